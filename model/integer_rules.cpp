@@ -1,0 +1,78 @@
+#include "integer_rules.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vandrel {
+namespace {
+
+// Rounds half to even without depending on the floating-point environment. x - floor(x) is
+// exact for doubles, so the comparison with 0.5 is exact as well.
+double RoundHalfEven(double value) {
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  if (fraction > 0.5) {
+    return below + 1;
+  }
+  if (fraction < 0.5) {
+    return below;
+  }
+  return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+template <typename T>
+std::optional<T> ToInteger(double value) {
+  if (!std::isfinite(value)) {
+    return std::nullopt;
+  }
+  const double rounded = RoundHalfEven(value);
+  if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
+      rounded > static_cast<double>(std::numeric_limits<T>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<T>(rounded);
+}
+
+std::optional<int16_t> Narrow16(int32_t value) {
+  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+std::optional<int16_t> ToInt16(double value) {
+  return ToInteger<int16_t>(value);
+}
+std::optional<int32_t> ToInt32(double value) {
+  return ToInteger<int32_t>(value);
+}
+
+std::optional<int16_t> Add16(int16_t a, int16_t b) {
+  return Narrow16(int32_t{a} + int32_t{b});
+}
+std::optional<int16_t> Sub16(int16_t a, int16_t b) {
+  return Narrow16(int32_t{a} - int32_t{b});
+}
+std::optional<int16_t> Mul16(int16_t a, int16_t b) {
+  return Narrow16(int32_t{a} * int32_t{b});
+}
+
+std::optional<int16_t> Div16(int16_t a, int16_t b) {
+  if (b == 0) {
+    return std::nullopt;
+  }
+  return Narrow16(int32_t{a} / int32_t{b});  // -32768 / -1 leaves the range
+}
+
+std::optional<int32_t> Mul32(int32_t a, int32_t b) {
+  const int64_t product = int64_t{a} * int64_t{b};
+  if (product < std::numeric_limits<int32_t>::min() ||
+      product > std::numeric_limits<int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(product);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace vandrel {
+
+// Reads the number at the start of a field's text, the one way every numeric input is read:
+//  - blanks, tabs and line feeds are skipped wherever they stand ("1 000" is 1000);
+//  - then an optional sign, digits, at most one decimal point with further digits, and an
+//    optional exponent (E or D, either case, an optional sign and digits); the first character
+//    that does not fit ends the number ("1,000" is 1, "12abc" is 12, "1e" is 1);
+//  - "&H" or "&O" (either case) at the start reads hexadecimal or octal digits; a value that fits
+//    in 16 bits is taken as a 16-bit signed number ("&HFFFF" is -1);
+//  - a text with no number at its start, or the empty text, reads as 0.
+// Returns nothing only for a number too large for a double ("1e999").
+std::optional<double> ReadNumber(std::string_view text);
+
+}  // namespace vandrel

@@ -1,0 +1,165 @@
+#include "size_table.h"
+
+#include <limits>
+
+#include "integer_rules.h"
+#include "limit_messages.h"
+#include "number_reader.h"
+#include "report_writer.h"
+
+namespace vandrel {
+namespace {
+
+Result<int32_t> ReadRecordCount(const std::string& text) {
+  const std::optional<double> number = ReadNumber(text);
+  if (!number) {
+    return UnreadableNumber(Input::RecordCount, -1);
+  }
+  const std::optional<int32_t> count = ToInt32(*number);
+  if (!count) {
+    return OutOfRange(Input::RecordCount, -1, *number);
+  }
+  return *count;
+}
+
+Result<int16_t> ReadRecordSize(const std::string& text) {
+  const std::optional<double> number = ReadNumber(text);
+  if (!number) {
+    return UnreadableNumber(Input::RecordSize, -1);
+  }
+  const std::optional<int16_t> size = ToInt16(*number);
+  if (!size) {
+    return OutOfRange(Input::RecordSize, -1, *number);
+  }
+  return *size;
+}
+
+// IndexPages of one page size: the page counts of the first KeyCount rows, whatever their
+// lengths.
+Result<int64_t> IndexPagesAt(const CapturedKeys& keys, int32_t RecordCount, int16_t PageSize) {
+  int64_t IndexPages = 0;
+  for (int k = 0; k < keys.KeyCount; ++k) {
+    const std::optional<double>& length = keys.KeyLength[k];
+    if (!length) {
+      return UnreadableNumber(Input::KeyLength, k);
+    }
+    const std::optional<int16_t> KeyLength = ToInt16(*length);
+    if (!KeyLength) {
+      return OutOfRange(Input::KeyLength, k, *length);
+    }
+    const bool duplicates = keys.KeyDuplicates[k] != 0;
+    const Result<int64_t, ArithmeticFault> pages =
+        duplicates ? DuplicateKeyPages(RecordCount, PageSize, *KeyLength)
+                   : UniqueKeyPages(RecordCount, PageSize, *KeyLength);
+    if (!pages.ok()) {
+      return KeyEntryFault(pages.error(), k, *KeyLength, duplicates, PageSize);
+    }
+    IndexPages += pages.value();
+  }
+  return IndexPages;
+}
+
+}  // namespace
+
+Result<TableRow> ComputeRow(const CapturedKeys& keys, const TableValues& table, int row) {
+  TableRow result;
+  result.PageSize = PageSizeOfRow(row);
+  const Result<int64_t> IndexPages = IndexPagesAt(keys, table.RecordCount, result.PageSize);
+  if (!IndexPages.ok()) {
+    return IndexPages.error();
+  }
+  result.IndexPages = IndexPages.value();
+  for (int j = 0; j < kColumns; ++j) {
+    const Result<SizeCell, ArithmeticFault> cell = ComputeSizeCell(
+        table.RecordCount, result.PageSize, table.RecordLength[j], keys.DuplicateKeyCount,
+        table.VariableExtra, keys.KeyCount, result.IndexPages);
+    if (!cell.ok()) {
+      return CellFault(cell.error(), table.RecordCount, table.RecordLength[j], result.PageSize);
+    }
+    result.cells[j] = cell.value();
+  }
+  return result;
+}
+
+void AnswerState::LoadKeys(const InputsRecord& inputs, std::string& answer) {
+  answer.clear();
+  keys_ = CapturedKeys{};
+  LengthStep_ = 1;
+  LengthOffset_ = 0;
+  for (int i = 0; i < kKeyRows; ++i) {
+    keys_.KeyLength[i] = ReadNumber(inputs.keys[i].length);
+    keys_.KeyDuplicates[i] = inputs.keys[i].duplicate == "Yes" ? 1 : 0;
+    // A length too large to read is not 0: the row counts as a key.
+    if (keys_.KeyLength[i] != 0.0) {
+      ++keys_.KeyCount;
+    }
+    if (keys_.KeyDuplicates[i] == 1) {
+      ++keys_.DuplicateKeyCount;
+    }
+  }
+}
+
+Result<TableValues> AnswerState::ComputeTable(const InputsRecord& inputs) const {
+  TableValues table;
+  const Result<int32_t> count = ReadRecordCount(inputs.recordCount);
+  if (!count.ok()) {
+    return count.error();
+  }
+  const Result<int16_t> size = ReadRecordSize(inputs.recordSize);
+  if (!size.ok()) {
+    return size.error();
+  }
+  table.RecordCount = count.value();
+  table.RecordSize = size.value();
+  table.VariableExtra = inputs.recordType == "Fixed" ? 0 : 4;
+  for (int j = 0; j < kColumns; ++j) {
+    table.RecordLength[j] = table.RecordSize + LengthOffset_ + j * LengthStep_;
+    table.BestSize[j] = kNoBestSize;
+    table.BestSpare[j] = 0;
+  }
+  for (int row = 0; row < kPageSizes; ++row) {
+    const Result<TableRow> computed = ComputeRow(keys_, table, row);
+    if (!computed.ok()) {
+      return computed.error();
+    }
+    for (int j = 0; j < kColumns; ++j) {
+      const SizeCell& cell = computed.value().cells[j];
+      if (!cell.fits) {
+        continue;
+      }
+      if (table.BestSize[j] > cell.FileSize ||
+          (table.BestSize[j] == cell.FileSize && table.BestSpare[j] < cell.SpareBytes)) {
+        table.BestSize[j] = cell.FileSize;
+        table.BestSpare[j] = static_cast<int32_t>(cell.SpareBytes);
+      }
+      if (table.MinimumSize > cell.FileSize) {
+        table.MinimumSize = cell.FileSize;
+      }
+    }
+  }
+  return table;
+}
+
+Status AnswerState::BuildTable(const InputsRecord& inputs, std::string& answer) const {
+  const Result<TableValues> table = ComputeTable(inputs);
+  if (!table.ok()) {
+    return table.error();
+  }
+  return WriteTable(keys_, table.value(), answer);
+}
+
+Status AnswerState::ShowNext(const InputsRecord& inputs, std::string& answer) {
+  // The largest offset that keeps RecordSize + LengthOffset + 4 x LengthStep within 64 bits.
+  constexpr int64_t kLastOffset = std::numeric_limits<int64_t>::max() - 32767 - 10 * 1;
+  if (LengthOffset_ > kLastOffset - 5 * LengthStep_) {
+    return LengthsExhausted();
+  }
+  LengthOffset_ += 5 * LengthStep_;
+  Status built = BuildTable(inputs, answer);
+  if (!built.ok()) {
+    LengthOffset_ -= 5 * LengthStep_;
+  }
+  return built;
+}
+
+}  // namespace vandrel
