@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Typing the inputs and pressing Enter shows the first table; Next appends the second.
+
+The report is read as a user would take it away: select all and copy in the answer window,
+then the clipboard. The text box shows LF line ends, so the expected texts are written with LF.
+"""
+
+import os
+
+import user_steps as user
+from xsession import XSession, main, read_expected, step
+
+
+def body(args):
+    first = read_expected(args.expected, "fixed_1000_100_key10_table1.txt")
+    second = read_expected(args.expected, "fixed_1000_100_key10_table2.txt")
+    with XSession(artifacts=args.artifacts) as session:
+        input_window = user.start_vandrel(session, args.vandrel)
+        user.type_first_example(session, input_window)
+        answer_window = user.press_enter_for_answer(session)
+        session.wait_states([input_window, answer_window], ["normal", "normal"])
+        if args.screenshot:
+            take_screenshot(session, input_window, answer_window, args.screenshot)
+        user.copy_report(session, answer_window, first, "the first table")
+
+        user.press_next(session, input_window)
+        user.copy_report(session, answer_window, first + second,
+                         "the first table followed by the second")
+        # Next appends to the window that is open; it opens no other.
+        if session.visible_windows("Vandrel - Answer") != [answer_window]:
+            raise AssertionError("Next changed the answer window")
+
+
+def take_screenshot(session, input_window, answer_window, path):
+    """Both windows with their frames, cropped to the rectangle that holds them."""
+    step(f"screenshot of both windows to {path}")
+    for window in (input_window, answer_window):
+        session.wait_painted(window)
+    rects = [session.frame_rectangle(w) for w in (input_window, answer_window)]
+    left = max(0, min(r[0] for r in rects))
+    top = max(0, min(r[1] for r in rects))
+    right = max(r[0] + r[2] for r in rects)
+    bottom = max(r[1] + r[3] for r in rects)
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    session.screenshot(path, (left, top, right - left, bottom - top))
+
+
+if __name__ == "__main__":
+    main(body)

@@ -1,0 +1,74 @@
+"""What a planner does with Vandrel, as steps on an XSession."""
+
+from xsession import ANSWER_TITLE, INPUT_TITLE, E2EFailure, Mismatch, step, wait_for
+
+
+def start_vandrel(session, vandrel):
+    """Starts the program and returns its input window once it is mapped."""
+    step("start vandrel")
+    session.start_program([vandrel])
+    input_window = session.wait_window(INPUT_TITLE)
+    session.wait_states([input_window], ["normal"])
+    # The answer window loaded at start-up stays hidden: only Calculate shows it.
+    if session.visible_windows(ANSWER_TITLE):
+        raise E2EFailure("an answer window is on the screen before Calculate")
+    return input_window
+
+
+def type_first_example(session, input_window):
+    """Types 1000, 100 and key length 10 into the fields, starting from the initial focus."""
+    step("type 1000, 100, Fixed, 10 into Record_Count, Record_Size, Record_Type, Length(0)")
+    session.activate(input_window)
+    # The focus starts in Record_Count; Tab moves on through Record_Size and Record_Type
+    # (left at "Fixed") to Length(0).
+    session.type_text("1000")
+    session.key("Tab")
+    session.type_text("100")
+    session.key("Tab", "Tab")
+    session.type_text("10")
+
+
+def press_enter_for_answer(session):
+    """Presses Enter in the focused field and returns the answer window that Calculate shows."""
+    step("press Enter: Calculate")
+    session.key("Return")
+    return session.wait_window(ANSWER_TITLE)
+
+
+def copy_report(session, answer_window, expected, what):
+    """Selects all of the report, copies it and checks the clipboard against `expected`."""
+    step(f"copy the report and compare it with {what}")
+    session.activate(answer_window)
+    session.key("ctrl+a", "ctrl+c")
+    session.wait_clipboard(expected, what)
+
+
+def press_next(session, input_window):
+    """Presses Next from the keyboard: from Length(0), Tab passes Duplicate(0) and Calculate."""
+    step("Tab to Next and press it")
+    session.activate(input_window)
+    session.key("Tab", "Tab", "Tab", "space")
+
+
+def focused_field_text(session, what):
+    """Copies the text of the focused field of the input window and waits until the clipboard
+    holds `what`; so a test can tell from outside where the focus is."""
+    session.key("ctrl+a", "ctrl+c")
+    session.wait_clipboard(what, f'"{what}", the text of the field that should have the focus')
+
+
+def wait_program_exit(session):
+    step("wait for the program to end")
+    code = session.program.wait_exit()
+    if code != 0:
+        raise E2EFailure(f"the program ended with status {code}: {session.program_log()}")
+
+
+def wait_window_gone(session, window, title):
+    def gone():
+        state = session.state(window)
+        if state in ("gone", "withdrawn") and not session.visible_windows(title):
+            return True
+        return Mismatch(state)
+
+    wait_for(f'the window "{title}" to go', gone)
