@@ -32,7 +32,8 @@ Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t PageSize,
     return ArithmeticFault::NoKeyEntryFits;
   }
   int64_t pages = 2 * FloorDiv(RecordCount, *EntriesPerPage);
-  if (RecordCount % *EntriesPerPage != 0) {
+  // In 64 bits: -2,147,483,648 mod -1 overflows 32-bit division.
+  if (int64_t{RecordCount} % *EntriesPerPage != 0) {
     pages += 2;
   }
   return pages;
