@@ -1,0 +1,99 @@
+#include "json_table.h"
+
+#include <nlohmann/json.hpp>
+
+#include "report_writer.h"
+#include "size_table.h"
+
+namespace vandrel::report {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <typename T>
+Json Array(const T& values) {
+  Json array = Json::array();
+  for (const auto& value : values) {
+    array.push_back(value);
+  }
+  return array;
+}
+
+Json CellJson(const TableValues& table, int column, const SizeCell& cell) {
+  return Json{{"fits", cell.fits},
+              {"SlotSize", cell.SlotSize},
+              {"RecordsPerPage", cell.RecordsPerPage},
+              {"DataPages", cell.DataPages},
+              {"AllocationPages", cell.AllocationPages},
+              {"TotalPages", cell.TotalPages},
+              {"FileSize", cell.FileSize},
+              {"SpareBytes", cell.SpareBytes},
+              {"marker", std::string(1, CellMarker(table, column, cell))}};
+}
+
+const char* InputName(Input input) {
+  switch (input) {
+    case Input::RecordCount:
+      return "RecordCount";
+    case Input::RecordSize:
+      return "RecordSize";
+    case Input::KeyLength:
+      return "KeyLength";
+  }
+  return "";
+}
+
+}  // namespace
+
+Result<std::string> TableJson(const TableStream& tables) {
+  const Result<TableValues> computed = tables.state().ComputeTable(tables.inputs());
+  if (!computed.ok()) {
+    return computed.error();
+  }
+  const TableValues& table = computed.value();
+  Json rows = Json::array();
+  for (int row = 0; row < kPageSizes; ++row) {
+    const Result<TableRow> cells = ComputeRow(tables.state().keys(), table, row);
+    if (!cells.ok()) {
+      return cells.error();
+    }
+    Json cellArray = Json::array();
+    for (int j = 0; j < kColumns; ++j) {
+      cellArray.push_back(CellJson(table, j, cells.value().cells[j]));
+    }
+    rows.push_back(Json{{"PageSize", cells.value().PageSize},
+                        {"IndexPages", cells.value().IndexPages},
+                        {"cells", std::move(cellArray)}});
+  }
+  Json proposed = Json::array();
+  Json difference = Json::array();
+  for (int j = 0; j < kColumns; ++j) {
+    // The record length that uses up the spare bytes of the column's best cell.
+    const int64_t ProposedLength = table.RecordLength[j] + table.BestSpare[j];
+    proposed.push_back(ProposedLength);
+    difference.push_back(ProposedLength - table.RecordSize);
+  }
+  const Json document{{"table", tables.tablesBuilt()},
+                      {"RecordCount", table.RecordCount},
+                      {"RecordSize", table.RecordSize},
+                      {"VariableExtra", table.VariableExtra},
+                      {"RecordLength", Array(table.RecordLength)},
+                      {"rows", std::move(rows)},
+                      {"BestSize", Array(table.BestSize)},
+                      {"BestSpare", Array(table.BestSpare)},
+                      {"MinimumSize", table.MinimumSize},
+                      {"ProposedLength", std::move(proposed)},
+                      {"ProposedDifference", std::move(difference)}};
+  return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string ErrorJson(const ModelError& error, int64_t table) {
+  const Json keyRow = error.input == Input::KeyLength ? Json(error.keyRow) : Json(nullptr);
+  return Json{{"table", table},
+              {"input", InputName(error.input)},
+              {"keyRow", keyRow},
+              {"message", error.message}}
+      .dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace vandrel::report

@@ -1,0 +1,28 @@
+#pragma once
+
+// The JSON form of the report. The document is written as the tables are built, one table a
+// line:
+//   {"tables":[
+//   {"table":1,"RecordCount":...,"RecordLength":[5],"rows":[8 rows],"BestSize":[5],...},
+//   {"table":2,...}
+//   ]}
+// A row is {"PageSize","IndexPages","cells":[5 cells]}, a cell {"fits","SlotSize",
+// "RecordsPerPage","DataPages","AllocationPages","TotalPages","FileSize","SpareBytes","marker"}
+// with marker "*", "#" or " ". When a table lies beyond the limits, the document still closes:
+// the tables before it, then "error":{"table","input","keyRow","message"}.
+
+#include <cstdint>
+#include <string>
+
+#include "model_error.h"
+#include "table_stream.h"
+
+namespace vandrel::report {
+
+// The latest table of the stream as one line of JSON, without a line end.
+Result<std::string> TableJson(const TableStream& tables);
+
+// Why table number `table` (counted from 1) could not be built, as a JSON object.
+std::string ErrorJson(const ModelError& error, int64_t table);
+
+}  // namespace vandrel::report

@@ -1,0 +1,40 @@
+// vandrel-report: the size report of the answer window, written to standard output, for
+// planners on servers and in scripts.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "exit_status.h"
+#include "report_options.h"
+#include "report_output.h"
+
+#ifndef VANDREL_VERSION
+#error "VANDREL_VERSION must be defined by the build"
+#endif
+
+int main(int argc, char** argv) {
+  using namespace vandrel::report;
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const CommandLine commandLine = ReadCommandLine(args);
+  switch (commandLine.action) {
+    case CommandLine::Action::Help:
+      std::fputs(commandLine.help.c_str(), stdout);
+      return std::fflush(stdout) == 0 ? kExitSuccess : kExitWriteFailed;
+    case CommandLine::Action::Version:
+      std::fputs("vandrel-report " VANDREL_VERSION "\n", stdout);
+      return std::fflush(stdout) == 0 ? kExitSuccess : kExitWriteFailed;
+    case CommandLine::Action::UsageError:
+      std::fprintf(stderr, "vandrel-report: %s\n%s", commandLine.message.c_str(),
+                   commandLine.usage.c_str());
+      return kExitUsage;
+    case CommandLine::Action::Run:
+      break;
+  }
+  // Tables are written one at a time; a larger buffer saves system calls, not memory growth.
+  static char buffer[1 << 16];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  const ReportOptions& options = commandLine.options;
+  return options.format == OutputFormat::Json ? WriteJsonReport(options, stdout, stderr)
+                                              : WriteTextReport(options, stdout, stderr);
+}

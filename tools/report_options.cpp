@@ -1,0 +1,160 @@
+#include "report_options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "argument_split.h"
+
+namespace vandrel::report {
+namespace {
+
+constexpr std::size_t kMostKeys = 10;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// A count of Next: decimal digits only, no sign, within 64 bits.
+std::optional<int64_t> ReadNextCount(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(),
+                                   [](unsigned char c) { return std::isdigit(c) != 0; })) {
+    return std::nullopt;
+  }
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// CLI11's messages are one line already; keep it so whatever they hold.
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+  CLI::App app{
+      "Writes the size report of a Btrieve data file: for every page size from 512 to 4096\n"
+      "bytes and five neighbouring record lengths, the file size and the spare bytes per\n"
+      "record slot, with the best cells marked and a longer record proposed for each length.\n",
+      "vandrel-report"};
+  app.set_help_flag("--help", "Print this help and exit");
+  app.footer(
+      "Every TEXT is read as the matching field of the input window would read it, and may be\n"
+      "empty or begin with \"-\"; \"--count TEXT\" and \"--count=TEXT\" both work. --key and\n"
+      "--dup-key fill the key rows in the order given; rows not given are empty.\n"
+      "\n"
+      "Exit status: 0 success; 1 the report could not be written; 2 usage error; 3 a table lies\n"
+      "beyond the limits (the tables before it are written in full, then the reason on stderr).");
+
+  std::string count, size, type = "fixed", next = "0", format = "text";
+  std::vector<std::string> keys, duplicateKeys;
+  bool crlf = false, version = false;
+  app.add_option("--count", count, "Max Record Count (empty when absent)");
+  app.add_option("--size", size, "Default Record Size (empty when absent)");
+  app.add_option("--type", type, "Record Type, in any letter case (default fixed)")
+      ->type_name("fixed|variable");
+  // One value per occurrence, so that "--key 10 20" is an error rather than two keys.
+  CLI::Option* keyOption =
+      app.add_option("--key", keys, "A key without duplicates, of length TEXT (repeatable)")
+          ->allow_extra_args(false);
+  CLI::Option* duplicateKeyOption =
+      app.add_option("--dup-key", duplicateKeys,
+                     "A key that allows duplicates, of length TEXT (repeatable; ten keys at "
+                     "most in all)")
+          ->allow_extra_args(false);
+  app.add_option("--next", next, "Also the tables of N uses of Next (default 0)")->type_name("N");
+  app.add_flag("--crlf", crlf, "End lines in CR LF, as the report itself does (default LF)");
+  app.add_option("--format", format, "Write the report as text or as JSON (default text)")
+      ->type_name("text|json");
+  app.add_flag("--version", version, "Print the version and exit");
+
+  CommandLine result;
+  result.help = app.help();
+  if (!result.help.empty() && result.help.back() != '\n') {
+    result.help += '\n';
+  }
+  // A usage error shows the help without the description above its "Usage:" line.
+  result.usage = result.help.substr(std::min(result.help.find("Usage:"), result.help.size()));
+  const auto usageError = [&result](std::string message) {
+    result.action = CommandLine::Action::UsageError;
+    result.message = OneLine(std::move(message));
+    return result;
+  };
+
+  // CLI11 wants the arguments last first.
+  std::vector<std::string> reversed = SplitTextOptions(args);
+  std::reverse(reversed.begin(), reversed.end());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    result.action = CommandLine::Action::Help;
+    return result;
+  } catch (const CLI::ParseError& error) {
+    return usageError(error.what());
+  }
+  if (version) {
+    result.action = CommandLine::Action::Version;
+    return result;
+  }
+
+  ReportOptions& options = result.options;
+  options.inputs.recordCount = count;
+  options.inputs.recordSize = size;
+  const std::string lowerType = Lower(type);
+  if (lowerType == "fixed") {
+    options.inputs.recordType = "Fixed";
+  } else if (lowerType == "variable") {
+    options.inputs.recordType = "Variable";
+  } else {
+    return usageError("--type: must be fixed or variable, not \"" + type + "\"");
+  }
+
+  // The key rows in the order the options were given, --key and --dup-key interleaved.
+  std::size_t row = 0, nextKey = 0, nextDuplicateKey = 0;
+  for (const CLI::Option* option : app.parse_order()) {
+    const bool duplicates = option == duplicateKeyOption;
+    if (option != keyOption && !duplicates) {
+      continue;
+    }
+    if (row == kMostKeys) {
+      return usageError("--key and --dup-key: at most " + std::to_string(kMostKeys) +
+                        " keys in all, " + std::to_string(keys.size() + duplicateKeys.size()) +
+                        " given");
+    }
+    options.inputs.keys[row].length =
+        duplicates ? duplicateKeys[nextDuplicateKey++] : keys[nextKey++];
+    options.inputs.keys[row].duplicate = duplicates ? "Yes" : "No";
+    ++row;
+  }
+
+  const std::optional<int64_t> nextCount = ReadNextCount(next);
+  if (!nextCount) {
+    return usageError("--next: must be a whole number of 0 or more, not \"" + next + "\"");
+  }
+  options.next = *nextCount;
+
+  if (format == "text") {
+    options.format = OutputFormat::Text;
+  } else if (format == "json") {
+    options.format = OutputFormat::Json;
+  } else {
+    return usageError("--format: must be text or json, not \"" + format + "\"");
+  }
+  options.crlf = crlf;
+  if (crlf && options.format == OutputFormat::Json) {
+    return usageError("--crlf: applies to the text format only");
+  }
+  return result;
+}
+
+}  // namespace vandrel::report

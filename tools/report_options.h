@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "inputs_record.h"
+
+namespace vandrel::report {
+
+enum class OutputFormat { Text, Json };
+
+// What one run of vandrel-report is asked to write.
+struct ReportOptions {
+  InputsRecord inputs;  // the texts the input window's fields would hold
+  int64_t next = 0;     // uses of Next after the first table
+  bool crlf = false;    // keep the report's own CR LF line ends
+  OutputFormat format = OutputFormat::Text;
+};
+
+// The outcome of reading the command line.
+struct CommandLine {
+  enum class Action { Run, Help, Version, UsageError };
+  Action action = Action::Run;
+  ReportOptions options;  // for Run
+  std::string message;    // for UsageError: one line, without its line end
+  std::string help;       // the whole help text, for Help
+  std::string usage;      // the help from its "Usage:" line on, for UsageError
+};
+
+// Reads the arguments after the program name.
+CommandLine ReadCommandLine(const std::vector<std::string>& args);
+
+}  // namespace vandrel::report

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdio>
+
+#include "model_error.h"
+#include "report_options.h"
+
+namespace vandrel::report {
+
+// Writes the report table by table to out, as each table is built, and returns the exit status.
+// A table beyond the limits ends the report: the tables before it are written in full and
+// flushed, then its message goes to err as one line.
+int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err);
+
+// The same as one JSON document; see json_table.h for its shape.
+int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err);
+
+}  // namespace vandrel::report
