@@ -1,0 +1,40 @@
+#pragma once
+
+// Turns fuzz bytes into what a user can do with the input window: the inputs record of one
+// Calculate, then a number of Nexts, each after editing the three table inputs or not.
+//
+// The bytes are pieces separated by "|", so that seeds stay readable:
+//   count | size | type | length 0 | ... | length 9 | duplicates | nexts | count | size | type |
+//   ...
+// Every text is taken as it is, so any bytes reach the number reader. "duplicates" holds one
+// character per key row: 'Y' gives "Yes", 'y' gives "yes", 'E' gives "YES", anything else "No".
+// "nexts" is a decimal count, at most kMaxNexts. The triples after it replace the three table
+// inputs before each Next in turn; without them the inputs stay as they were.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "inputs_record.h"
+
+namespace vandrel::fuzz {
+
+inline constexpr int kMaxNexts = 20;
+
+struct TableInputs {
+  std::string recordCount;
+  std::string recordSize;
+  std::string recordType;
+};
+
+struct FuzzSession {
+  InputsRecord inputs;
+  int nexts = 0;
+  std::vector<std::optional<TableInputs>> editsBeforeNext;  // one per Next
+};
+
+FuzzSession DecodeSession(const uint8_t* data, std::size_t size);
+
+}  // namespace vandrel::fuzz
