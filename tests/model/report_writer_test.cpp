@@ -1,0 +1,305 @@
+// The report of a table: fixed-width fields, markers, CR LF line ends, 825 characters per table.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "report_writer.h"
+#include "size_table.h"
+#include "test_inputs.h"
+
+namespace vandrel {
+namespace {
+
+using testing::Inputs;
+using testing::InputsWithKey;
+
+// The lines of one table, without their CR LF.
+struct TableLines {
+  std::string header;
+  std::array<std::string, kPageSizes> rows;
+  std::string answerLine;
+};
+
+// A table's text: an empty line, the header, eight size rows, an empty line, the "Answer" line.
+std::string TableText(const TableLines& lines) {
+  std::string text = "\r\n" + lines.header + "\r\n";
+  for (const std::string& row : lines.rows) {
+    text += row + "\r\n";
+  }
+  return text + "\r\n" + lines.answerLine + "\r\n";
+}
+
+// The answer text of a window that loaded with these inputs and then took `nexts` uses of Next.
+std::string Report(const InputsRecord& inputs, int nexts) {
+  AnswerState state;
+  std::string answer;
+  state.LoadKeys(inputs, answer);
+  EXPECT_TRUE(state.BuildTable(inputs, answer).ok());
+  for (int i = 0; i < nexts; ++i) {
+    EXPECT_TRUE(state.ShowNext(inputs, answer).ok());
+  }
+  return answer;
+}
+
+struct ReportCase {
+  const char* what;
+  InputsRecord inputs;
+  int nexts;
+  TableLines expected;  // the last table
+};
+
+std::ostream& operator<<(std::ostream& out, const ReportCase& c) {
+  return out << c.what;
+}
+
+class ReportTest : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReportTest, WritesTheTableExactly) {
+  const ReportCase& c = GetParam();
+  const std::string answer = Report(c.inputs, c.nexts);
+  ASSERT_EQ(answer.size(), kTableChars * (c.nexts + 1));
+  EXPECT_EQ(answer.substr(kTableChars * c.nexts), TableText(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ReportTest,
+    ::testing::Values(
+        ReportCase{
+            "1000 records of 100 bytes, one 10-byte key",
+            InputsWithKey("1000", "100", "10"),
+            0,
+            {"Block        100            101            102            103            104    ",
+             {"  512     169984  24     169984  23     169984  22     169984  21     169984  20",
+              " 1024     157696  11     157696  10     157696   9     157696   8     157696   7",
+              " 1536   * 148992   0   # 156672   6   # 156672   5   # 156672   4   # 156672   3",
+              " 2048     151552   0     157696   4     157696   3     157696   2     157696   1",
+              " 2560     158720   0     163840   3     163840   2     163840   1     163840   0",
+              " 3072     159744   0     162816   2     162816   1     162816   0     165888   3",
+              " 3584     168448   0     172032   2     172032   1     172032   0     175616   2",
+              " 4096     167936   0     172032   1     172032   0     176128   2     176128   1"},
+             "Answer       100   0        107   7        107   7        107   7        107   7 "}},
+        ReportCase{
+            "the same after one Next",
+            InputsWithKey("1000", "100", "10"),
+            1,
+            {"Block        105            106            107            108            109    ",
+             {"  512     169984  19     169984  18     169984  17     169984  16     169984  15",
+              " 1024     157696   6     157696   5     157696   4   # 157696   3   # 157696   2",
+              " 1536   * 156672   2   * 156672   1   * 156672   0     164352   7     164352   6",
+              " 2048     157696   0     163840   5     163840   4     163840   3     163840   2",
+              " 2560     168960   4     168960   3     168960   2     168960   1     168960   0",
+              " 3072     165888   2     165888   1     165888   0     172032   3     172032   2",
+              " 3584     175616   1     175616   0     179200   2     179200   1     179200   0",
+              " 4096     176128   0     180224   2     180224   1     180224   0     180224   2"},
+             "Answer       107   7        107   7        107   7        111  11        111  11 "}},
+        ReportCase{
+            "2000 records of 1 byte: ties at 512 and 1024",
+            InputsWithKey("2000", "1", "10"),
+            0,
+            {"Block          1              2              3              4              5    ",
+             {"  512    * 86016   0    # 88064   0    # 90112   0    # 92160   0    # 94208   0",
+              " 1024    * 86016   0    # 88064   0    # 90112   0    # 92160   0    # 94208   0",
+              " 1536      89088   0      92160   0      93696   0      95232   0      98304   0",
+              " 2048      92160   0      94208   0      96256   0      98304   0     100352   0",
+              " 2560      99840   0     102400   0     102400   0     104960   0     107520   0",
+              " 3072      98304   0     101376   0     104448   0     104448   0     107520   0",
+              " 3584     107520   0     111104   0     111104   0     114688   0     114688   0",
+              " 4096     106496   0     106496   0     110592   0     110592   0     114688   0"},
+             "Answer         1   0          2   1          3   2          4   3          5   4 "}},
+        ReportCase{
+            "record size 0: a first column that never fits",
+            InputsWithKey("1000", "0", "10"),
+            0,
+            {"Block          0              1              2              3              4    ",
+             {"  512          0   0    * 45056   0    # 46080   0    # 47104   0    # 48128   0",
+              " 1024          0   0      46080   0      47104   0      48128   0      49152   0",
+              " 1536          0   0      49152   0      50688   0      52224   0      52224   0",
+              " 2048          0   0      53248   0      53248   0      55296   0      55296   0",
+              " 2560          0   0      61440   0      61440   0      61440   0      64000   0",
+              " 3072          0   0      58368   0      61440   0      61440   0      61440   0",
+              " 3584          0   0      68096   0      71680   0      71680   0      71680   0",
+              " 4096          0   0      69632   0      69632   0      73728   0      73728   0"},
+             "Answer         0   0          1   1          2   2          3   3          4   4 "}},
+        ReportCase{
+            "2,000,000 records of 3000 bytes: ten-digit sizes and four-digit spares",
+            InputsWithKey("2000000", "3000", "10"),
+            0,
+            {"Block       3000           3001           3002           3003           3004    ",
+             {"  512          0   0          0   0          0   0          0   0          0   0",
+              " 1024          0   0          0   0          0   0          0   0          0   0",
+              " 1536          0   0          0   0          0   0          0   0          0   0",
+              " 2048          0   0          0   0          0   0          0   0          0   0",
+              " 2560          0   0          0   0          0   0          0   0          0   0",
+              " 3072 6220354560  64 6220354560  63 6220354560  62 6220354560  61 6220354560  60",
+              " 3584 7244475392 576 7244475392 575 7244475392 574 7244475392 573 7244475392 572",
+              " 4096 82685624321088 82685624321087 82685624321086 82685624321085 82685624321084"},
+             "Answer      3000   0       3001   1       3002   2       3003   3       3004   4 "}},
+        ReportCase{
+            "record size -505: negative numbers in every field",
+            Inputs("0", "-505"),
+            0,
+            {"Block       -505           -504           -503           -502           -501    ",
+             {"  512     * 2560  -3     * 2560  -4     * 2560  -5     * 2560  -6     * 2560  -7",
+              " 1024       5120  -6       5120  -7       5120  -8       5120  -9       5120 -10",
+              " 1536       7680  -7       7680  -8       7680  -9       7680 -10       7680 -11",
+              " 2048      10240  -7      10240  -8      10240  -9      10240 -10      10240 -11",
+              " 2560      12800  -7      12800  -8      12800  -9      12800 -10      12800 -11",
+              " 3072      15360  -8      15360  -9      15360 -10      15360 -11      15360 -12",
+              " 3584      17920  -8      17920  -9      17920 -10      17920 -11      17920 -12",
+              " 4096      20480  -8      20480  -9      20480 -10      20480 -11      20480 -12"},
+             "Answer      -508  -3       -508  -3       -508  -3       -508  -3       -508  -3 "}},
+        ReportCase{
+            "536,870,911 records of 4088 bytes: a 13-digit size cut to 11",
+            Inputs("536870911", "4088"),
+            0,
+            {"Block       4088           4089           4090           4091           4092    ",
+             {"  512          0   0          0   0          0   0          0   0          0   0",
+              " 1024          0   0          0   0          0   0          0   0          0   0",
+              " 1536          0   0          0   0          0   0          0   0          0   0",
+              " 2048          0   0          0   0          0   0          0   0          0   0",
+              " 2560          0   0          0   0          0   0          0   0          0   0",
+              " 3072          0   0          0   0          0   0          0   0          0   0",
+              " 3584          0   0          0   0          0   0          0   0          0   0",
+              " 409600099110912   0          0   0          0   0          0   0          0   0"},
+             "Answer      4088   0       4089   1       4090   2       4091   3       4092   4 "}},
+        ReportCase{
+            "200 uses of Next: four-digit differences",
+            InputsWithKey("1000", "1", "10"),
+            200,
+            {"Block       1001           1002           1003           1004           1005    ",
+             {"  512          0   0          0   0          0   0          0   0          0   0",
+              " 1024  * 1068032  15  * 1068032  14  * 1068032  13  * 1068032  12  * 1068032  11",
+              " 1536    1582080 527    1582080 526    1582080 525    1582080 524    1582080 523",
+              " 2048    1073152  18    1073152  17    1073152  16    1073152  15    1073152  14",
+              " 2560    1336320 274    1336320 273    1336320 272    1336320 271    1336320 270",
+              " 3072    1081344  19    1081344  18    1081344  17    1081344  16    1081344  15",
+              " 3584    1261568 189    1261568 188    1261568 187    1261568 186    1261568 185",
+              " 4096    1089536  19    1089536  18    1089536  17    1089536  16    1089536  15"},
+             "Answer      10161015       10161015       10161015       10161015       "
+             "10161015 "}}));
+
+// Splits a text at its CR LF line ends; a CR or LF anywhere else stays in its line.
+std::vector<std::string> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+TEST(ReportLayoutTest, EveryTableHasTwelveLinesOfFixedLength) {
+  for (const InputsRecord& inputs :
+       {InputsWithKey("1000", "100", "10"), Inputs("", ""), InputsWithKey("2000000", "3000", "10"),
+        Inputs("0", "-505"), InputsWithKey("1000", "32767", "0", "Yes")}) {
+    const std::string answer = Report(inputs, 0);
+    const std::vector<std::string> lines = CrLfLines(answer);
+    ASSERT_EQ(lines.size(), 13u);  // twelve lines, then nothing behind the last CR LF
+    std::vector<std::size_t> lengths;
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a lone CR or LF";
+      lengths.push_back(line.size());
+    }
+    EXPECT_EQ(lengths, (std::vector<std::size_t>{0, 80, 80, 80, 80, 80, 80, 80, 80, 80, 0, 81, 0}));
+    EXPECT_EQ(lines[1].substr(0, 5), "Block");
+    EXPECT_EQ(lines[11].substr(0, 6), "Answer");
+    EXPECT_EQ(lines[11].back(), ' ');
+  }
+}
+
+TEST(ReportLayoutTest, FirstTableMarksOneSmallestCellAndFourBestCells) {
+  const std::string answer = Report(InputsWithKey("1000", "100", "10"), 0);
+  EXPECT_EQ(std::count(answer.begin(), answer.end(), '*'), 1);
+  EXPECT_EQ(std::count(answer.begin(), answer.end(), '#'), 4);
+  EXPECT_EQ(answer.substr(0, 7), "\r\nBlock");
+}
+
+TEST(ReportLayoutTest, TablesFollowEachOtherWithOneEmptyLineBetween) {
+  const std::string answer = Report(InputsWithKey("1000", "100", "10"), 2);
+  ASSERT_EQ(answer.size(), 2475u);
+  const std::string joint = "   7 \r\n\r\nBlock        105";
+  EXPECT_EQ(answer.substr(825 - 7, joint.size()), joint);
+  EXPECT_EQ(answer.substr(1650 - 7, 14), "  11 \r\n\r\nBlock");
+  EXPECT_EQ(answer.substr(2475 - 7), "  15 \r\n");
+}
+
+TEST(ReportLayoutTest, TableIsAppendedBehindTheTextAlreadyThere) {
+  const InputsRecord inputs = InputsWithKey("1000", "100", "10");
+  AnswerState state;
+  std::string answer;
+  state.LoadKeys(inputs, answer);
+  answer = "text already there";
+  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  ASSERT_EQ(answer.size(), 18u + 825u);
+  EXPECT_EQ(answer.substr(0, 20), "text already there\r\n");
+
+  // The writing pass on its own appends the same text.
+  const Result<TableValues> table = state.ComputeTable(inputs);
+  ASSERT_TRUE(table.ok());
+  std::string written = "text already there";
+  ASSERT_TRUE(WriteTable(state.keys(), table.value(), written).ok());
+  EXPECT_EQ(written, answer);
+}
+
+// The best values of a column and of the table that the marker tests compare with.
+TableValues Best(int64_t MinimumSize, int64_t BestSize, int32_t BestSpare) {
+  TableValues table;
+  table.MinimumSize = MinimumSize;
+  table.BestSize.fill(BestSize);
+  table.BestSpare.fill(BestSpare);
+  return table;
+}
+
+SizeCell Cell(bool fits, int64_t FileSize, int64_t SpareBytes) {
+  SizeCell cell;
+  cell.fits = fits;
+  cell.FileSize = FileSize;
+  cell.SpareBytes = SpareBytes;
+  return cell;
+}
+
+struct MarkerCase {
+  const char* what;
+  TableValues table;
+  SizeCell cell;
+  char expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkerCase& c) {
+  return out << c.what;
+}
+
+class CellMarkerTest : public ::testing::TestWithParam<MarkerCase> {};
+
+TEST_P(CellMarkerTest, MarksExactlyAsTheTestsSay) {
+  const MarkerCase& c = GetParam();
+  EXPECT_EQ(CellMarker(c.table, 2, c.cell), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellMarkerTest,
+    ::testing::Values(MarkerCase{"smallest file, best spare", Best(148992, 148992, 0),
+                                 Cell(true, 148992, 0), '*'},
+                      MarkerCase{"smallest file, other spare", Best(148992, 148992, 6),
+                                 Cell(true, 148992, 0), ' '},
+                      MarkerCase{"best of the column, not of the table", Best(148992, 156672, 6),
+                                 Cell(true, 156672, 6), '#'},
+                      MarkerCase{"best size of the column, fewer spare bytes",
+                                 Best(148992, 156672, 6), Cell(true, 156672, 5), ' '},
+                      MarkerCase{"larger than the best", Best(148992, 156672, 6),
+                                 Cell(true, 157696, 6), ' '},
+                      MarkerCase{"a cell that does not fit, nothing fits",
+                                 Best(999999999, 999999999, 0), Cell(false, 0, 0), ' '},
+                      MarkerCase{"a cell that does not fit takes part as 0 bytes", Best(0, 0, 0),
+                                 Cell(false, 0, 0), '*'},
+                      MarkerCase{"negative spare bytes compared exactly", Best(2560, 2560, -3),
+                                 Cell(true, 2560, -3), '*'}));
+
+}  // namespace
+}  // namespace vandrel
