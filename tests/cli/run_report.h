@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vandrel::test {
+
+// What one run of the built vandrel-report gave.
+struct RunResult {
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs vandrel-report with these arguments (after the program name) and waits for it. With
+// stdoutPath, its standard output goes to that file instead and out stays empty.
+RunResult RunReport(const std::vector<std::string>& args, const char* stdoutPath = nullptr);
+
+// The contents of a file in the folder of expected reports.
+std::string ExpectedReport(const std::string& name);
+
+// The same text with every LF preceded by CR.
+std::string WithCrLf(const std::string& text);
+
+}  // namespace vandrel::test
