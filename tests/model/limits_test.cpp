@@ -1,0 +1,291 @@
+// Tables beyond the limits of the arithmetic: an error that names the input and its limit, and
+// a report that keeps exactly the tables before.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "report_writer.h"
+#include "size_table.h"
+#include "test_inputs.h"
+
+namespace vandrel {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::Inputs;
+using testing::InputsWithKey;
+
+const std::string kEarlierText = "\r\nan earlier table \xC2\xA0 stays\r\n";
+
+struct LimitCase {
+  const char* what;
+  InputsRecord inputs;
+  Input input;
+  int keyRow;
+  std::vector<std::string> fragments;  // the input's name and its limit, as the message says them
+};
+
+std::ostream& operator<<(std::ostream& out, const LimitCase& c) {
+  return out << c.what;
+}
+
+InputsRecord WithKeyRows(InputsRecord inputs,
+                         std::vector<std::pair<std::string, std::string>> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    inputs.keys[i] = {rows[i].first, rows[i].second};
+  }
+  return inputs;
+}
+
+class LimitsTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
+  const LimitCase& c = GetParam();
+  AnswerState state;
+  std::string answer;
+  state.LoadKeys(c.inputs, answer);
+  answer = kEarlierText;
+  const Status status = state.BuildTable(c.inputs, answer);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(answer, kEarlierText);
+  EXPECT_EQ(status.error().input, c.input);
+  EXPECT_EQ(status.error().keyRow, c.keyRow);
+  for (const std::string& fragment : c.fragments) {
+    EXPECT_THAT(status.error().message, HasSubstr(fragment));
+  }
+  const Result<TableValues> table = state.ComputeTable(c.inputs);
+  ASSERT_FALSE(table.ok());
+  EXPECT_EQ(table.error().message, status.error().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordCount, LimitsTest,
+    ::testing::Values(
+        LimitCase{"count too large to read",
+                  Inputs("1e999", "100"),
+                  Input::RecordCount,
+                  -1,
+                  {"Max Record Count", "too large to read", "-2,147,483,648 and 2,147,483,647"}},
+        LimitCase{"count one past 32 bits",
+                  Inputs("2147483648", "100"),
+                  Input::RecordCount,
+                  -1,
+                  {"Max Record Count (2147483648)", "-2,147,483,648 and 2,147,483,647"}},
+        LimitCase{"count one below 32 bits",
+                  Inputs("-2147483649", "100"),
+                  Input::RecordCount,
+                  -1,
+                  {"Max Record Count (-2147483649)", "-2,147,483,648 and 2,147,483,647"}},
+        LimitCase{"count that rounds past 32 bits",
+                  Inputs("2147483647.5", "100"),
+                  Input::RecordCount,
+                  -1,
+                  {"Max Record Count", "2,147,483,647"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordSize, LimitsTest,
+    ::testing::Values(LimitCase{"size too large to read",
+                                Inputs("1000", "1D999"),
+                                Input::RecordSize,
+                                -1,
+                                {"Default Record Size", "too large to read", "-32,768 and 32,767"}},
+                      LimitCase{"size one past 16 bits",
+                                Inputs("1000", "32768"),
+                                Input::RecordSize,
+                                -1,
+                                {"Default Record Size (32768)", "-32,768 and 32,767"}},
+                      LimitCase{"size that rounds past 16 bits",
+                                Inputs("1000", "32767.5"),
+                                Input::RecordSize,
+                                -1,
+                                {"Default Record Size (32767.5)", "-32,768 and 32,767"}},
+                      LimitCase{"size one below 16 bits",
+                                Inputs("1000", "-32769"),
+                                Input::RecordSize,
+                                -1,
+                                {"Default Record Size (-32769)", "-32,768 and 32,767"}},
+                      LimitCase{"hex size wider than 16 bits",
+                                Inputs("1000", "&H10000"),
+                                Input::RecordSize,
+                                -1,
+                                {"Default Record Size (65536)", "-32,768 and 32,767"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyLength, LimitsTest,
+    ::testing::Values(
+        LimitCase{"key too large to read",
+                  InputsWithKey("1000", "100", "1e999"),
+                  Input::KeyLength,
+                  0,
+                  {"Index 1", "too large to read", "-32,768 and 32,767"}},
+        LimitCase{"key past 16 bits",
+                  InputsWithKey("1000", "100", "40000"),
+                  Input::KeyLength,
+                  0,
+                  {"Index 1 (40000)", "-32,768 and 32,767"}},
+        LimitCase{"key entry without duplicates too long for a page",
+                  InputsWithKey("1000", "100", "493"),
+                  Input::KeyLength,
+                  0,
+                  {"Index 1 (493)", "512-byte key page", "without duplicates", "at most 492"}},
+        LimitCase{"key entry with duplicates too long for a page",
+                  InputsWithKey("1000", "100", "489", "Yes"),
+                  Input::KeyLength,
+                  0,
+                  {"Index 1 (489)", "512-byte key page", "with duplicates", "at most 488"}},
+        LimitCase{"second key row too long",
+                  WithKeyRows(Inputs("1000", "100"), {{"10", "No"}, {"493", "No"}}),
+                  Input::KeyLength,
+                  1,
+                  {"Index 2 (493)", "at most 492"}},
+        LimitCase{"sixth key row past 16 bits",
+                  WithKeyRows(Inputs("1000", "100"), {{"10", "No"},
+                                                      {"10", "No"},
+                                                      {"10", "No"},
+                                                      {"10", "No"},
+                                                      {"10", "No"},
+                                                      {"40000", "No"}}),
+                  Input::KeyLength,
+                  5,
+                  {"Index 6 (40000)", "-32,768 and 32,767"}},
+        LimitCase{"key entry arithmetic overflows 16 bits",
+                  InputsWithKey("1000", "100", "32767"),
+                  Input::KeyLength,
+                  0,
+                  {"Index 1 (32767)", "16-bit", "at most 492"}},
+        LimitCase{"key entry of 0 bytes without duplicates",
+                  InputsWithKey("1000", "100", "-8"),
+                  Input::KeyLength,
+                  0,
+                  {"Index 1 (-8)", "0 bytes", "8 bytes"}},
+        LimitCase{"key entry of 0 bytes with duplicates",
+                  InputsWithKey("1000", "100", "-12", "Yes"),
+                  Input::KeyLength,
+                  0,
+                  {"Index 1 (-12)", "0 bytes", "12 bytes"}},
+        LimitCase{"negative key entry too long for a page",
+                  InputsWithKey("1000", "100", "-600"),
+                  Input::KeyLength,
+                  0,
+                  {"Index 1 (-600)", "at least -508"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LimitsTest,
+    ::testing::Values(LimitCase{"one data page too many",
+                                Inputs("536870912", "504"),
+                                Input::RecordCount,
+                                -1,
+                                {"Max Record Count (536,870,912)", "more than 536,870,911",
+                                 "page size 512", "record length 504"}},
+                      LimitCase{"the largest count with a key",
+                                InputsWithKey("2147483647", "100", "10"),
+                                Input::RecordCount,
+                                -1,
+                                {"Max Record Count (2,147,483,647)", "more than 536,870,911"}},
+                      LimitCase{"one data page too few",
+                                Inputs("-536870913", "504"),
+                                Input::RecordCount,
+                                -1,
+                                {"Max Record Count (-536,870,913)", "-536,870,912"}},
+                      LimitCase{"the smallest count with -1 key entries per page",
+                                InputsWithKey("-2147483648", "100", "-508"),
+                                Input::RecordCount,
+                                -1,
+                                {"Max Record Count (-2,147,483,648)", "data and key pages"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EmptyRecordSlot, LimitsTest,
+    ::testing::Values(LimitCase{"record length -2 gives a slot of 0 bytes",
+                                Inputs("1000", "-2"),
+                                Input::RecordSize,
+                                -1,
+                                {"Default Record Size", "record length -2", "page size 512"}},
+                      LimitCase{"the second column has length -2",
+                                Inputs("1000", "-3"),
+                                Input::RecordSize,
+                                -1,
+                                {"Default Record Size", "record length -2", "page size 512"}},
+                      LimitCase{"a slot of 0 bytes with variable length and a duplicate flag",
+                                WithKeyRows(Inputs("1000", "-14", "Variable"), {{"0", "Yes"}}),
+                                Input::RecordSize,
+                                -1,
+                                {"record length -14", "page size 512"}},
+                      LimitCase{"a slot too large in magnitude for a page",
+                                Inputs("1000", "-600"),
+                                Input::RecordSize,
+                                -1,
+                                {"record length -600", "page size 512"}}));
+
+TEST(LimitsAtNextTest, FailedNextKeepsTheLengthsAndTheText) {
+  InputsRecord inputs = InputsWithKey("1000", "100", "10");
+  AnswerState state;
+  std::string answer;
+  state.LoadKeys(inputs, answer);
+  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  const std::string firstTable = answer;
+  ASSERT_EQ(firstTable.size(), 825u);
+
+  inputs.recordCount = "1e999";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Status status = state.ShowNext(inputs, answer);
+    ASSERT_FALSE(status.ok());
+    EXPECT_THAT(status.error().message, HasSubstr("Max Record Count"));
+    EXPECT_EQ(state.LengthOffset(), 0);
+    EXPECT_EQ(answer, firstTable);
+  }
+
+  inputs.recordCount = "1000";
+  ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
+  EXPECT_EQ(state.LengthOffset(), 5);
+  ASSERT_EQ(answer.size(), 1650u);
+  EXPECT_EQ(answer.substr(0, 825), firstTable);
+  const std::string secondHeader = "\r\nBlock        105    ";
+  EXPECT_EQ(answer.substr(825, secondHeader.size()), secondHeader);
+}
+
+TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
+  // A record size of -7 gives the lengths -7 to -3 first, then -2 to 2 after Next: length -2
+  // leaves a slot of 0 bytes.
+  InputsRecord inputs = Inputs("1000", "-7");
+  AnswerState state;
+  std::string answer;
+  state.LoadKeys(inputs, answer);
+  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  const std::string firstTable = answer;
+
+  const Status status = state.ShowNext(inputs, answer);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().input, Input::RecordSize);
+  EXPECT_THAT(status.error().message, HasSubstr("record length -2"));
+  EXPECT_EQ(state.LengthOffset(), 0);
+  EXPECT_EQ(answer, firstTable);
+
+  inputs.recordSize = "-2";  // read anew: the same offset now starts at length 3
+  ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
+  EXPECT_EQ(state.LengthOffset(), 5);
+  const std::string secondHeader = "\r\nBlock          3    ";
+  EXPECT_EQ(answer.substr(825, secondHeader.size()), secondHeader);
+}
+
+TEST(LimitsInWritingTest, WritingPassFailsBeforeItAppendsAnything) {
+  const InputsRecord inputs = Inputs("1000", "100");
+  AnswerState state;
+  std::string answer;
+  state.LoadKeys(inputs, answer);
+  TableValues table;
+  table.RecordCount = 1000;
+  table.RecordSize = 100;
+  table.RecordLength = {100, 101, 102, 103, -2};  // the last column has a slot of 0 bytes
+  answer = kEarlierText;
+  const Status status = WriteTable(state.keys(), table, answer);
+  ASSERT_FALSE(status.ok());
+  EXPECT_THAT(status.error().message, HasSubstr("record length -2"));
+  EXPECT_EQ(answer, kEarlierText);
+}
+
+}  // namespace
+}  // namespace vandrel
