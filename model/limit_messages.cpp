@@ -1,6 +1,7 @@
 #include "limit_messages.h"
 
-#include <cstdio>
+#include <charconv>
+#include <iterator>
 #include <string>
 
 namespace vandrel {
@@ -35,10 +36,11 @@ std::string RangeOf(Input input) {
   return input == Input::RecordCount ? "-2,147,483,648 and 2,147,483,647" : "-32,768 and 32,767";
 }
 
+// The shortest text that reads back as value, with "." whatever the locale.
 std::string ShortNumber(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
+  const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), value);
+  return std::string(text, written.ptr);
 }
 
 }  // namespace
@@ -84,8 +86,9 @@ ModelError KeyEntryFault(ArithmeticFault fault, int keyRow, int16_t KeyLength, b
 ModelError CellFault(ArithmeticFault fault, int32_t RecordCount, int64_t RecordLength,
                      int16_t PageSize) {
   const std::string where = "at page size " + std::to_string(PageSize);
-  if (fault == ArithmeticFault::TooManyPages) {
-    const std::string bound = RecordCount < 0 ? "fewer than -536,870,912" : "more than 536,870,911";
+  if (fault == ArithmeticFault::TooManyPages || fault == ArithmeticFault::TooFewPages) {
+    const std::string bound =
+        fault == ArithmeticFault::TooFewPages ? "fewer than -536,870,912" : "more than 536,870,911";
     return {Input::RecordCount, -1,
             "Max Record Count (" + Grouped(RecordCount) + ") needs " + bound +
                 " data and key pages " + where + " and record length " + Grouped(RecordLength) +
@@ -94,7 +97,7 @@ ModelError CellFault(ArithmeticFault fault, int32_t RecordCount, int64_t RecordL
   return {Input::RecordSize, -1,
           "Default Record Size gives the record length " + Grouped(RecordLength) +
               ", which leaves no usable record slot " + where +
-              "; record lengths must be at least 1."};
+              ": a slot must take at least 1 byte and fit in the page."};
 }
 
 ModelError LengthsExhausted() {

@@ -59,7 +59,7 @@ Result<int32_t, ArithmeticFault> AllocationPages(int32_t TotalPages, int16_t Pag
   }
   const std::optional<int32_t> quadruple = Mul32(4, TotalPages);
   if (!quadruple) {
-    return ArithmeticFault::TooManyPages;
+    return TotalPages < 0 ? ArithmeticFault::TooFewPages : ArithmeticFault::TooManyPages;
   }
   int32_t units = *quadruple / *divisor;
   if (*quadruple % *divisor != 0) {
@@ -95,7 +95,10 @@ Result<SizeCell, ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t P
     cell.DataPages += 1;
   }
   const int64_t pages = cell.DataPages + IndexPages;
-  if (pages < std::numeric_limits<int32_t>::min() || pages > std::numeric_limits<int32_t>::max()) {
+  if (pages < std::numeric_limits<int32_t>::min()) {
+    return ArithmeticFault::TooFewPages;
+  }
+  if (pages > std::numeric_limits<int32_t>::max()) {
     return ArithmeticFault::TooManyPages;
   }
   const Result<int32_t, ArithmeticFault> allocation =

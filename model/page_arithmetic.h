@@ -16,7 +16,8 @@ enum class ArithmeticFault {
   NoKeyEntryFits,      // no whole key entry fits in the key page
   AllocationDivisor,   // the allocation divisor of the page size is 0 or overflows
   EmptyRecordSlot,     // a negative record length leaves a slot of 0 bytes, or none per page
-  TooManyPages,        // 4 x (data + key pages) leaves the 32-bit range
+  TooManyPages,        // 4 x (data + key pages) passes the 32-bit range
+  TooFewPages,         // 4 x (data + key pages) falls below it (negative inputs)
 };
 
 // Bytes per key entry on top of the key.

@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                   Input::RecordCount,
                   -1,
                   {"Max Record Count (2147483648)", "-2,147,483,648 and 2,147,483,647"}},
+        LimitCase{"a count that rounds past 32 bits is shown as typed",
+                  Inputs("2147483647.5", "100"),
+                  Input::RecordCount,
+                  -1,
+                  {"Max Record Count (2147483647.5)", "-2,147,483,648 and 2,147,483,647"}},
         LimitCase{"count one below 32 bits",
                   Inputs("-2147483649", "100"),
                   Input::RecordCount,
@@ -195,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 InputsWithKey("-2147483648", "100", "-508"),
                                 Input::RecordCount,
                                 -1,
-                                {"Max Record Count (-2,147,483,648)", "data and key pages"}}));
+                                {"Max Record Count (-2,147,483,648)", "more than 536,870,911"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     EmptyRecordSlot, LimitsTest,

@@ -32,6 +32,8 @@ std::ostream& operator<<(std::ostream& out, ArithmeticFault fault) {
       return out << "EmptyRecordSlot";
     case ArithmeticFault::TooManyPages:
       return out << "TooManyPages";
+    case ArithmeticFault::TooFewPages:
+      return out << "TooFewPages";
   }
   return out << "fault " << static_cast<int>(fault);
 }
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         AllocationCase{536870911, 512, 2130441}, AllocationCase{536870911, 4096, 262658},
         AllocationCase{-536870912, 512, 2},
         AllocationCase{536870912, 512, ArithmeticFault::TooManyPages},
-        AllocationCase{-536870913, 512, ArithmeticFault::TooManyPages},
+        AllocationCase{-536870913, 512, ArithmeticFault::TooFewPages},
         // Page sizes no table uses: a divisor of 0 and one past 16 bits.
         AllocationCase{100, 8, ArithmeticFault::AllocationDivisor},
         AllocationCase{100, 16392, ArithmeticFault::AllocationDivisor}));
@@ -254,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                                Fits(506, 1, -536870912, 2, -536870907, -274877904384, 0)},
                       CellCase{{536870912, 512, 504, 0, 0, 0, 0}, ArithmeticFault::TooManyPages},
                       CellCase{{536870900, 512, 504, 0, 0, 1, 12}, ArithmeticFault::TooManyPages},
-                      CellCase{{-536870913, 512, 504, 0, 0, 0, 0}, ArithmeticFault::TooManyPages},
+                      CellCase{{-536870913, 512, 504, 0, 0, 0, 0}, ArithmeticFault::TooFewPages},
                       CellCase{{2147483647, 4096, 4088, 0, 0, 0, 0},
                                ArithmeticFault::TooManyPages}));
 
