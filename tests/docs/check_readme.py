@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Every command and every example output of the README is checked, so that it cannot go stale.
+
+Usage: check_readme.py SOURCE_DIR VANDREL_REPORT
+
+The README's fenced blocks follow one convention:
+- a ```sh block followed directly by a ```text block is an example: its commands run with
+  bash, with the vandrel-report under test first on PATH, and what they print (standard output
+  and standard error together, as on a terminal) must be the text block exactly, with exit
+  status 0 (an example of a failing command shows its status with echo);
+- every other ```sh block holds commands that build, install or start the programs, which
+  cannot run inside a test: each must be one of OTHER_COMMANDS, whose check runs instead.
+Commands quoted inline (`vandrel-report --help`) must run as well, relative links and images
+must point to files of the repository, and the manual pages named as name(1) must exist.
+"""
+import difflib
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+SOURCE = pathlib.Path(sys.argv[1])
+PROGRAM = pathlib.Path(sys.argv[2])
+
+
+def is_script(path):
+    """A script the README tells the user to run: there, executable, and valid bash."""
+    script = SOURCE / path
+    if not (script.is_file() and os.access(script, os.X_OK)):
+        return f"{path} is not an executable file"
+    syntax = subprocess.run(["bash", "-n", str(script)], capture_output=True, text=True)
+    return None if syntax.returncode == 0 else f"{path}: {syntax.stderr.strip()}"
+
+
+def packaging_says(*lines):
+    text = (SOURCE / "packaging" / "CMakeLists.txt").read_text(encoding="utf-8")
+    missing = [line for line in lines if line not in text]
+    return f"packaging/CMakeLists.txt lacks {missing}" if missing else None
+
+
+def package_folder_is(folder):
+    text = (SOURCE / "scripts" / "package").read_text(encoding="utf-8")
+    return None if f"${{1:-{folder}}}" in text else f"scripts/package does not build in {folder}"
+
+
+# The commands that a test cannot run here, with what makes each of them right. The package
+# test (packaging.deb_installs_runs_and_purges) runs scripts/package, installs the .deb with
+# apt-get and purges it, in CI as root.
+OTHER_COMMANDS = {
+    "scripts/run": lambda: is_script("scripts/run"),
+    "scripts/test": lambda: is_script("scripts/test"),
+    "scripts/package": lambda: is_script("scripts/package"),
+    "sudo apt-get install ./build/package/vandrel_*.deb": lambda: (
+        package_folder_is("build/package") or
+        packaging_says("set(CPACK_PACKAGE_NAME vandrel)", "set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)")),
+    "sudo apt-get purge vandrel": lambda: packaging_says("set(CPACK_PACKAGE_NAME vandrel)"),
+    "man vandrel-report": lambda: (
+        None if (SOURCE / "packaging" / "vandrel-report.1").is_file() else "no vandrel-report.1"),
+}
+
+
+def fenced_blocks(text):
+    """(info string, body, line number) of each fenced block, in order; the line numbers
+    between blocks tell whether one follows another directly."""
+    blocks, lines, at = [], text.split("\n"), 0
+    while at < len(lines):
+        opening = re.fullmatch(r"```(\w*)", lines[at])
+        if not opening:
+            at += 1
+            continue
+        closing = lines.index("```", at + 1)
+        blocks.append((opening.group(1), "\n".join(lines[at + 1:closing]), at + 1, closing + 1))
+        at = closing + 1
+    return blocks
+
+
+def run(command):
+    environment = dict(os.environ, PATH=f"{PROGRAM.parent}{os.pathsep}{os.environ['PATH']}",
+                       LC_ALL="C.UTF-8")
+    with tempfile.TemporaryDirectory() as scratch:
+        return subprocess.run(["bash", "-c", command], cwd=scratch, env=environment,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                              timeout=60)
+
+
+def main():
+    readme = (SOURCE / "README.md").read_text(encoding="utf-8")
+    failures, examples, others = [], 0, 0
+    blocks = fenced_blocks(readme)
+    used_as_output = set()
+    for index, (kind, body, first, last) in enumerate(blocks):
+        if kind != "sh":
+            if kind == "text" and index not in used_as_output:
+                failures.append(f"line {first}: a text block that follows no sh block")
+            continue
+        following = blocks[index + 1] if index + 1 < len(blocks) else None
+        if following and following[0] == "text" and following[2] == last + 1:
+            used_as_output.add(index + 1)
+            examples += 1
+            result = run(body)
+            if result.returncode != 0:
+                failures.append(f"line {first}: exit status {result.returncode}: {body}")
+            if result.stdout != following[1] + "\n":
+                # Each line closed by "|", so that a lost trailing blank shows.
+                diff = difflib.unified_diff(
+                    [line + "|" for line in (following[1] + "\n").split("\n")],
+                    [line + "|" for line in result.stdout.split("\n")],
+                    "the README shows", "it prints", lineterm="")
+                failures.append(f"line {first}: the output of this example differs:\n{body}\n" +
+                                "\n".join(diff))
+            continue
+        for line in body.split("\n"):
+            command = line.split("#", 1)[0].strip()
+            if not command:
+                continue
+            others += 1
+            check = OTHER_COMMANDS.get(command)
+            problem = check() if check else "a command that no test checks"
+            if problem:
+                failures.append(f"line {first}: {command}: {problem}")
+
+    block_commands = {line.split("#", 1)[0].strip() for kind, body, *_ in blocks
+                      if kind == "sh" for line in body.split("\n")}
+    prose = re.sub(r"```.*?```", "", readme, flags=re.S)
+    for span in re.findall(r"`([^`\n]+)`", prose):
+        if span in block_commands or span in OTHER_COMMANDS:
+            continue
+        if span.startswith("vandrel-report "):
+            examples += 1
+            result = run(span)
+            if result.returncode != 0 or not result.stdout:
+                failures.append(f"`{span}`: exit status {result.returncode}, "
+                                f"{len(result.stdout)} characters of output")
+        elif re.match(r"(scripts/|sudo |apt-get |man )", span):
+            failures.append(f"`{span}`: a command that no test checks")
+        page = re.fullmatch(r"([a-z-]+)\(1\)", span)
+        if page and not (SOURCE / "packaging" / f"{page.group(1)}.1").is_file():
+            failures.append(f"`{span}`: no manual page packaging/{page.group(1)}.1")
+
+    for target in re.findall(r"\]\(([^)\s]+)\)", prose):
+        if not re.match(r"[a-z]+:", target) and not (SOURCE / target.split("#")[0]).exists():
+            failures.append(f"the link {target} names no file of the repository")
+
+    for failure in failures:
+        print("FAILED:", failure)
+    print(f"{examples} examples run, {others} other commands checked, {len(failures)} failures")
+    return 1 if failures or examples == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
