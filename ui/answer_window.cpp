@@ -1,0 +1,114 @@
+#include "answer_window.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "answer_font.h"
+#include "input_window.h"
+#include "vandrel_icon.h"
+#include "window_coupling.h"
+
+namespace vandrel::ui {
+
+AnswerWindow::AnswerWindow(WindowCoupling& coupling)
+    : coupling_(coupling), Answer_(new QPlainTextEdit(this)) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Vandrel - Answer"));
+  setWindowIcon(VandrelIcon());
+  setAttribute(Qt::WA_DeleteOnClose);
+  // Client area 10200 x 2895 twips at 15 twips to the pixel.
+  resize(680, 193);
+
+  Answer_->setObjectName(QStringLiteral("Answer"));
+  Answer_->setAccessibleName(windowTitle());
+  Answer_->setReadOnly(true);
+  Answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Answer_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Answer_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Answer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Answer_->setFont(AnswerFont());
+  // The report only grows; an undo history would keep a second copy of it.
+  Answer_->document()->setUndoRedoEnabled(false);
+  Answer_->setGeometry(0, 0, width(), height());
+  Answer_->setFocus();
+}
+
+Status AnswerWindow::Form_Load() noexcept {
+  const InputsRecord inputs = coupling_.Form1().Inputs();
+  std::string table;
+  state_.LoadKeys(inputs, table);
+  Answer_->clear();
+  const Status built = state_.BuildTable(inputs, table);
+  if (built.ok()) {
+    AppendTable(table);
+  }
+  return built;
+}
+
+Status AnswerWindow::ShowNext() noexcept {
+  std::string table;
+  const Status built = state_.ShowNext(coupling_.Form1().Inputs(), table);
+  if (built.ok()) {
+    AppendTable(table);
+  }
+  return built;
+}
+
+Status AnswerWindow::CheckLoad(const InputsRecord& inputs) {
+  AnswerState trial;
+  std::string table;
+  trial.LoadKeys(inputs, table);
+  return trial.BuildTable(inputs, table);
+}
+
+void AnswerWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+void AnswerWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (IsFormStateChange(*event, windowState())) {
+    Form_Resize();
+  }
+}
+
+void AnswerWindow::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  event->accept();
+}
+
+void AnswerWindow::Form_Resize() {
+  Answer_->setGeometry(0, 0, width(), height());
+  // A closed window waits for its deletion apart from the others: it takes no part any more.
+  if (!closed_) {
+    coupling_.AnswerForm_Resize();
+  }
+}
+
+void AnswerWindow::Form_Unload() {
+  if (closed_) {
+    return;
+  }
+  closed_ = true;
+  coupling_.AnswerWindowClosed(*this);
+  coupling_.Form1().DisableNextCalculate();
+}
+
+void AnswerWindow::AppendTable(const std::string& table) {
+  QString text = QString::fromStdString(table);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // Inserted at the end, so that a table costs the same however long the report has grown.
+  QTextDocument& document = *Answer_->document();
+  const int blockLine = document.blockCount();  // the new table's "Block" line
+  QTextCursor end(&document);
+  end.movePosition(QTextCursor::End);
+  end.insertText(text);
+  // The new table comes into view; the user's own cursor and selection stay where they were.
+  Answer_->verticalScrollBar()->setValue(blockLine);
+}
+
+}  // namespace vandrel::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+// Form2, the answer window: the report of the size model in one read-only text box of fixed
+// pitch that fills the window, table after table.
+
+#include <QWidget>
+
+#include "size_model.h"
+
+class QPlainTextEdit;
+
+namespace vandrel::ui {
+
+class WindowCoupling;
+
+class AnswerWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Created closed to the user: the coupling opens it hidden or shows it, and runs Form_Load.
+  explicit AnswerWindow(WindowCoupling& coupling);
+  Q_DISABLE_COPY_MOVE(AnswerWindow)
+
+  // The window being opened: empties the report, captures the key rows of the input window and
+  // writes the first table. On failure the report stays empty.
+  Status Form_Load() noexcept;
+  // Next: the record lengths move on by five and one more table is appended. On failure the
+  // report keeps exactly the tables it had.
+  Status ShowNext() noexcept;
+
+  // Whether Form_Load would succeed with these inputs, found without opening a window.
+  static Status CheckLoad(const InputsRecord& inputs);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Form_Resize();
+  void Form_Unload();
+  // Puts one table at the end of the report; the text box keeps LF where the model writes CR LF.
+  void AppendTable(const std::string& table);
+
+  WindowCoupling& coupling_;
+  QPlainTextEdit* Answer_;
+  AnswerState state_;
+  bool closed_ = false;
+};
+
+}  // namespace vandrel::ui

@@ -1,0 +1,77 @@
+#pragma once
+
+// Form1, the input window: the inputs of the size model, the commands Calculate and Next, and
+// the program-wide reference to the answer window.
+
+#include <array>
+
+#include <QWidget>
+
+#include "size_model.h"
+#include "window_coupling.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vandrel::ui {
+
+class InputWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit InputWindow(QWidget* parent = nullptr);
+  ~InputWindow() override;
+  Q_DISABLE_COPY_MOVE(InputWindow)
+
+  // The texts of the fields, as the size model reads them.
+  InputsRecord Inputs() const;
+  // The answer window has closed: Next has no report to extend.
+  void DisableNextCalculate();
+
+  WindowCoupling& coupling() { return coupling_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
+  void Record_Count_Change();
+  void Record_Size_Change();
+  void Length_Change(int index);
+  void Calculate_Click() noexcept;
+  void NextCalculate_Click() noexcept;
+
+ private:
+  void Form_Load();
+  void Form_Resize();
+  void Form_Unload();
+  void CheckInputs();
+  // Enter in a text box or list: Calculate, while it is enabled.
+  void EnterPressed();
+
+  void CreateControls();
+  void SetTabOrder();
+
+  WindowCoupling coupling_;
+  bool shownOnce_ = false;
+
+  QLabel* Label1_;
+  QLabel* Label2_;
+  QLabel* Label3_;
+  QLineEdit* Record_Count_;
+  QLineEdit* Record_Size_;
+  QComboBox* Record_Type_;
+  QLabel* Label5_;
+  QLabel* Label6_;
+  std::array<QLabel*, kKeyRows> Label4_{};
+  std::array<QLineEdit*, kKeyRows> Length_{};
+  std::array<QComboBox*, kKeyRows> Duplicate_{};
+  QPushButton* Calculate_;
+  QPushButton* NextCalculate_;
+};
+
+}  // namespace vandrel::ui

@@ -1,0 +1,9 @@
+#include "vandrel_icon.h"
+
+namespace vandrel::ui {
+
+QIcon VandrelIcon() {
+  return QIcon(QStringLiteral(":/vandrel/vandrel.xpm"));
+}
+
+}  // namespace vandrel::ui
