@@ -26,6 +26,8 @@ def main():
     desktop = entry["Desktop Entry"]
     expect("desktop entry Exec", desktop.get("Exec"), "vandrel")
     expect("desktop entry Icon", desktop.get("Icon"), APP_ID)
+    # Qt names the X11 window class after the program file; docks match windows to entries by it.
+    expect("desktop entry StartupWMClass", desktop.get("StartupWMClass"), "vandrel")
 
     component = ElementTree.parse(packaging / f"{APP_ID}.metainfo.xml").getroot()
     expect("metainfo id", component.findtext("id"), APP_ID)
