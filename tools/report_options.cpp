@@ -54,7 +54,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
       "--dup-key fill the key rows in the order given; rows not given are empty.\n"
       "\n"
       "Exit status: 0 success; 1 the report could not be written; 2 usage error; 3 a table lies\n"
-      "beyond the limits (the tables before it are written in full, then the reason on stderr).");
+      "beyond the limits (the tables before it are written in full, then the reason on stderr).\n"
+      "\n"
+      "--format json writes one document, a table a line: {\"tables\":[...]}; beyond the limits\n"
+      "it still closes, with the tables before and then \"error\":{...}.");
 
   std::string count, size, type = "fixed", next = "0", format = "text";
   std::vector<std::string> keys, duplicateKeys;
@@ -73,10 +76,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
                      "most in all)")
           ->allow_extra_args(false);
   app.add_option("--next", next, "Also the tables of N uses of Next (default 0)")->type_name("N");
-  app.add_flag("--crlf", crlf, "End lines in CR LF, as the report itself does (default LF)");
+  // Flags take no value: "--crlf=0" would read as a request for LF.
+  app.add_flag("--crlf", crlf, "End lines in CR LF, as the report itself does (default LF)")
+      ->disable_flag_override();
   app.add_option("--format", format, "Write the report as text or as JSON (default text)")
       ->type_name("text|json");
-  app.add_flag("--version", version, "Print the version and exit");
+  app.add_flag("--version", version, "Print the version and exit")->disable_flag_override();
 
   CommandLine result;
   result.help = app.help();

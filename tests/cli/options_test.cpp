@@ -170,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--next: must be a whole number"},
         UsageCase{"BadFormat", {"--format", "xml"}, "--format: must be text or json"},
         UsageCase{"CrLfWithJson", {"--format", "json", "--crlf"}, "--crlf"},
+        UsageCase{"FlagWithAValue", {"--crlf=0"}, "crlf"},
         UsageCase{"MissingText", {"--count"}, "--count"},
         UsageCase{"CountTwice", {"--count", "1", "--count", "2"}, "--count"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
