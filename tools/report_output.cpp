@@ -58,7 +58,8 @@ int Finish(std::FILE* out, std::FILE* err, const Status& failure) {
 int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
   TableStream tables(options.inputs);
   std::string lineFeedText;
-  for (int64_t i = 0; i <= options.next; ++i) {
+  // Counted as tables built so far, so that --next 9223372036854775807 cannot overflow.
+  for (int64_t uses = 0;; ++uses) {
     const Status built = tables.BuildNext();
     if (!built.ok()) {
       return Finish(out, err, built);
@@ -68,23 +69,25 @@ int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err
       if (!Put(text.data(), text.size(), out)) {
         return WriteFailed(err);
       }
-      continue;
+    } else {
+      // The report's line ends are its only CRs: copy the runs between them.
+      lineFeedText.resize(std::max(lineFeedText.size(), text.size()));
+      const std::size_t kept = DropCarriageReturns(text, lineFeedText.data());
+      if (!Put(lineFeedText.data(), kept, out)) {
+        return WriteFailed(err);
+      }
     }
-    // The report's line ends are its only CRs: copy the runs between them.
-    lineFeedText.resize(std::max(lineFeedText.size(), text.size()));
-    const std::size_t kept = DropCarriageReturns(text, lineFeedText.data());
-    if (!Put(lineFeedText.data(), kept, out)) {
-      return WriteFailed(err);
+    if (uses == options.next) {
+      return Finish(out, err, {});
     }
   }
-  return Finish(out, err, {});
 }
 
 int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
   TableStream tables(options.inputs);
   std::string piece = "{\"tables\":[";
   Status failure;
-  for (int64_t i = 0; i <= options.next; ++i) {
+  for (int64_t uses = 0;; ++uses) {
     failure = tables.BuildNext();
     if (!failure.ok()) {
       break;
@@ -94,12 +97,15 @@ int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err
       failure = table.error();
       break;
     }
-    piece += i == 0 ? "\n" : ",\n";
+    piece += uses == 0 ? "\n" : ",\n";
     piece += table.value();
     if (!Put(piece, out)) {
       return WriteFailed(err);
     }
     piece.clear();
+    if (uses == options.next) {
+      break;
+    }
   }
   piece += "\n]";
   if (!failure.ok()) {
