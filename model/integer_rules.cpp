@@ -33,13 +33,6 @@ std::optional<T> ToInteger(double value) {
   return static_cast<T>(rounded);
 }
 
-std::optional<int16_t> Narrow16(int32_t value) {
-  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<int16_t>(value);
-}
-
 }  // namespace
 
 std::optional<int16_t> ToInt16(double value) {
@@ -47,32 +40,6 @@ std::optional<int16_t> ToInt16(double value) {
 }
 std::optional<int32_t> ToInt32(double value) {
   return ToInteger<int32_t>(value);
-}
-
-std::optional<int16_t> Add16(int16_t a, int16_t b) {
-  return Narrow16(int32_t{a} + int32_t{b});
-}
-std::optional<int16_t> Sub16(int16_t a, int16_t b) {
-  return Narrow16(int32_t{a} - int32_t{b});
-}
-std::optional<int16_t> Mul16(int16_t a, int16_t b) {
-  return Narrow16(int32_t{a} * int32_t{b});
-}
-
-std::optional<int16_t> Div16(int16_t a, int16_t b) {
-  if (b == 0) {
-    return std::nullopt;
-  }
-  return Narrow16(int32_t{a} / int32_t{b});  // -32768 / -1 leaves the range
-}
-
-std::optional<int32_t> Mul32(int32_t a, int32_t b) {
-  const int64_t product = int64_t{a} * int64_t{b};
-  if (product < std::numeric_limits<int32_t>::min() ||
-      product > std::numeric_limits<int32_t>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<int32_t>(product);
 }
 
 }  // namespace vandrel

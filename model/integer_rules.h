@@ -10,6 +10,7 @@
 // Every operation whose result could leave its width says so by returning nothing.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace vandrel {
@@ -20,14 +21,38 @@ std::optional<int16_t> ToInt16(double value);
 std::optional<int32_t> ToInt32(double value);
 
 // 16-bit signed arithmetic: nothing when the exact result leaves the 16-bit range or the divisor
-// is 0.
-std::optional<int16_t> Add16(int16_t a, int16_t b);
-std::optional<int16_t> Sub16(int16_t a, int16_t b);
-std::optional<int16_t> Mul16(int16_t a, int16_t b);
-std::optional<int16_t> Div16(int16_t a, int16_t b);
+// is 0. Inline: the key-page and allocation arithmetic of every cell runs through them.
+constexpr std::optional<int16_t> Narrow16(int32_t value) {
+  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int16_t>(value);
+}
+constexpr std::optional<int16_t> Add16(int16_t a, int16_t b) {
+  return Narrow16(int32_t{a} + int32_t{b});
+}
+constexpr std::optional<int16_t> Sub16(int16_t a, int16_t b) {
+  return Narrow16(int32_t{a} - int32_t{b});
+}
+constexpr std::optional<int16_t> Mul16(int16_t a, int16_t b) {
+  return Narrow16(int32_t{a} * int32_t{b});
+}
+constexpr std::optional<int16_t> Div16(int16_t a, int16_t b) {
+  if (b == 0) {
+    return std::nullopt;
+  }
+  return Narrow16(int32_t{a} / int32_t{b});  // -32768 / -1 leaves the range
+}
 
 // 32-bit signed product, nothing on overflow.
-std::optional<int32_t> Mul32(int32_t a, int32_t b);
+constexpr std::optional<int32_t> Mul32(int32_t a, int32_t b) {
+  const int64_t product = int64_t{a} * int64_t{b};
+  if (product < std::numeric_limits<int32_t>::min() ||
+      product > std::numeric_limits<int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(product);
+}
 
 // The largest integer not above a / b; b must not be 0.
 constexpr int64_t FloorDiv(int64_t a, int64_t b) {

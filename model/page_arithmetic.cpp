@@ -68,17 +68,17 @@ Result<int32_t, ArithmeticFault> AllocationPages(int32_t TotalPages, int16_t Pag
   return units >= 2 ? units : 2;
 }
 
-Result<SizeCell, ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t PageSize,
-                                                  int64_t RecordLength, int DuplicateKeyCount,
-                                                  int VariableExtra, int KeyCount,
-                                                  int64_t IndexPages) {
-  SizeCell cell;
+std::optional<ArithmeticFault> FillSizeCell(int32_t RecordCount, int16_t PageSize,
+                                            int64_t RecordLength, int DuplicateKeyCount,
+                                            int VariableExtra, int KeyCount, int64_t IndexPages,
+                                            SizeCell& cell) {
+  cell = SizeCell{};
   const int64_t duplicateBytes = kDuplicateSlotBytes * DuplicateKeyCount;
   // The fit test, written so that no huge record length can overflow it:
   // PageSize - 6 - 2 - VariableExtra < RecordLength + duplicateBytes.
   const int64_t room = int64_t{PageSize} - kDataPageOverhead - kSlotOverhead - VariableExtra;
   if (RecordLength == 0 || room - duplicateBytes < RecordLength) {
-    return cell;
+    return std::nullopt;
   }
   cell.fits = true;
   cell.SlotSize = RecordLength + kSlotOverhead + duplicateBytes + VariableExtra;
@@ -102,7 +102,7 @@ Result<SizeCell, ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t P
     return ArithmeticFault::TooManyPages;
   }
   const Result<int32_t, ArithmeticFault> allocation =
-      vandrel::AllocationPages(static_cast<int32_t>(pages), PageSize);
+      AllocationPages(static_cast<int32_t>(pages), PageSize);
   if (!allocation.ok()) {
     return allocation.error();
   }
@@ -110,6 +110,20 @@ Result<SizeCell, ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t P
   cell.TotalPages = pages + cell.AllocationPages + kFixedPages + (KeyCount + 1);
   cell.FileSize = cell.TotalPages * PageSize;
   cell.SpareBytes = (usable - cell.RecordsPerPage * cell.SlotSize) / cell.RecordsPerPage;
+  return std::nullopt;
+}
+
+Result<SizeCell, ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t PageSize,
+                                                  int64_t RecordLength, int DuplicateKeyCount,
+                                                  int VariableExtra, int KeyCount,
+                                                  int64_t IndexPages) {
+  SizeCell cell;
+  const std::optional<ArithmeticFault> fault =
+      FillSizeCell(RecordCount, PageSize, RecordLength, DuplicateKeyCount, VariableExtra, KeyCount,
+                   IndexPages, cell);
+  if (fault) {
+    return *fault;
+  }
   return cell;
 }
 

@@ -4,6 +4,7 @@
 // allocation pages, and the size cell that combines them. Pure functions.
 
 #include <cstdint>
+#include <optional>
 
 #include "model_error.h"
 
@@ -52,5 +53,12 @@ Result<SizeCell, ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t P
                                                   int64_t RecordLength, int DuplicateKeyCount,
                                                   int VariableExtra, int KeyCount,
                                                   int64_t IndexPages);
+
+// The same computation, written straight into a cell of a table row: a table's passes call it
+// 80 times, and copying each cell out of a Result costs more than computing it.
+std::optional<ArithmeticFault> FillSizeCell(int32_t RecordCount, int16_t PageSize,
+                                            int64_t RecordLength, int DuplicateKeyCount,
+                                            int VariableExtra, int KeyCount, int64_t IndexPages,
+                                            SizeCell& cell);
 
 }  // namespace vandrel

@@ -27,24 +27,23 @@ class TableText {
 
   // A field of the given width: blanks, the marker when there is one, then the number text
   // (a blank or "-", then the digits); the field keeps the last width characters, so a long
-  // number loses its leading characters and the field never widens.
+  // number loses its leading characters and the field never widens. Written from the right.
   void Field(int width, int64_t value, char marker = 0) {
-    std::array<char, 24> tail;  // filled from the right
-    std::size_t used = 0;
+    char* const begin = &text_[size_];
+    char* p = begin + width;
     uint64_t magnitude =
         value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     do {
-      tail[tail.size() - 1 - used++] = static_cast<char>('0' + magnitude % 10);
+      *--p = static_cast<char>('0' + magnitude % 10);
       magnitude /= 10;
-    } while (magnitude != 0);
-    tail[tail.size() - 1 - used++] = value < 0 ? '-' : ' ';
-    if (marker != 0) {
-      tail[tail.size() - 1 - used++] = marker;
+    } while (magnitude != 0 && p != begin);
+    if (p != begin) {
+      *--p = value < 0 ? '-' : ' ';
     }
-    for (int i = width - 1; i >= 0; --i) {
-      const std::size_t fromRight = static_cast<std::size_t>(width - 1 - i);
-      text_[size_ + i] = fromRight < used ? tail[tail.size() - 1 - fromRight] : ' ';
+    if (marker != 0 && p != begin) {
+      *--p = marker;
     }
+    std::memset(begin, ' ', static_cast<std::size_t>(p - begin));
     size_ += static_cast<std::size_t>(width);
   }
 
@@ -78,14 +77,15 @@ Status WriteTable(const CapturedKeys& keys, const TableValues& table, std::strin
     text.Put("    ");
   }
   text.LineEnd();
+  TableRow computed;
   for (int row = 0; row < kPageSizes; ++row) {
-    const Result<TableRow> computed = ComputeRow(keys, table, row);
-    if (!computed.ok()) {
-      return computed.error();
+    const Status filled = FillRow(keys, table, row, computed);
+    if (!filled.ok()) {
+      return filled.error();
     }
-    text.Field(kPageSizeField, computed.value().PageSize);
+    text.Field(kPageSizeField, computed.PageSize);
     for (int j = 0; j < kColumns; ++j) {
-      const SizeCell& cell = computed.value().cells[j];
+      const SizeCell& cell = computed.cells[j];
       text.Field(kCellSizeField, cell.FileSize, CellMarker(table, j, cell));
       text.Field(kSpareField, cell.SpareBytes);
     }

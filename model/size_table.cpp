@@ -61,22 +61,29 @@ Result<int64_t> IndexPagesAt(const CapturedKeys& keys, int32_t RecordCount, int1
 
 }  // namespace
 
-Result<TableRow> ComputeRow(const CapturedKeys& keys, const TableValues& table, int row) {
-  TableRow result;
-  result.PageSize = PageSizeOfRow(row);
-  const Result<int64_t> IndexPages = IndexPagesAt(keys, table.RecordCount, result.PageSize);
+Status FillRow(const CapturedKeys& keys, const TableValues& table, int row, TableRow& out) {
+  out.PageSize = PageSizeOfRow(row);
+  const Result<int64_t> IndexPages = IndexPagesAt(keys, table.RecordCount, out.PageSize);
   if (!IndexPages.ok()) {
     return IndexPages.error();
   }
-  result.IndexPages = IndexPages.value();
+  out.IndexPages = IndexPages.value();
   for (int j = 0; j < kColumns; ++j) {
-    const Result<SizeCell, ArithmeticFault> cell = ComputeSizeCell(
-        table.RecordCount, result.PageSize, table.RecordLength[j], keys.DuplicateKeyCount,
-        table.VariableExtra, keys.KeyCount, result.IndexPages);
-    if (!cell.ok()) {
-      return CellFault(cell.error(), table.RecordCount, table.RecordLength[j], result.PageSize);
+    const std::optional<ArithmeticFault> fault =
+        FillSizeCell(table.RecordCount, out.PageSize, table.RecordLength[j], keys.DuplicateKeyCount,
+                     table.VariableExtra, keys.KeyCount, out.IndexPages, out.cells[j]);
+    if (fault) {
+      return CellFault(*fault, table.RecordCount, table.RecordLength[j], out.PageSize);
     }
-    result.cells[j] = cell.value();
+  }
+  return {};
+}
+
+Result<TableRow> ComputeRow(const CapturedKeys& keys, const TableValues& table, int row) {
+  TableRow result;
+  const Status filled = FillRow(keys, table, row, result);
+  if (!filled.ok()) {
+    return filled.error();
   }
   return result;
 }
@@ -117,13 +124,14 @@ Result<TableValues> AnswerState::ComputeTable(const InputsRecord& inputs) const 
     table.BestSize[j] = kNoBestSize;
     table.BestSpare[j] = 0;
   }
+  TableRow computed;
   for (int row = 0; row < kPageSizes; ++row) {
-    const Result<TableRow> computed = ComputeRow(keys_, table, row);
-    if (!computed.ok()) {
-      return computed.error();
+    const Status filled = FillRow(keys_, table, row, computed);
+    if (!filled.ok()) {
+      return filled.error();
     }
     for (int j = 0; j < kColumns; ++j) {
-      const SizeCell& cell = computed.value().cells[j];
+      const SizeCell& cell = computed.cells[j];
       if (!cell.fits) {
         continue;
       }

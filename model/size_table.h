@@ -50,7 +50,11 @@ struct TableRow {
   std::array<SizeCell, kColumns> cells{};
 };
 
-// The one way to compute a row, used by every pass over a table.
+// The one way to compute a row, used by every pass over a table: fills out (reused from row to
+// row, so that a table copies no cells), or says why the row cannot be computed.
+Status FillRow(const CapturedKeys& keys, const TableValues& table, int row, TableRow& out);
+
+// The same, as a value.
 Result<TableRow> ComputeRow(const CapturedKeys& keys, const TableValues& table, int row);
 
 // The model state of one answer window.
