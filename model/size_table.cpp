@@ -107,6 +107,11 @@ void AnswerState::LoadKeys(const InputsRecord& inputs, std::string& answer) {
 }
 
 Result<TableValues> AnswerState::ComputeTable(const InputsRecord& inputs) const {
+  return ComputeTableAt(inputs, LengthOffset_);
+}
+
+Result<TableValues> AnswerState::ComputeTableAt(const InputsRecord& inputs,
+                                                int64_t LengthOffset) const {
   TableValues table;
   const Result<int32_t> count = ReadRecordCount(inputs.recordCount);
   if (!count.ok()) {
@@ -120,7 +125,7 @@ Result<TableValues> AnswerState::ComputeTable(const InputsRecord& inputs) const 
   table.RecordSize = size.value();
   table.VariableExtra = inputs.recordType == "Fixed" ? 0 : 4;
   for (int j = 0; j < kColumns; ++j) {
-    table.RecordLength[j] = table.RecordSize + LengthOffset_ + j * LengthStep_;
+    table.RecordLength[j] = table.RecordSize + LengthOffset + j * LengthStep_;
     table.BestSize[j] = kNoBestSize;
     table.BestSpare[j] = 0;
   }
@@ -149,25 +154,48 @@ Result<TableValues> AnswerState::ComputeTable(const InputsRecord& inputs) const 
 }
 
 Status AnswerState::BuildTable(const InputsRecord& inputs, std::string& answer) const {
-  const Result<TableValues> table = ComputeTable(inputs);
+  return BuildTableAt(inputs, LengthOffset_, answer);
+}
+
+Status AnswerState::BuildTableAt(const InputsRecord& inputs, int64_t LengthOffset,
+                                 std::string& answer) const {
+  const Result<TableValues> table = ComputeTableAt(inputs, LengthOffset);
   if (!table.ok()) {
     return table.error();
   }
   return WriteTable(keys_, table.value(), answer);
 }
 
-Status AnswerState::ShowNext(const InputsRecord& inputs, std::string& answer) {
+Result<int64_t> AnswerState::OffsetAfterNexts(int64_t nexts) const {
   // The largest offset that keeps RecordSize + LengthOffset + 4 x LengthStep within 64 bits.
-  constexpr int64_t kLastOffset = std::numeric_limits<int64_t>::max() - 32767 - 10 * 1;
-  if (LengthOffset_ > kLastOffset - 5 * LengthStep_) {
+  constexpr int64_t kLastOffset = std::numeric_limits<int64_t>::max() - 32767 - 4;
+  const int64_t stride = 5 * LengthStep_;
+  if (nexts < 0 || nexts > (kLastOffset - LengthOffset_) / stride) {
     return LengthsExhausted();
   }
-  LengthOffset_ += 5 * LengthStep_;
-  Status built = BuildTable(inputs, answer);
-  if (!built.ok()) {
-    LengthOffset_ -= 5 * LengthStep_;
+  return LengthOffset_ + nexts * stride;
+}
+
+Status AnswerState::ShowNext(const InputsRecord& inputs, std::string& answer) {
+  const Result<int64_t> offset = OffsetAfterNexts(1);
+  if (!offset.ok()) {
+    return offset.error();
+  }
+  const Status built = BuildTableAt(inputs, offset.value(), answer);
+  // A table that cannot be built leaves the lengths where they were, to be tried again.
+  if (built.ok()) {
+    LengthOffset_ = offset.value();
   }
   return built;
+}
+
+Status AnswerState::BuildTableAfterNexts(int64_t nexts, const InputsRecord& inputs,
+                                         std::string& answer) const {
+  const Result<int64_t> offset = OffsetAfterNexts(nexts);
+  if (!offset.ok()) {
+    return offset.error();
+  }
+  return BuildTableAt(inputs, offset.value(), answer);
 }
 
 }  // namespace vandrel

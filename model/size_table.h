@@ -71,6 +71,10 @@ class AnswerState {
   // where they were, so that the same table can be tried again.
   Status ShowNext(const InputsRecord& inputs, std::string& answer);
 
+  // The table that ShowNext would append after nexts more uses, built without moving the
+  // lengths on: tables of one report can be built independently, in any order.
+  Status BuildTableAfterNexts(int64_t nexts, const InputsRecord& inputs, std::string& answer) const;
+
   // The computing pass alone: the table's values, or why it cannot be computed.
   Result<TableValues> ComputeTable(const InputsRecord& inputs) const;
 
@@ -79,6 +83,10 @@ class AnswerState {
   int64_t LengthOffset() const { return LengthOffset_; }
 
  private:
+  Result<int64_t> OffsetAfterNexts(int64_t nexts) const;
+  Result<TableValues> ComputeTableAt(const InputsRecord& inputs, int64_t LengthOffset) const;
+  Status BuildTableAt(const InputsRecord& inputs, int64_t LengthOffset, std::string& answer) const;
+
   CapturedKeys keys_;
   int64_t LengthStep_ = 1;
   int64_t LengthOffset_ = 0;

@@ -404,3 +404,48 @@ TEST(LifecycleTest, ShowNextMovesTheLengthsOnByFiveAndAppendsOneTable) {
 
 }  // namespace
 }  // namespace vandrel
+
+namespace vandrel {
+namespace {
+
+// Tables built on their own, in any order, are the tables that Next appends one by one.
+TEST(BuildTableAfterNextsTest, GivesTheTablesThatNextAppends) {
+  const InputsRecord inputs = testing::InputsWithKey("1000", "100", "10");
+  AnswerState state;
+  std::string appended;
+  state.LoadKeys(inputs, appended);
+  ASSERT_TRUE(state.BuildTable(inputs, appended).ok());
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(state.ShowNext(inputs, appended).ok());
+  }
+  AnswerState fresh;
+  std::string unused;
+  fresh.LoadKeys(inputs, unused);
+  std::array<std::string, 4> tables;
+  for (int nexts : {3, 1, 0, 2}) {
+    ASSERT_TRUE(fresh.BuildTableAfterNexts(nexts, inputs, tables[nexts]).ok());
+  }
+  EXPECT_EQ(tables[0] + tables[1] + tables[2] + tables[3], appended);
+  EXPECT_EQ(fresh.LengthOffset(), 0);
+  // Counted from where the state stands: after three uses of Next, the fourth table is next.
+  std::string after;
+  ASSERT_TRUE(state.BuildTableAfterNexts(0, inputs, after).ok());
+  EXPECT_EQ(after, tables[3]);
+}
+
+TEST(BuildTableAfterNextsTest, RefusesNegativeAndEndlessCounts) {
+  const InputsRecord inputs = testing::InputsWithKey("1000", "100", "10");
+  AnswerState state;
+  std::string answer = "kept";
+  state.LoadKeys(inputs, answer);
+  answer = "kept";
+  for (int64_t nexts : {int64_t{-1}, int64_t{1} << 62}) {
+    const Status built = state.BuildTableAfterNexts(nexts, inputs, answer);
+    ASSERT_FALSE(built.ok()) << nexts;
+    EXPECT_NE(built.error().message.find("Next cannot move the record lengths"), std::string::npos);
+    EXPECT_EQ(answer, "kept");
+  }
+}
+
+}  // namespace
+}  // namespace vandrel
