@@ -1,6 +1,7 @@
 #include "limit_messages.h"
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -36,10 +37,14 @@ std::string RangeOf(Input input) {
   return input == Input::RecordCount ? "-2,147,483,648 and 2,147,483,647" : "-32,768 and 32,767";
 }
 
-// The shortest text that reads back as value, with "." whatever the locale.
+// The shortest text that reads back as value, with "." whatever the locale: plain digits while
+// they stay short, an exponent beyond.
 std::string ShortNumber(double value) {
   char text[32];
-  const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), value);
+  const std::chars_format format =
+      std::fabs(value) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+  const std::to_chars_result written =
+      std::to_chars(std::begin(text), std::end(text), value, format);
   return std::string(text, written.ptr);
 }
 

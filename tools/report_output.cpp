@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "exit_status.h"
 #include "json_table.h"
 #include "table_stream.h"
+#include "text_chunks.h"
 
 namespace vandrel::report {
 namespace {
@@ -19,21 +21,6 @@ bool Put(const char* data, std::size_t size, std::FILE* out) {
 
 bool Put(const std::string& text, std::FILE* out) {
   return Put(text.data(), text.size(), out);
-}
-
-// Copies text to out without its CRs and returns the number of characters copied.
-std::size_t DropCarriageReturns(const std::string& text, char* out) {
-  const char* from = text.data();
-  const char* const end = from + text.size();
-  std::size_t kept = 0;
-  while (from != end) {
-    const void* found = std::memchr(from, '\r', static_cast<std::size_t>(end - from));
-    const char* runEnd = found != nullptr ? static_cast<const char*>(found) : end;
-    std::memcpy(out + kept, from, static_cast<std::size_t>(runEnd - from));
-    kept += static_cast<std::size_t>(runEnd - from);
-    from = runEnd == end ? end : runEnd + 1;
-  }
-  return kept;
 }
 
 int WriteFailed(std::FILE* err) {
@@ -56,31 +43,17 @@ int Finish(std::FILE* out, std::FILE* err, const Status& failure) {
 }  // namespace
 
 int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
-  TableStream tables(options.inputs);
-  std::string lineFeedText;
-  // Counted as tables built so far, so that --next 9223372036854775807 cannot overflow.
-  for (int64_t uses = 0;; ++uses) {
-    const Status built = tables.BuildNext();
-    if (!built.ok()) {
-      return Finish(out, err, built);
-    }
-    const std::string& text = tables.text();
-    if (options.crlf) {
-      if (!Put(text.data(), text.size(), out)) {
-        return WriteFailed(err);
-      }
-    } else {
-      // The report's line ends are its only CRs: copy the runs between them.
-      lineFeedText.resize(std::max(lineFeedText.size(), text.size()));
-      const std::size_t kept = DropCarriageReturns(text, lineFeedText.data());
-      if (!Put(lineFeedText.data(), kept, out)) {
-        return WriteFailed(err);
-      }
-    }
-    if (uses == options.next) {
-      return Finish(out, err, {});
-    }
+  AnswerState state;
+  std::string loaded;
+  state.LoadKeys(options.inputs, loaded);
+  // Long reports are built on several threads; eight keep well ahead of any output stream.
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  const ChunkedWrite written =
+      WriteTextChunks(state, options.inputs, options.next, options.crlf, threads, out);
+  if (!written.written) {
+    return WriteFailed(err);
   }
+  return Finish(out, err, written.failure);
 }
 
 int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
