@@ -71,7 +71,8 @@ void AnswerWindow::resizeEvent(QResizeEvent* event) {
 
 void AnswerWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (IsFormStateChange(*event, windowState())) {
+  // A closed window waits for its deletion apart from the others: it takes no part any more.
+  if (!closed_ && WindowCoupling::IsFormStateChange(*event)) {
     Form_Resize();
   }
 }

@@ -237,13 +237,14 @@ void InputWindow::showEvent(QShowEvent* event) {
   // by the program runs Form_Resize here (state changes come through changeEvent).
   if (!event->spontaneous() && !shownOnce_) {
     shownOnce_ = true;
+    coupling_.InputWindowShown();
     Form_Resize();
   }
 }
 
 void InputWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (IsFormStateChange(*event, windowState())) {
+  if (WindowCoupling::IsFormStateChange(*event)) {
     Form_Resize();
   }
 }

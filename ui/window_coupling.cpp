@@ -1,13 +1,17 @@
 #include "window_coupling.h"
 
 #include <QEvent>
-#include <QWindowStateChangeEvent>
+#include <QWindow>
 
 #include "answer_window.h"
 #include "input_window.h"
 
 namespace vandrel::ui {
 namespace {
+
+// How long a request may wait for the window system to report it; far longer than a window
+// manager takes, short enough that a request it ignored does not hide the user's next action.
+constexpr qint64 kRequestMilliseconds = 2000;
 
 Qt::WindowStates QtStateOf(FormState state) {
   switch (state) {
@@ -21,15 +25,6 @@ Qt::WindowStates QtStateOf(FormState state) {
   return Qt::WindowNoState;
 }
 
-// Sets a shown window's state; Qt runs its changeEvent nested in this call. Nothing happens when
-// the window already is in that state. Whether it is the active window stays as it was.
-void SetShownWindowState(QWidget& window, FormState state) {
-  if (FormStateOf(window.windowState()) == state) {
-    return;
-  }
-  window.setWindowState((window.windowState() & Qt::WindowActive) | QtStateOf(state));
-}
-
 }  // namespace
 
 FormState FormStateOf(Qt::WindowStates states) {
@@ -40,14 +35,6 @@ FormState FormStateOf(Qt::WindowStates states) {
     return FormState::Maximized;
   }
   return FormState::Normal;
-}
-
-bool IsFormStateChange(const QEvent& event, Qt::WindowStates now) {
-  if (event.type() != QEvent::WindowStateChange) {
-    return false;
-  }
-  const auto& change = static_cast<const QWindowStateChangeEvent&>(event);
-  return FormStateOf(change.oldState()) != FormStateOf(now);
 }
 
 WindowCoupling::WindowCoupling(InputWindow& form1) : form1_(form1) {}
@@ -67,7 +54,7 @@ FormState WindowCoupling::InputWindowState() const {
 }
 
 void WindowCoupling::SetInputWindowState(FormState state) {
-  SetShownWindowState(form1_, state);
+  SetShownWindowState(form1_, inputRequest_, state);
 }
 
 FormState WindowCoupling::AnswerWindowState() {
@@ -78,7 +65,7 @@ FormState WindowCoupling::AnswerWindowState() {
 void WindowCoupling::SetAnswerWindowState(FormState state) {
   AnswerWindow& window = Opened();
   if (window.isVisible()) {
-    SetShownWindowState(window, state);
+    SetShownWindowState(window, answerRequest_, state);
   } else {
     hiddenState_ = state;
   }
@@ -97,6 +84,7 @@ Status WindowCoupling::ShowAnswerWindow() {
     window.setWindowState(QtStateOf(hiddenState_));
   }
   window.show();
+  Watch(window);
   return {};
 }
 
@@ -112,7 +100,18 @@ void WindowCoupling::AnswerWindowClosed(const AnswerWindow& window) {
   }
 }
 
+void WindowCoupling::InputWindowShown() {
+  Watch(form1_);
+}
+
+bool WindowCoupling::IsFormStateChange(const QEvent& event) {
+  return event.type() == QEvent::WindowStateChange;
+}
+
 void WindowCoupling::InputForm_Resize() {
+  if (InTransit(form1_, inputRequest_)) {
+    return;
+  }
   const FormState input = InputWindowState();
   const FormState answer = AnswerWindowState();
   if (input != answer) {
@@ -121,6 +120,9 @@ void WindowCoupling::InputForm_Resize() {
 }
 
 void WindowCoupling::AnswerForm_Resize() {
+  if (form2_ && InTransit(*form2_, answerRequest_)) {
+    return;
+  }
   if (AnswerWindowState() == FormState::Minimized) {
     return;
   }
@@ -129,9 +131,24 @@ void WindowCoupling::AnswerForm_Resize() {
   }
 }
 
+bool WindowCoupling::eventFilter(QObject* watched, QEvent* event) {
+  // Every report of the window system reaches the window's QWindow, also the one that merely
+  // confirms what the program asked for and so changes nothing the widget would hear of.
+  if (event->type() == QEvent::WindowStateChange) {
+    Request* request = RequestOf(*watched);
+    const auto* window = qobject_cast<const QWindow*>(watched);
+    if (request != nullptr && window != nullptr && request->state &&
+        FormStateOf(window->windowStates()) == *request->state) {
+      request->state.reset();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 Status WindowCoupling::Open() {
   form2_ = new AnswerWindow(*this);
   hiddenState_ = FormState::Normal;
+  answerRequest_ = {};
   return form2_->Form_Load();
 }
 
@@ -142,6 +159,44 @@ AnswerWindow& WindowCoupling::Opened() {
     static_cast<void>(Open());
   }
   return *form2_;
+}
+
+void WindowCoupling::SetShownWindowState(QWidget& window, Request& request, FormState state) {
+  if (FormStateOf(window.windowState()) == state) {
+    return;
+  }
+  request.state = state;
+  request.since.start();
+  // Whether it is the active window stays as it was.
+  window.setWindowState((window.windowState() & Qt::WindowActive) | QtStateOf(state));
+}
+
+bool WindowCoupling::InTransit(const QWidget& window, Request& request) {
+  if (!request.state) {
+    return false;
+  }
+  if (request.since.elapsed() >= kRequestMilliseconds) {
+    request.state.reset();
+    return false;
+  }
+  return FormStateOf(window.windowState()) != *request.state;
+}
+
+void WindowCoupling::Watch(QWidget& window) {
+  if (QWindow* handle = window.windowHandle()) {
+    handle->removeEventFilter(this);
+    handle->installEventFilter(this);
+  }
+}
+
+WindowCoupling::Request* WindowCoupling::RequestOf(const QObject& window) {
+  if (&window == &form1_ || &window == form1_.windowHandle()) {
+    return &inputRequest_;
+  }
+  if (form2_ && (&window == form2_.data() || &window == form2_->windowHandle())) {
+    return &answerRequest_;
+  }
+  return nullptr;
 }
 
 }  // namespace vandrel::ui

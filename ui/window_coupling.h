@@ -5,18 +5,33 @@
 //
 // The two Form_Resize handlers keep the windows together: minimising the input window minimises
 // the answer window, restoring either brings the other back to normal. They call each other
-// through the state changes they make and rely on three things: a state change runs the
+// through the state changes they make, and rely on three things: a state change runs the
 // window's handler at once, nested; setting the state a window already has does nothing;
-// setting the state of a hidden window keeps it hidden. Qt 6 gives the first two once its state
-// flags are read as one of three states and only real changes of those are passed on. The third
-// it does not give on X11, where setting the state of a hidden window maps it; so the state of
-// the hidden answer window is kept here and handed to Qt only when the window is shown. The
-// window system also replays stale state events after two changes in one turn of the event
-// loop: every handler reads the states as they are now, never the event's, so a replay finds
-// nothing to do or does again what is already done.
+// setting the state of a hidden window keeps it hidden. On Qt 6 with X11:
+//
+// - Qt's states are flags (a window minimised from maximised carries both); they are read here
+//   as one of normal, minimised and maximised, and a state is set only when it differs.
+// - QWidget::setWindowState sends the window its changeEvent at once, nested, as the handlers
+//   expect; what the window manager then reports back arrives later, spontaneously.
+// - Setting the state of a hidden window maps it. The state of the hidden answer window is
+//   kept here instead and handed to Qt only when the window is shown.
+// - The window manager carries out a request in steps and Qt reports each step: a maximised
+//   window that is asked to minimise is first reported normal, then minimised. Such a report
+//   from the middle of the program's own request is not the user's doing, and acting on it would
+//   restore the other window. So each request is remembered until the window system reports
+//   the requested state; until then the window's handler leaves the states alone, whether a
+//   state report or the resize of a step woke it. A request that the window system never
+//   confirms is forgotten after a while, so that the user's next action on that window counts
+//   again.
+//
+// Every handler reads the states as they are now, so a stale report that does get through finds
+// nothing to do, or does again what is already done.
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "model_error.h"
 
@@ -32,16 +47,14 @@ enum class FormState { Normal, Minimized, Maximized };
 // A window minimised from maximised carries both flags in Qt; it counts as minimised.
 FormState FormStateOf(Qt::WindowStates states);
 
-// True for a WindowStateChange event that moved a window, whose states are now `now`, from one
-// FormState to another; false for any other event.
-bool IsFormStateChange(const QEvent& event, Qt::WindowStates now);
-
 // The program-wide reference to the answer window, the states of both windows, and the state
 // logic of both Form_Resize handlers. The input window owns it.
-class WindowCoupling {
+class WindowCoupling : public QObject {
+  Q_OBJECT
+
  public:
   explicit WindowCoupling(InputWindow& form1);
-  ~WindowCoupling();
+  ~WindowCoupling() override;
   Q_DISABLE_COPY_MOVE(WindowCoupling)
 
   InputWindow& Form1() const { return form1_; }
@@ -64,20 +77,45 @@ class WindowCoupling {
   // Called by the answer window while it closes, whoever closed it.
   void AnswerWindowClosed(const AnswerWindow& window);
 
-  // The state logic of the two Form_Resize handlers.
+  // The input window has been shown for the first time: from now on its state reports count.
+  void InputWindowShown();
+  // Whether a changeEvent of one of the two windows tells of a change of its state, and so
+  // runs its Form_Resize: Qt raises no resize event for minimise and restore.
+  static bool IsFormStateChange(const QEvent& event);
+
+  // The state logic of the two Form_Resize handlers. Each does nothing while its window is on
+  // the way to a state the program asked for.
   void InputForm_Resize();
   void AnswerForm_Resize();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // A state the program asked the window system for and that it has not yet reported.
+  struct Request {
+    std::optional<FormState> state;
+    QElapsedTimer since;
+  };
+
   // Opens the answer window hidden and runs its Form_Load.
   Status Open();
   // The open answer window, opened hidden when none is.
   AnswerWindow& Opened();
+  // Sets a shown window's state; Qt runs its changeEvent nested in this call.
+  void SetShownWindowState(QWidget& window, Request& request, FormState state);
+  // Watches the reports of the window system for a window that has just been shown.
+  void Watch(QWidget& window);
+  Request* RequestOf(const QObject& window);
+  // Whether the window is still on the way to the state last requested for it.
+  static bool InTransit(const QWidget& window, Request& request);
 
   InputWindow& form1_;
   QPointer<AnswerWindow> form2_;
   // The state of the answer window while it is hidden; Qt is told only when it is shown.
   FormState hiddenState_ = FormState::Normal;
+  Request inputRequest_;
+  Request answerRequest_;
 };
 
 }  // namespace vandrel::ui

@@ -1,0 +1,447 @@
+// The input window: its layout, its lists, its tab order, the enabling of Calculate and Next as
+// the user types, and Enter.
+
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QtTest>
+#include <functional>
+
+#include "caption_fit.h"
+#include "ui_test_support.h"
+
+using namespace vandrel::ui;
+using namespace vandrel::ui::testing;
+
+class InputWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+
+  void windowIsFixedWithCloseAndMinimise();
+  void iconIs32By32In16Colours();
+  void controlsStandAtTheirPositions_data();
+  void controlsStandAtTheirPositions();
+  void labelsShowTheirWholeCaption_data();
+  void labelsShowTheirWholeCaption();
+  void fieldsCarryTheirLabelsAsAccessibleNames_data();
+  void fieldsCarryTheirLabelsAsAccessibleNames();
+  void formLoadFillsTheLists();
+  void keyRowsTwoToTenCannotBeFocusedOrEdited();
+  void focusStartsInRecordCount();
+  void tabOrder_data();
+  void tabOrder();
+  void commandTableFollowsTyping();
+  void enterRunsCalculateOnlyWhileItIsEnabled_data();
+  void enterRunsCalculateOnlyWhileItIsEnabled();
+  void inputsAreTheFieldTextsAsTyped();
+};
+
+void InputWindowTest::cleanup() {
+  DeleteClosedWindows();
+}
+
+void InputWindowTest::windowIsFixedWithCloseAndMinimise() {
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form1));
+  QCOMPARE(form1.objectName(), QStringLiteral("Form1"));
+  QCOMPARE(form1.windowTitle(), QStringLiteral("Vandrel"));
+  // Client area 3150 x 6015 twips.
+  QCOMPARE(form1.size(), QSize(210, 401));
+  QCOMPARE(form1.minimumSize(), QSize(210, 401));
+  QCOMPARE(form1.maximumSize(), QSize(210, 401));
+  const Qt::WindowFlags flags = form1.windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void InputWindowTest::iconIs32By32In16Colours() {
+  const QImage icon(QStringLiteral(":/vandrel/vandrel.xpm"));
+  QCOMPARE(icon.size(), QSize(32, 32));
+  QSet<QRgb> colours;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) {
+      colours.insert(icon.pixel(x, y));
+    }
+  }
+  QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+  QVERIFY(colours.size() > 2);
+
+  InputWindow form1;
+  QVERIFY(!form1.windowIcon().isNull());
+  QCOMPARE(form1.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+// Positions in pixels: the design's twips divided by 15.
+void InputWindowTest::controlsStandAtTheirPositions_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");
+  QTest::newRow("Record_Count") << "Record_Count" << QRect(120, 8, 81, 18);
+  QTest::newRow("Record_Size") << "Record_Size" << QRect(120, 32, 81, 18);
+  QTest::newRow("Record_Type") << "Record_Type" << QRect(120, 56, 81, 20);
+  QTest::newRow("Length_0") << "Length_0" << QRect(56, 104, 57, 18);
+  QTest::newRow("Length_1") << "Length_1" << QRect(56, 128, 57, 18);
+  QTest::newRow("Length_2") << "Length_2" << QRect(56, 152, 57, 18);
+  QTest::newRow("Length_3") << "Length_3" << QRect(56, 176, 57, 18);
+  QTest::newRow("Length_4") << "Length_4" << QRect(56, 200, 57, 18);
+  QTest::newRow("Length_5") << "Length_5" << QRect(56, 224, 57, 18);
+  QTest::newRow("Length_6") << "Length_6" << QRect(56, 248, 57, 18);
+  QTest::newRow("Length_7") << "Length_7" << QRect(56, 272, 57, 18);
+  QTest::newRow("Length_8") << "Length_8" << QRect(56, 296, 57, 18);
+  QTest::newRow("Length_9") << "Length_9" << QRect(56, 320, 57, 18);
+  QTest::newRow("Duplicate_0") << "Duplicate_0" << QRect(120, 104, 81, 20);
+  QTest::newRow("Duplicate_1") << "Duplicate_1" << QRect(120, 128, 81, 20);
+  QTest::newRow("Duplicate_2") << "Duplicate_2" << QRect(120, 152, 81, 20);
+  QTest::newRow("Duplicate_3") << "Duplicate_3" << QRect(120, 176, 81, 20);
+  QTest::newRow("Duplicate_4") << "Duplicate_4" << QRect(120, 200, 81, 20);
+  QTest::newRow("Duplicate_5") << "Duplicate_5" << QRect(120, 224, 81, 20);
+  QTest::newRow("Duplicate_6") << "Duplicate_6" << QRect(120, 248, 81, 20);
+  QTest::newRow("Duplicate_7") << "Duplicate_7" << QRect(120, 272, 81, 20);
+  QTest::newRow("Duplicate_8") << "Duplicate_8" << QRect(120, 296, 81, 20);
+  QTest::newRow("Duplicate_9") << "Duplicate_9" << QRect(120, 320, 81, 20);
+  QTest::newRow("Calculate") << "Calculate" << QRect(40, 352, 129, 17);
+  QTest::newRow("NextCalculate") << "NextCalculate" << QRect(40, 376, 129, 17);
+}
+
+void InputWindowTest::controlsStandAtTheirPositions() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  InputWindow form1;
+  const QWidget* control = form1.findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->geometry(), geometry);
+}
+
+// A label keeps its design position and height, and at least its design width; it widens only
+// as far as its caption needs.
+void InputWindowTest::labelsShowTheirWholeCaption_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QRect>("design");
+  QTest::newRow("Label1") << "Label1"
+                          << "Max Record Count" << QRect(8, 12, 105, 17);
+  QTest::newRow("Label2") << "Label2"
+                          << "Default Record Size" << QRect(8, 36, 105, 17);
+  QTest::newRow("Label3") << "Label3"
+                          << "Record Type" << QRect(8, 60, 89, 17);
+  QTest::newRow("Label5") << "Label5"
+                          << "Length" << QRect(64, 85, 33, 17);
+  QTest::newRow("Label6") << "Label6"
+                          << "Duplicate" << QRect(128, 85, 73, 17);
+  QTest::newRow("Label4_0") << "Label4_0"
+                            << "Index 1" << QRect(8, 108, 41, 17);
+  QTest::newRow("Label4_1") << "Label4_1"
+                            << "Index 2" << QRect(8, 132, 41, 17);
+  QTest::newRow("Label4_2") << "Label4_2"
+                            << "Index 3" << QRect(8, 156, 41, 17);
+  QTest::newRow("Label4_3") << "Label4_3"
+                            << "Index 4" << QRect(8, 180, 41, 17);
+  QTest::newRow("Label4_4") << "Label4_4"
+                            << "Index 5" << QRect(8, 204, 41, 17);
+  QTest::newRow("Label4_5") << "Label4_5"
+                            << "Index 6" << QRect(8, 228, 41, 17);
+  QTest::newRow("Label4_6") << "Label4_6"
+                            << "Index 7" << QRect(8, 252, 41, 17);
+  QTest::newRow("Label4_7") << "Label4_7"
+                            << "Index 8" << QRect(8, 276, 41, 17);
+  QTest::newRow("Label4_8") << "Label4_8"
+                            << "Index 9" << QRect(8, 300, 41, 17);
+  QTest::newRow("Label4_9") << "Label4_9"
+                            << "Index 10" << QRect(8, 324, 49, 17);
+}
+
+void InputWindowTest::labelsShowTheirWholeCaption() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QRect, design);
+  InputWindow form1;
+  const QLabel* label = form1.findChild<QLabel*>(name);
+  QVERIFY(label != nullptr);
+  QCOMPARE(label->text(), caption);
+  QCOMPARE(label->pos(), design.topLeft());
+  QCOMPARE(label->height(), design.height());
+  QVERIFY2(label->width() >= design.width(), qPrintable(QString::number(label->width())));
+  QVERIFY2(CaptionWidth(label->font(), caption) <= label->width(),
+           qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
+                          .arg(caption)
+                          .arg(CaptionWidth(label->font(), caption))
+                          .arg(label->width())));
+  QVERIFY(label->focusPolicy() == Qt::NoFocus);
+}
+
+void InputWindowTest::fieldsCarryTheirLabelsAsAccessibleNames_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("accessibleName");
+  QTest::addColumn<QString>("label");
+  QTest::newRow("Record_Count") << "Record_Count"
+                                << "Max Record Count"
+                                << "Label1";
+  QTest::newRow("Record_Size") << "Record_Size"
+                               << "Default Record Size"
+                               << "Label2";
+  QTest::newRow("Record_Type") << "Record_Type"
+                               << "Record Type"
+                               << "Label3";
+  QTest::newRow("Length_0") << "Length_0"
+                            << "Index 1 Length"
+                            << "Label4_0";
+  QTest::newRow("Duplicate_0") << "Duplicate_0"
+                               << "Index 1 Duplicate"
+                               << "Label6";
+  QTest::newRow("Length_4") << "Length_4"
+                            << "Index 5 Length"
+                            << "Label4_4";
+  QTest::newRow("Length_9") << "Length_9"
+                            << "Index 10 Length"
+                            << "Label4_9";
+  QTest::newRow("Duplicate_9") << "Duplicate_9"
+                               << "Index 10 Duplicate"
+                               << "";
+}
+
+void InputWindowTest::fieldsCarryTheirLabelsAsAccessibleNames() {
+  QFETCH(QString, field);
+  QFETCH(QString, accessibleName);
+  QFETCH(QString, label);
+  InputWindow form1;
+  QWidget* control = form1.findChild<QWidget*>(field);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->accessibleName(), accessibleName);
+  if (!label.isEmpty()) {
+    const QLabel* buddyLabel = form1.findChild<QLabel*>(label);
+    QVERIFY(buddyLabel != nullptr);
+    QCOMPARE(buddyLabel->buddy(), control);
+  }
+}
+
+void InputWindowTest::formLoadFillsTheLists() {
+  InputWindow form1;
+  const QComboBox* type = List(form1, QStringLiteral("Record_Type"));
+  QVERIFY(type != nullptr);
+  QVERIFY(!type->isEditable());
+  QCOMPARE(type->count(), 2);
+  QCOMPARE(type->itemText(0), QStringLiteral("Fixed"));
+  QCOMPARE(type->itemText(1), QStringLiteral("Variable"));
+  QCOMPARE(type->currentText(), QStringLiteral("Fixed"));
+  for (int k = 0; k < 10; ++k) {
+    const QComboBox* duplicate = List(form1, QStringLiteral("Duplicate_%1").arg(k));
+    QVERIFY(duplicate != nullptr);
+    QVERIFY(!duplicate->isEditable());
+    QCOMPARE(duplicate->count(), 2);
+    QCOMPARE(duplicate->itemText(0), QStringLiteral("No"));
+    QCOMPARE(duplicate->itemText(1), QStringLiteral("Yes"));
+    QCOMPARE(duplicate->currentText(), QStringLiteral("No"));
+    QCOMPARE(TextBox(form1, QStringLiteral("Length_%1").arg(k))->text(), QString());
+  }
+  QCOMPARE(TextBox(form1, QStringLiteral("Record_Count"))->text(), QString());
+  QCOMPARE(TextBox(form1, QStringLiteral("Record_Size"))->text(), QString());
+  QVERIFY(!Command(form1, QStringLiteral("Calculate"))->isEnabled());
+  QVERIFY(!Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
+  QCOMPARE(Command(form1, QStringLiteral("Calculate"))->text(), QStringLiteral("Calculate"));
+  QCOMPARE(Command(form1, QStringLiteral("NextCalculate"))->text(), QStringLiteral("Next"));
+}
+
+void InputWindowTest::keyRowsTwoToTenCannotBeFocusedOrEdited() {
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form1));
+  QVERIFY(TextBox(form1, QStringLiteral("Length_0"))->isEnabled());
+  QVERIFY(List(form1, QStringLiteral("Duplicate_0"))->isEnabled());
+  for (int k = 1; k < 10; ++k) {
+    QLineEdit* length = TextBox(form1, QStringLiteral("Length_%1").arg(k));
+    QComboBox* duplicate = List(form1, QStringLiteral("Duplicate_%1").arg(k));
+    QVERIFY(!length->isEnabled());
+    QVERIFY(!duplicate->isEnabled());
+    QTest::keyClicks(length, QStringLiteral("25"));
+    QTest::keyClick(duplicate, Qt::Key_Down);
+    QCOMPARE(length->text(), QString());
+    QCOMPARE(duplicate->currentText(), QStringLiteral("No"));
+    const vandrel::InputsRecord inputs = form1.Inputs();
+    QCOMPARE(inputs.keys[k].length, std::string());
+    QCOMPARE(inputs.keys[k].duplicate, std::string("No"));
+  }
+}
+
+void InputWindowTest::focusStartsInRecordCount() {
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  QCOMPARE(QApplication::focusWidget(), TextBox(form1, QStringLiteral("Record_Count")));
+}
+
+void InputWindowTest::tabOrder_data() {
+  QTest::addColumn<bool>("filled");
+  QTest::addColumn<bool>("calculated");
+  QTest::addColumn<QStringList>("order");
+  QTest::newRow("at start: both commands disabled")
+      << false << false
+      << QStringList{"Record_Size", "Record_Type", "Length_0", "Duplicate_0", "Record_Count"};
+  QTest::newRow("fields filled: Calculate enabled")
+      << true << false << QStringList{"Record_Size", "Record_Type", "Length_0",
+                                      "Duplicate_0", "Calculate",   "Record_Count"};
+  QTest::newRow("after Calculate: both enabled")
+      << true << true << QStringList{"Record_Size", "Record_Type",   "Length_0",    "Duplicate_0",
+                                     "Calculate",   "NextCalculate", "Record_Count"};
+}
+
+void InputWindowTest::tabOrder() {
+  QFETCH(bool, filled);
+  QFETCH(bool, calculated);
+  QFETCH(QStringList, order);
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  if (filled) {
+    TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  }
+  if (calculated) {
+    QTest::mouseClick(Command(form1, QStringLiteral("Calculate")), Qt::LeftButton);
+    QVERIFY(ShownAnswerWindow(form1) != nullptr);
+    form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+  }
+  TextBox(form1, QStringLiteral("Record_Count"))->setFocus();
+  QStringList visited;
+  for (int i = 0; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(visited, order);
+}
+
+// The command table, driven by typing: each step and the enabled states of Calculate and Next
+// after it.
+void InputWindowTest::commandTableFollowsTyping() {
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  QLineEdit* count = TextBox(form1, QStringLiteral("Record_Count"));
+  QLineEdit* size = TextBox(form1, QStringLiteral("Record_Size"));
+  QLineEdit* length = TextBox(form1, QStringLiteral("Length_0"));
+  QComboBox* type = List(form1, QStringLiteral("Record_Type"));
+  QComboBox* duplicate = List(form1, QStringLiteral("Duplicate_0"));
+  QPushButton* calculate = Command(form1, QStringLiteral("Calculate"));
+  QPushButton* next = Command(form1, QStringLiteral("NextCalculate"));
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool calculateEnabled;
+    bool nextEnabled;
+  };
+  const Step steps[] = {
+      {"nothing typed yet", [] {}, false, false},
+      {"1000 typed in Record_Count", [&] { QTest::keyClicks(count, "1000"); }, false, false},
+      {"100 typed in Record_Size", [&] { QTest::keyClicks(size, "100"); }, false, false},
+      {"1 typed in Length_0: all three filled", [&] { QTest::keyClicks(length, "1"); }, true,
+       false},
+      {"0 typed in Length_0", [&] { QTest::keyClicks(length, "0"); }, true, false},
+      {"Calculate clicked", [&] { QTest::mouseClick(calculate, Qt::LeftButton); }, true, true},
+      {"Variable chosen in Record_Type", [&] { QTest::keyClick(type, Qt::Key_Down); }, true, true},
+      {"Yes chosen in Duplicate_0", [&] { QTest::keyClick(duplicate, Qt::Key_Down); }, true, true},
+      {"0 typed in Record_Count: still valid", [&] { QTest::keyClicks(count, "0"); }, true, false},
+      {"Calculate clicked again", [&] { QTest::mouseClick(calculate, Qt::LeftButton); }, true,
+       true},
+      {"Record_Size emptied by Backspace",
+       [&] {
+         for (int i = 0; i < 3; ++i) {
+           QTest::keyClick(size, Qt::Key_Backspace);
+         }
+       },
+       false, false},
+      {"a blank typed in Record_Size", [&] { QTest::keyClicks(size, " "); }, true, false},
+      {"Length_0 emptied",
+       [&] {
+         QTest::keyClick(length, Qt::Key_Backspace);
+         QTest::keyClick(length, Qt::Key_Backspace);
+       },
+       false, false},
+      {"a letter typed in Length_0", [&] { QTest::keyClicks(length, "x"); }, true, false},
+      {"Record_Count emptied by cutting its text",
+       [&] {
+         count->selectAll();
+         QTest::keyClick(count, Qt::Key_X, Qt::ControlModifier);
+       },
+       false, false},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    QVERIFY2(calculate->isEnabled() == step.calculateEnabled, step.what);
+    QVERIFY2(next->isEnabled() == step.nextEnabled, step.what);
+  }
+  // Emptying a field disables the commands, but the open report stays as it was.
+  QVERIFY(ShownAnswerWindow(form1) != nullptr);
+  QVERIFY(AnswerText(ShownAnswerWindow(form1)).startsWith(QStringLiteral("\nBlock")));
+}
+
+void InputWindowTest::enterRunsCalculateOnlyWhileItIsEnabled_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QString>("leftEmpty");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("calculates");
+  QTest::newRow("Return in Record_Count") << "Record_Count"
+                                          << "" << int(Qt::Key_Return) << true;
+  QTest::newRow("Return in Record_Size") << "Record_Size"
+                                         << "" << int(Qt::Key_Return) << true;
+  QTest::newRow("Return in Length_0") << "Length_0"
+                                      << "" << int(Qt::Key_Return) << true;
+  QTest::newRow("keypad Enter in Length_0") << "Length_0"
+                                            << "" << int(Qt::Key_Enter) << true;
+  QTest::newRow("Return in Record_Type") << "Record_Type"
+                                         << "" << int(Qt::Key_Return) << true;
+  QTest::newRow("Return in Duplicate_0") << "Duplicate_0"
+                                         << "" << int(Qt::Key_Return) << true;
+  QTest::newRow("Return in Record_Count, Length_0 empty")
+      << "Record_Count"
+      << "Length_0" << int(Qt::Key_Return) << false;
+  QTest::newRow("Return in Length_0, Record_Size empty")
+      << "Length_0"
+      << "Record_Size" << int(Qt::Key_Return) << false;
+  QTest::newRow("Return in Record_Type, Record_Count empty")
+      << "Record_Type"
+      << "Record_Count" << int(Qt::Key_Return) << false;
+  QTest::newRow("keypad Enter in Duplicate_0, Length_0 empty")
+      << "Duplicate_0"
+      << "Length_0" << int(Qt::Key_Enter) << false;
+}
+
+void InputWindowTest::enterRunsCalculateOnlyWhileItIsEnabled() {
+  QFETCH(QString, focus);
+  QFETCH(QString, leftEmpty);
+  QFETCH(int, key);
+  QFETCH(bool, calculates);
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  if (!leftEmpty.isEmpty()) {
+    TextBox(form1, leftEmpty)->clear();
+  }
+  QWidget* target = form1.findChild<QWidget*>(focus);
+  target->setFocus();
+  QTest::keyClick(target, Qt::Key(key));
+  QCOMPARE(ShownAnswerWindow(form1) != nullptr, calculates);
+  QCOMPARE(Command(form1, QStringLiteral("NextCalculate"))->isEnabled(), calculates);
+}
+
+// The window hands the model the field texts exactly as they stand.
+void InputWindowTest::inputsAreTheFieldTextsAsTyped() {
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form1));
+  TypeInputs(form1, QStringLiteral(" 1 000"), QStringLiteral("100.5"), QStringLiteral("&H1F"));
+  QTest::keyClick(List(form1, QStringLiteral("Record_Type")), Qt::Key_Down);
+  QTest::keyClick(List(form1, QStringLiteral("Duplicate_0")), Qt::Key_Down);
+  const vandrel::InputsRecord inputs = form1.Inputs();
+  QCOMPARE(inputs.recordCount, std::string(" 1 000"));
+  QCOMPARE(inputs.recordSize, std::string("100.5"));
+  QCOMPARE(inputs.recordType, std::string("Variable"));
+  QCOMPARE(inputs.keys[0].length, std::string("&H1F"));
+  QCOMPARE(inputs.keys[0].duplicate, std::string("Yes"));
+}
+
+QTEST_MAIN(InputWindowTest)
+#include "input_window_test.moc"

@@ -1,0 +1,105 @@
+#pragma once
+
+// What the widget tests share: the controls found by name, as a user or a test driver from
+// outside finds them, typing into them, and the model's own report for the same inputs.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "answer_window.h"
+#include "input_window.h"
+#include "size_model.h"
+
+namespace vandrel::ui::testing {
+
+inline QLineEdit* TextBox(QWidget& window, const QString& name) {
+  return window.findChild<QLineEdit*>(name);
+}
+
+inline QComboBox* List(QWidget& window, const QString& name) {
+  return window.findChild<QComboBox*>(name);
+}
+
+inline QPushButton* Command(QWidget& window, const QString& name) {
+  return window.findChild<QPushButton*>(name);
+}
+
+inline QPlainTextEdit* AnswerBox(QWidget* answerWindow) {
+  return answerWindow == nullptr
+             ? nullptr
+             : answerWindow->findChild<QPlainTextEdit*>(QStringLiteral("Answer"));
+}
+
+// The text of Answer as the user sees it, or a note that there is none.
+inline QString AnswerText(QWidget* answerWindow) {
+  const QPlainTextEdit* box = AnswerBox(answerWindow);
+  return box == nullptr ? QStringLiteral("<no answer window>") : box->toPlainText();
+}
+
+// The answer window that the user sees, or nullptr.
+inline AnswerWindow* ShownAnswerWindow(InputWindow& form1) {
+  AnswerWindow* form2 = form1.coupling().Form2();
+  return form2 != nullptr && form2->isVisible() ? form2 : nullptr;
+}
+
+// Replaces a text box's text by typing, as a user would after selecting all of it.
+inline void Retype(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+
+inline void TypeInputs(InputWindow& form1, const QString& count, const QString& size,
+                       const QString& length) {
+  Retype(TextBox(form1, QStringLiteral("Record_Count")), count);
+  Retype(TextBox(form1, QStringLiteral("Record_Size")), size);
+  Retype(TextBox(form1, QStringLiteral("Length_0")), length);
+}
+
+// Report text of the model with the line ends a text box keeps: LF for the model's CR LF.
+inline QString WithLineFeeds(const std::string& report) {
+  QString text = QString::fromStdString(report);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+// The model's report for a Calculate with `inputs` followed by `nexts` uses of Next.
+inline QString ModelReport(const InputsRecord& inputs, int nexts) {
+  AnswerState state;
+  std::string report;
+  state.LoadKeys(inputs, report);
+  if (!state.BuildTable(inputs, report).ok()) {
+    return QStringLiteral("<model refused the first table>");
+  }
+  for (int n = 0; n < nexts; ++n) {
+    if (!state.ShowNext(inputs, report).ok()) {
+      return QStringLiteral("<model refused a table>");
+    }
+  }
+  return WithLineFeeds(report);
+}
+
+// The model's message for the first table it refuses, after a Calculate with `inputs` and up to
+// `nexts` uses of Next; empty when it refuses none.
+inline QString ModelMessage(const InputsRecord& inputs, int nexts) {
+  AnswerState state;
+  std::string report;
+  state.LoadKeys(inputs, report);
+  vandrel::Status status = state.BuildTable(inputs, report);
+  for (int n = 0; n < nexts && status.ok(); ++n) {
+    status = state.ShowNext(inputs, report);
+  }
+  return status.ok() ? QString() : QString::fromStdString(status.error().message);
+}
+
+// Windows closed by the program are deleted when control returns to the event loop.
+inline void DeleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace vandrel::ui::testing
