@@ -1,9 +1,9 @@
 // The soak of the two windows: 1,000 Calculates with random inputs, valid and beyond the
-// limits, 10,000 Nexts, 1,000 window state changes of both windows and 100 closings of the
-// answer window, in a random order fixed by the seed. Alongside, the size model writes the
-// report that the open answer window must hold; the soak checks it every few hundred steps and
-// at the end, and checks the commands, the messages and the joint window states after every
-// step.
+// limits, over 10,000 Nexts that append a table, 1,000 window state changes of both windows and 100
+// closings of the answer window, in a random order fixed by the seed. Alongside, the size model
+// writes the report that the open answer window must hold; the soak checks it every few hundred
+// steps and at the end, and checks the commands, the messages and the joint window states after
+// every step.
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,7 +33,7 @@ using vandrel::ui::InputWindow;
 
 constexpr unsigned kSeed = 20261220;
 constexpr int kCalculates = 1000;
-constexpr int kNexts = 10000;
+constexpr int kNexts = 13500;  // about three in four find Next enabled
 constexpr int kStateChanges = 1000;
 constexpr int kClosings = 100;
 constexpr int kTypeChoices = 200;
@@ -377,9 +377,9 @@ void WindowSoakTest::EveryReportIsTheModelsAndNothingIsLost() {
       soak.refusedCalculates, soak.disabledCalculates, soak.nexted, soak.refusedNexts,
       soak.disabledNexts, soak.stateChanges, soak.closings, soak.hiddenOpenings,
       soak.longestReport);
-  // The soak must have done what it claims: most Calculates and Nexts reached the model.
+  // The soak must have done what it claims: most Calculates and 10,000 Nexts reached the model.
   QVERIFY(soak.calculated > kCalculates / 2);
-  QVERIFY(soak.nexted > kNexts / 2);
+  QVERIFY(soak.nexted >= 10000);
   QVERIFY(soak.refusedCalculates > 0);
 }
 
