@@ -21,7 +21,9 @@ def body(args):
 
         step("close the answer window")
         session.close_window(answer_window)
-        user.wait_window_gone(session, answer_window, ANSWER_TITLE)
+        user.wait_window_gone(session, answer_window, "the answer window")
+        if session.visible_windows(ANSWER_TITLE):
+            raise E2EFailure("an answer window is still on the screen")
         if not session.program.alive():
             raise E2EFailure("the program ended when the answer window was closed")
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Typing the inputs and pressing Enter shows the first table; Next appends the second.
+"""Typing the inputs and pressing Enter shows the first table; Next appends the second; Calculate
+again starts afresh from the first table.
 
 The report is read as a user would take it away: select all and copy in the answer window,
 then the clipboard. The text box shows LF line ends, so the expected texts are written with LF.
@@ -8,7 +9,7 @@ then the clipboard. The text box shows LF line ends, so the expected texts are w
 import os
 
 import user_steps as user
-from xsession import XSession, main, read_expected, step
+from xsession import ANSWER_TITLE, E2EFailure, XSession, main, read_expected, step
 
 
 def body(args):
@@ -27,8 +28,13 @@ def body(args):
         user.copy_report(session, answer_window, first + second,
                          "the first table followed by the second")
         # Next appends to the window that is open; it opens no other.
-        if session.visible_windows("Vandrel - Answer") != [answer_window]:
-            raise AssertionError("Next changed the answer window")
+        if session.visible_windows(ANSWER_TITLE) != [answer_window]:
+            raise E2EFailure("Next changed the answer window")
+
+        # From Next, Tab wraps round to Record_Count; Enter there is Calculate.
+        session.activate(input_window)
+        session.key("Tab")
+        user.press_enter_for_fresh_report(session, first, "the first table alone")
 
 
 def take_screenshot(session, input_window, answer_window, path):

@@ -1,6 +1,7 @@
 """What a planner does with Vandrel, as steps on an XSession."""
 
-from xsession import ANSWER_TITLE, INPUT_TITLE, E2EFailure, Mismatch, step, wait_for
+from xsession import (ANSWER_TITLE, INPUT_TITLE, E2EFailure, Mismatch, describe_difference, step,
+                      wait_for)
 
 
 def start_vandrel(session, vandrel):
@@ -35,6 +36,27 @@ def press_enter_for_answer(session):
     return session.wait_window(ANSWER_TITLE)
 
 
+def press_enter_for_fresh_report(session, expected, what):
+    """Presses Enter in the focused field while an answer window is open, and waits until the
+    one answer window on the screen holds `expected`; returns that window.
+
+    Calculate closes the open window and shows a fresh one, which may or may not reuse the old
+    window's id, so each try finds the window anew before it copies."""
+    step(f"press Enter: Calculate again, expecting {what}")
+    session.key("Return")
+
+    def fresh():
+        found = session.visible_windows(ANSWER_TITLE)
+        if len(found) != 1:
+            return Mismatch(f"{len(found)} answer windows on the screen")
+        session.run(["xdotool", "windowactivate", str(found[0])], check=False)
+        session.key("ctrl+a", "ctrl+c")
+        got = session.clipboard()
+        return found[0] if got == expected else Mismatch(describe_difference(expected, got))
+
+    return wait_for(f"one answer window with {what}", fresh)
+
+
 def copy_report(session, answer_window, expected, what):
     """Selects all of the report, copies it and checks the clipboard against `expected`."""
     step(f"copy the report and compare it with {what}")
@@ -64,11 +86,11 @@ def wait_program_exit(session):
         raise E2EFailure(f"the program ended with status {code}: {session.program_log()}")
 
 
-def wait_window_gone(session, window, title):
+def wait_window_gone(session, window, what):
+    """Waits until the window is closed: destroyed, or withdrawn from the window manager."""
+
     def gone():
         state = session.state(window)
-        if state in ("gone", "withdrawn") and not session.visible_windows(title):
-            return True
-        return Mismatch(state)
+        return True if state in ("gone", "withdrawn") else Mismatch(state)
 
-    wait_for(f'the window "{title}" to go', gone)
+    wait_for(f"{what} to close", gone)
