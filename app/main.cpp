@@ -38,6 +38,8 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   QApplication application(argc, argv);
+  // Lets Wayland desktops match the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.vandrel.Vandrel"));
   vandrel::ui::InputWindow form1;
   form1.show();
   return application.exec();
