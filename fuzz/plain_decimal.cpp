@@ -1,6 +1,7 @@
 #include "plain_decimal.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vandrel::fuzz {
 namespace {

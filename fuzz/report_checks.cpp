@@ -1,7 +1,9 @@
 #include "report_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "report_writer.h"
