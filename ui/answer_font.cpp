@@ -33,9 +33,13 @@ QFont AnswerFontFrom(const QFont& requested) {
 }
 
 QFont AnswerFont() {
-  QFont courier(QStringLiteral("Courier"));
-  courier.setWeight(QFont::Normal);
-  return AnswerFontFrom(courier);
+  // The installed fonts do not change while the program runs: one search serves every window.
+  static const QFont font = [] {
+    QFont courier(QStringLiteral("Courier"));
+    courier.setWeight(QFont::Normal);
+    return AnswerFontFrom(courier);
+  }();
+  return font;
 }
 
 }  // namespace vandrel::ui

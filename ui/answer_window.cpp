@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -29,7 +30,6 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
   Answer_->setLineWrapMode(QPlainTextEdit::NoWrap);
   Answer_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Answer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Answer_->setFont(AnswerFont());
   // The report only grows; an undo history would keep a second copy of it.
   Answer_->document()->setUndoRedoEnabled(false);
   Answer_->setGeometry(0, 0, width(), height());
@@ -62,6 +62,16 @@ Status AnswerWindow::CheckLoad(const InputsRecord& inputs) {
   std::string table;
   trial.LoadKeys(inputs, table);
   return trial.BuildTable(inputs, table);
+}
+
+void AnswerWindow::showEvent(QShowEvent* event) {
+  // The font is settled when the report is first seen: the hidden window opened at start-up
+  // never is, and finding a fixed-pitch face costs more than the rest of the start.
+  if (!fontSettled_) {
+    Answer_->setFont(AnswerFont());
+    fontSettled_ = true;
+  }
+  QWidget::showEvent(event);
 }
 
 void AnswerWindow::resizeEvent(QResizeEvent* event) {

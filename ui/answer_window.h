@@ -32,6 +32,7 @@ class AnswerWindow : public QWidget {
   static Status CheckLoad(const InputsRecord& inputs);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -46,6 +47,7 @@ class AnswerWindow : public QWidget {
   QPlainTextEdit* Answer_;
   AnswerState state_;
   bool closed_ = false;
+  bool fontSettled_ = false;
 };
 
 }  // namespace vandrel::ui
