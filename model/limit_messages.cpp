@@ -92,12 +92,12 @@ ModelError CellFault(ArithmeticFault fault, int32_t RecordCount, int64_t RecordL
                      int16_t PageSize) {
   const std::string where = "at page size " + std::to_string(PageSize);
   if (fault == ArithmeticFault::TooManyPages || fault == ArithmeticFault::TooFewPages) {
-    const std::string bound =
-        fault == ArithmeticFault::TooFewPages ? "fewer than -536,870,912" : "more than 536,870,911";
+    const bool few = fault == ArithmeticFault::TooFewPages;
     return {Input::RecordCount, -1,
-            "Max Record Count (" + Grouped(RecordCount) + ") needs " + bound +
+            "Max Record Count (" + Grouped(RecordCount) + ") needs " +
+                (few ? "fewer than -536,870,912" : "more than 536,870,911") +
                 " data and key pages " + where + " and record length " + Grouped(RecordLength) +
-                ", more than a file can count."};
+                (few ? ", the fewest" : ", the most") + " a file can count."};
   }
   return {Input::RecordSize, -1,
           "Default Record Size gives the record length " + Grouped(RecordLength) +
