@@ -3,25 +3,30 @@
 // after the program name, separated by NUL bytes.
 //
 // The program's main only dispatches on the outcome of ReadCommandLine; this target does the
-// same, writing the report to memory. A count of Next is capped so that one input cannot run
-// for hours: how the count is read is what is fuzzed, not how long a report can be.
+// same, writing the report to memory. A count of Next is folded below kMostNexts so that one
+// input cannot run for hours; counts above kFewNexts still reach reports of several chunks,
+// which are built on several threads. A text report must equal the size model's own tables,
+// built one after another.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exit_status.h"
 #include "fuzz_check.h"
 #include "report_options.h"
 #include "report_output.h"
+#include "size_model.h"
 
 namespace {
 
 constexpr std::size_t kMostArguments = 64;
-constexpr int64_t kMostNexts = 20;
+constexpr int64_t kFewNexts = 20;
+constexpr int64_t kMostNexts = 620;
 
 std::vector<std::string> SplitArguments(const uint8_t* data, std::size_t size) {
   std::vector<std::string> args;
@@ -43,23 +48,51 @@ std::vector<std::string> SplitArguments(const uint8_t* data, std::size_t size) {
   return args;
 }
 
-// Runs one report into memory; returns the exit status and the lengths of both streams.
-int RunReport(vandrel::report::ReportOptions options, std::size_t& outSize, std::size_t& errSize) {
+int64_t FoldedNexts(int64_t next) {
+  return next <= kFewNexts ? next : kFewNexts + next % (kMostNexts - kFewNexts);
+}
+
+struct Streams {
+  int status = 0;
+  std::string out;
+  std::size_t errSize = 0;
+};
+
+// Runs one report into memory.
+Streams RunReport(const vandrel::report::ReportOptions& options) {
   using vandrel::report::OutputFormat;
-  options.next = std::min(options.next, kMostNexts);
+  Streams streams;
   char* outData = nullptr;
+  std::size_t outSize = 0;
   char* errData = nullptr;
   std::FILE* out = open_memstream(&outData, &outSize);
-  std::FILE* err = open_memstream(&errData, &errSize);
+  std::FILE* err = open_memstream(&errData, &streams.errSize);
   FUZZ_CHECK(out != nullptr && err != nullptr, "open_memstream failed");
-  const int status = options.format == OutputFormat::Json
-                         ? vandrel::report::WriteJsonReport(options, out, err)
-                         : vandrel::report::WriteTextReport(options, out, err);
+  streams.status = options.format == OutputFormat::Json
+                       ? vandrel::report::WriteJsonReport(options, out, err)
+                       : vandrel::report::WriteTextReport(options, out, err);
   std::fclose(out);
   std::fclose(err);
+  streams.out.assign(outData, outSize);
   std::free(outData);
   std::free(errData);
-  return status;
+  return streams;
+}
+
+// The text report as the size model writes it, one table after another up to the first that
+// fails; whether one failed.
+std::pair<std::string, bool> ModelReport(const vandrel::report::ReportOptions& options) {
+  vandrel::AnswerState state;
+  std::string text;
+  state.LoadKeys(options.inputs, text);
+  bool failed = !state.BuildTable(options.inputs, text).ok();
+  for (int64_t i = 0; i < options.next && !failed; ++i) {
+    failed = !state.ShowNext(options.inputs, text).ok();
+  }
+  if (!options.crlf) {
+    std::erase(text, '\r');
+  }
+  return {text, failed};
 }
 
 }  // namespace
@@ -82,15 +115,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     case CommandLine::Action::Run:
       break;
   }
-  std::size_t outSize = 0;
-  std::size_t errSize = 0;
-  const int status = RunReport(commandLine.options, outSize, errSize);
+  vandrel::report::ReportOptions options = commandLine.options;
+  options.next = FoldedNexts(options.next);
+  const Streams streams = RunReport(options);
+  const int status = streams.status;
   FUZZ_CHECK(
       status == vandrel::report::kExitSuccess || status == vandrel::report::kExitBeyondLimits,
       "a report ended with exit status %d", status);
-  FUZZ_CHECK((status == vandrel::report::kExitSuccess) == (errSize == 0),
-             "exit status %d with %zu characters on the error stream", status, errSize);
-  FUZZ_CHECK(status != vandrel::report::kExitSuccess || outSize > 0,
+  FUZZ_CHECK((status == vandrel::report::kExitSuccess) == (streams.errSize == 0),
+             "exit status %d with %zu characters on the error stream", status, streams.errSize);
+  FUZZ_CHECK(status != vandrel::report::kExitSuccess || !streams.out.empty(),
              "a successful report wrote nothing");
+  if (options.format == vandrel::report::OutputFormat::Text) {
+    const auto [text, failed] = ModelReport(options);
+    FUZZ_CHECK(
+        status == (failed ? vandrel::report::kExitBeyondLimits : vandrel::report::kExitSuccess),
+        "exit status %d for a report whose tables %s", status,
+        failed ? "end beyond the limits" : "all build");
+    FUZZ_CHECK(streams.out == text, "the report has %zu characters where the model wrote %zu",
+               streams.out.size(), text.size());
+  }
   return 0;
 }
