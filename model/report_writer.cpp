@@ -94,9 +94,9 @@ Status WriteTable(const CapturedKeys& keys, const TableValues& table, std::strin
   text.LineEnd();
   text.Put("Answer");
   for (int j = 0; j < kColumns; ++j) {
-    const int64_t ProposedLength = table.RecordLength[j] + table.BestSpare[j];
-    text.Field(kProposedField, ProposedLength);
-    text.Field(kDifferenceField, ProposedLength - table.RecordSize);
+    const int64_t proposed = ProposedLength(table, j);
+    text.Field(kProposedField, proposed);
+    text.Field(kDifferenceField, proposed - table.RecordSize);
     text.Put(" ");
   }
   text.LineEnd();

@@ -43,6 +43,12 @@ struct TableValues {
   int64_t MinimumSize = kNoBestSize;
 };
 
+// The record length of a column that uses up the spare bytes of its best cell: the same file at
+// the same page size.
+constexpr int64_t ProposedLength(const TableValues& table, int column) {
+  return table.RecordLength[column] + table.BestSpare[column];
+}
+
 // One row of a table: its key pages and its five cells.
 struct TableRow {
   int16_t PageSize = 0;

@@ -68,10 +68,8 @@ Result<std::string> TableJson(const TableStream& tables) {
   Json proposed = Json::array();
   Json difference = Json::array();
   for (int j = 0; j < kColumns; ++j) {
-    // The record length that uses up the spare bytes of the column's best cell.
-    const int64_t ProposedLength = table.RecordLength[j] + table.BestSpare[j];
-    proposed.push_back(ProposedLength);
-    difference.push_back(ProposedLength - table.RecordSize);
+    proposed.push_back(ProposedLength(table, j));
+    difference.push_back(ProposedLength(table, j) - table.RecordSize);
   }
   const Json document{{"table", tables.tablesBuilt()},
                       {"RecordCount", table.RecordCount},

@@ -189,6 +189,7 @@ ChunkedWrite WriteTextChunks(const AnswerState& state, const InputsRecord& input
   }
   ChunkRing ring(state, inputs, chunking, crlf, 2 * std::size_t{threads});
   std::vector<std::thread> builders;
+  builders.reserve(threads);  // no allocation between starting threads and joining them
   try {
     for (unsigned i = 0; i < threads; ++i) {
       builders.emplace_back([&ring] { ring.Build(); });

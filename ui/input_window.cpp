@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "answer_window.h"
@@ -63,6 +64,8 @@ QLineEdit* NewTextBox(QWidget* parent, const QString& name, const QString& acces
                       QRect geometry) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
+  // A field holds whatever is typed or pasted, however long; Qt would cut it at 32,767.
+  box->setMaxLength(std::numeric_limits<int>::max());
   box->setAccessibleName(accessibleName);
   box->setGeometry(geometry);
   return box;

@@ -151,6 +151,9 @@ void HostileInputTest::HostileTextLosesNothing_data() {
                << none;
     *row("100,000 digits") << field.name << Repeated('9', 100000) << Expect::Refused << none
                            << field.tooLarge;
+    // Past the 32,767 characters at which a line edit would cut a text by default.
+    *row("40,000 blanks, then a digit") << field.name << Repeated(' ', 40000) + QStringLiteral("5")
+                                        << Expect::ReadsAs << QStringLiteral("5") << none;
     *row("control characters") << field.name << QStringLiteral("4\x1b[2J5\x07") << Expect::ReadsAs
                                << QStringLiteral("4") << none;
     *row("tab and line feed") << field.name << QStringLiteral("\t1\n2") << Expect::ReadsAs
@@ -182,8 +185,8 @@ void HostileInputTest::HostileTextLosesNothing() {
   // Every edit disables Next; Calculate needs a text, whatever it holds.
   QVERIFY(!Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
   QCOMPARE(Command(form1, QStringLiteral("Calculate"))->isEnabled(), !text.isEmpty());
-  // The field holds the text as put in, up to the line edit's own limit of 32,767 characters.
-  QCOMPARE(Field(form1, field)->text(), text.left(32767));
+  // The field holds the text as put in, however long.
+  QCOMPARE(Field(form1, field)->text(), text);
 
   const auto [calculated, nexted] = CalculateAndNext(form1, field, text);
   switch (expect) {
