@@ -19,9 +19,9 @@ def read_xpm(text):
     width, height, colours, chars = (int(v) for v in strings[0].split()[:4])
     palette = {}
     for entry in strings[1:1 + colours]:
-        key, spec = entry[:chars], entry[chars:].split()
+        key, visuals = entry[:chars], entry[chars:].split()
         # The visual of colour displays: the value after "c".
-        value = spec[spec.index("c") + 1]
+        value = visuals[visuals.index("c") + 1]
         if value.lower() == "none":
             palette[key] = (0, 0, 0, 0)
         elif re.fullmatch(r"#[0-9A-Fa-f]{6}", value):

@@ -78,9 +78,9 @@ def alike(painted, rendered):
 
 def main():
     converter_path, window_xpm, icon_png, icon_svg = sys.argv[1:5]
-    spec = importlib.util.spec_from_file_location("xpm_to_png", converter_path)
-    converter = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(converter)
+    module_spec = importlib.util.spec_from_file_location("xpm_to_png", converter_path)
+    converter = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(converter)
     failures = []
 
     with tempfile.TemporaryDirectory() as scratch:
