@@ -10,28 +10,19 @@
 namespace vandrel {
 namespace {
 
-Result<int32_t> ReadRecordCount(const std::string& text) {
-  const std::optional<double> number = ReadNumber(text);
+// A number read from a field, converted to the field's integer width, or why it cannot be: too
+// large to read at all, or outside the width.
+template <typename T>
+Result<T> FieldValue(const std::optional<double>& number, std::optional<T> (*convert)(double),
+                     Input input, int keyRow = -1) {
   if (!number) {
-    return UnreadableNumber(Input::RecordCount, -1);
+    return UnreadableNumber(input, keyRow);
   }
-  const std::optional<int32_t> count = ToInt32(*number);
-  if (!count) {
-    return OutOfRange(Input::RecordCount, -1, *number);
+  const std::optional<T> value = convert(*number);
+  if (!value) {
+    return OutOfRange(input, keyRow, *number);
   }
-  return *count;
-}
-
-Result<int16_t> ReadRecordSize(const std::string& text) {
-  const std::optional<double> number = ReadNumber(text);
-  if (!number) {
-    return UnreadableNumber(Input::RecordSize, -1);
-  }
-  const std::optional<int16_t> size = ToInt16(*number);
-  if (!size) {
-    return OutOfRange(Input::RecordSize, -1, *number);
-  }
-  return *size;
+  return *value;
 }
 
 // IndexPages of one page size: the page counts of the first KeyCount rows, whatever their
@@ -39,20 +30,16 @@ Result<int16_t> ReadRecordSize(const std::string& text) {
 Result<int64_t> IndexPagesAt(const CapturedKeys& keys, int32_t RecordCount, int16_t PageSize) {
   int64_t IndexPages = 0;
   for (int k = 0; k < keys.KeyCount; ++k) {
-    const std::optional<double>& length = keys.KeyLength[k];
-    if (!length) {
-      return UnreadableNumber(Input::KeyLength, k);
-    }
-    const std::optional<int16_t> KeyLength = ToInt16(*length);
-    if (!KeyLength) {
-      return OutOfRange(Input::KeyLength, k, *length);
+    const Result<int16_t> KeyLength = FieldValue(keys.KeyLength[k], ToInt16, Input::KeyLength, k);
+    if (!KeyLength.ok()) {
+      return KeyLength.error();
     }
     const bool duplicates = keys.KeyDuplicates[k] != 0;
     const Result<int64_t, ArithmeticFault> pages =
-        duplicates ? DuplicateKeyPages(RecordCount, PageSize, *KeyLength)
-                   : UniqueKeyPages(RecordCount, PageSize, *KeyLength);
+        duplicates ? DuplicateKeyPages(RecordCount, PageSize, KeyLength.value())
+                   : UniqueKeyPages(RecordCount, PageSize, KeyLength.value());
     if (!pages.ok()) {
-      return KeyEntryFault(pages.error(), k, *KeyLength, duplicates, PageSize);
+      return KeyEntryFault(pages.error(), k, KeyLength.value(), duplicates, PageSize);
     }
     IndexPages += pages.value();
   }
@@ -113,11 +100,13 @@ Result<TableValues> AnswerState::ComputeTable(const InputsRecord& inputs) const 
 Result<TableValues> AnswerState::ComputeTableAt(const InputsRecord& inputs,
                                                 int64_t LengthOffset) const {
   TableValues table;
-  const Result<int32_t> count = ReadRecordCount(inputs.recordCount);
+  const Result<int32_t> count =
+      FieldValue(ReadNumber(inputs.recordCount), ToInt32, Input::RecordCount);
   if (!count.ok()) {
     return count.error();
   }
-  const Result<int16_t> size = ReadRecordSize(inputs.recordSize);
+  const Result<int16_t> size =
+      FieldValue(ReadNumber(inputs.recordSize), ToInt16, Input::RecordSize);
   if (!size.ok()) {
     return size.error();
   }
