@@ -15,12 +15,8 @@
 namespace vandrel::report {
 namespace {
 
-bool Put(const char* data, std::size_t size, std::FILE* out) {
-  return std::fwrite(data, 1, size, out) == size;
-}
-
 bool Put(const std::string& text, std::FILE* out) {
-  return Put(text.data(), text.size(), out);
+  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
 int WriteFailed(std::FILE* err) {
