@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "input_window.h"
+#include "ui/input_window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "size_model.h"
+#include "model/size_model.h"
 
 namespace {
 

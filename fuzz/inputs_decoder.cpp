@@ -1,4 +1,4 @@
-#include "inputs_decoder.h"
+#include "fuzz/inputs_decoder.h"
 
 #include <string_view>
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "inputs_record.h"
+#include "model/inputs_record.h"
 
 namespace vandrel::fuzz {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
-#include "number_reader.h"
-#include "plain_decimal.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/plain_decimal.h"
+#include "model/number_reader.h"
 
 namespace {
 

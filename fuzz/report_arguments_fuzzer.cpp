@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "exit_status.h"
-#include "fuzz_check.h"
-#include "report_options.h"
-#include "report_output.h"
-#include "size_model.h"
+#include "fuzz/fuzz_check.h"
+#include "model/size_model.h"
+#include "tools/exit_status.h"
+#include "tools/report_options.h"
+#include "tools/report_output.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report_checks.h"
+#include "fuzz/report_checks.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "report_writer.h"
+#include "model/report_writer.h"
 
 namespace vandrel::fuzz {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "size_table.h"
+#include "model/size_table.h"
 
 namespace vandrel::fuzz {
 

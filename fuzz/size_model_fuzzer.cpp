@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
-#include "inputs_decoder.h"
-#include "report_checks.h"
-#include "size_model.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/inputs_decoder.h"
+#include "fuzz/report_checks.h"
+#include "model/size_model.h"
 
 namespace {
 

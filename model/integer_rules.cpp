@@ -1,4 +1,4 @@
-#include "integer_rules.h"
+#include "model/integer_rules.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "limit_messages.h"
+#include "model/limit_messages.h"
 
 #include <charconv>
 #include <cmath>

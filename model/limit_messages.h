@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "model_error.h"
-#include "page_arithmetic.h"
+#include "model/model_error.h"
+#include "model/page_arithmetic.h"
 
 namespace vandrel {
 

@@ -1,4 +1,4 @@
-#include "number_reader.h"
+#include "model/number_reader.h"
 
 #include <locale.h>
 #include <stdlib.h>

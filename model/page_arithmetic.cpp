@@ -1,9 +1,9 @@
-#include "page_arithmetic.h"
+#include "model/page_arithmetic.h"
 
 #include <limits>
 #include <optional>
 
-#include "integer_rules.h"
+#include "model/integer_rules.h"
 
 namespace vandrel {
 namespace {

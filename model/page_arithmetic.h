@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "model_error.h"
+#include "model/model_error.h"
 
 namespace vandrel {
 

@@ -1,4 +1,4 @@
-#include "report_writer.h"
+#include "model/report_writer.h"
 
 #include <array>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "model_error.h"
-#include "size_table.h"
+#include "model/model_error.h"
+#include "model/size_table.h"
 
 namespace vandrel {
 

@@ -1,11 +1,11 @@
-#include "size_table.h"
+#include "model/size_table.h"
 
 #include <limits>
 
-#include "integer_rules.h"
-#include "limit_messages.h"
-#include "number_reader.h"
-#include "report_writer.h"
+#include "model/integer_rules.h"
+#include "model/limit_messages.h"
+#include "model/number_reader.h"
+#include "model/report_writer.h"
 
 namespace vandrel {
 namespace {

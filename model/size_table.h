@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "inputs_record.h"
-#include "model_error.h"
-#include "page_arithmetic.h"
+#include "model/inputs_record.h"
+#include "model/model_error.h"
+#include "model/page_arithmetic.h"
 
 namespace vandrel {
 

@@ -1,4 +1,4 @@
-#include "argument_split.h"
+#include "tools/argument_split.h"
 
 #include <algorithm>
 

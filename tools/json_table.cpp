@@ -1,9 +1,9 @@
-#include "json_table.h"
+#include "tools/json_table.h"
 
 #include <nlohmann/json.hpp>
 
-#include "report_writer.h"
-#include "size_table.h"
+#include "model/report_writer.h"
+#include "model/size_table.h"
 
 namespace vandrel::report {
 namespace {

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model_error.h"
-#include "table_stream.h"
+#include "model/model_error.h"
+#include "tools/table_stream.h"
 
 namespace vandrel::report {
 

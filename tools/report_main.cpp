@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "exit_status.h"
-#include "report_options.h"
-#include "report_output.h"
+#include "tools/exit_status.h"
+#include "tools/report_options.h"
+#include "tools/report_output.h"
 
 #ifndef VANDREL_VERSION
 #error "VANDREL_VERSION must be defined by the build"

@@ -1,4 +1,4 @@
-#include "report_options.h"
+#include "tools/report_options.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <charconv>
 #include <optional>
 
-#include "argument_split.h"
+#include "tools/argument_split.h"
 
 namespace vandrel::report {
 namespace {

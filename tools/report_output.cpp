@@ -1,4 +1,4 @@
-#include "report_output.h"
+#include "tools/report_output.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
-#include "exit_status.h"
-#include "json_table.h"
-#include "table_stream.h"
-#include "text_chunks.h"
+#include "tools/exit_status.h"
+#include "tools/json_table.h"
+#include "tools/table_stream.h"
+#include "tools/text_chunks.h"
 
 namespace vandrel::report {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "model_error.h"
-#include "report_options.h"
+#include "model/model_error.h"
+#include "tools/report_options.h"
 
 namespace vandrel::report {
 

@@ -1,6 +1,6 @@
-#include "table_stream.h"
+#include "tools/table_stream.h"
 
-#include "report_writer.h"
+#include "model/report_writer.h"
 
 namespace vandrel::report {
 

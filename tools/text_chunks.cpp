@@ -1,4 +1,4 @@
-#include "text_chunks.h"
+#include "tools/text_chunks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "report_writer.h"
+#include "model/report_writer.h"
 
 namespace vandrel::report {
 namespace {

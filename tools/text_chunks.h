@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "inputs_record.h"
-#include "model_error.h"
-#include "size_table.h"
+#include "model/inputs_record.h"
+#include "model/model_error.h"
+#include "model/size_table.h"
 
 namespace vandrel::report {
 

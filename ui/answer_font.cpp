@@ -1,4 +1,4 @@
-#include "answer_font.h"
+#include "ui/answer_font.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

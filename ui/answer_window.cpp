@@ -1,4 +1,4 @@
-#include "answer_window.h"
+#include "ui/answer_window.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -7,10 +7,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "answer_font.h"
-#include "input_window.h"
-#include "vandrel_icon.h"
-#include "window_coupling.h"
+#include "ui/answer_font.h"
+#include "ui/input_window.h"
+#include "ui/vandrel_icon.h"
+#include "ui/window_coupling.h"
 
 namespace vandrel::ui {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "size_model.h"
+#include "model/size_model.h"
 
 class QPlainTextEdit;
 

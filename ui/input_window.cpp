@@ -1,4 +1,4 @@
-#include "input_window.h"
+#include "ui/input_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,10 +11,10 @@
 #include <limits>
 #include <vector>
 
-#include "answer_window.h"
-#include "caption_fit.h"
-#include "limit_message.h"
-#include "vandrel_icon.h"
+#include "ui/answer_window.h"
+#include "ui/caption_fit.h"
+#include "ui/limit_message.h"
+#include "ui/vandrel_icon.h"
 
 namespace vandrel::ui {
 namespace {

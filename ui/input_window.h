@@ -7,8 +7,8 @@
 
 #include <QWidget>
 
-#include "size_model.h"
-#include "window_coupling.h"
+#include "model/size_model.h"
+#include "ui/window_coupling.h"
 
 class QComboBox;
 class QLabel;

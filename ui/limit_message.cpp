@@ -1,4 +1,4 @@
-#include "limit_message.h"
+#include "ui/limit_message.h"
 
 #include <QMessageBox>
 

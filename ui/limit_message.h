@@ -2,7 +2,7 @@
 
 // How the user learns that Calculate or Next met inputs beyond the limits of the arithmetic.
 
-#include "model_error.h"
+#include "model/model_error.h"
 
 class QWidget;
 

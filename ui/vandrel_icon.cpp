@@ -1,4 +1,4 @@
-#include "vandrel_icon.h"
+#include "ui/vandrel_icon.h"
 
 namespace vandrel::ui {
 

@@ -1,10 +1,10 @@
-#include "window_coupling.h"
+#include "ui/window_coupling.h"
 
 #include <QEvent>
 #include <QWindow>
 
-#include "answer_window.h"
-#include "input_window.h"
+#include "ui/answer_window.h"
+#include "ui/input_window.h"
 
 namespace vandrel::ui {
 namespace {

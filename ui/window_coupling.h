@@ -33,7 +33,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "model_error.h"
+#include "model/model_error.h"
 
 class QEvent;
 

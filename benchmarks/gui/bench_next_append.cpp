@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "report_session.h"
+#include "benchmarks/gui/report_session.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "report_session.h"
+#include "benchmarks/gui/report_session.h"
 
 namespace {
 

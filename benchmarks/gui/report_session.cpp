@@ -1,4 +1,4 @@
-#include "report_session.h"
+#include "benchmarks/gui/report_session.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "input_window.h"
+#include "ui/input_window.h"
 
 namespace vandrel::bench {
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "first_paint_probe.h"
+#include "benchmarks/gui/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "first_paint_probe.h"
-#include "input_window.h"
+#include "benchmarks/gui/first_paint_probe.h"
+#include "ui/input_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run_report.h"
+#include "tests/cli/run_report.h"
 
 namespace vandrel::test {
 namespace {

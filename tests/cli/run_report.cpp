@@ -1,4 +1,4 @@
-#include "run_report.h"
+#include "tests/cli/run_report.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "text_chunks.h"
+#include "tools/text_chunks.h"
 
 namespace vandrel::report {
 namespace {

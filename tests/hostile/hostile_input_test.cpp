@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "answer_window.h"
-#include "input_window.h"
+#include "ui/answer_window.h"
+#include "ui/input_window.h"
 
 namespace {
 

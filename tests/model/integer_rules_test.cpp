@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "integer_rules.h"
+#include "model/integer_rules.h"
 
 namespace vandrel {
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "report_writer.h"
-#include "size_table.h"
-#include "test_inputs.h"
+#include "model/report_writer.h"
+#include "model/size_table.h"
+#include "tests/model/test_inputs.h"
 
 namespace vandrel {
 namespace {

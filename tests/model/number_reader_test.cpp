@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "number_reader.h"
+#include "model/number_reader.h"
 
 namespace vandrel {
 namespace {

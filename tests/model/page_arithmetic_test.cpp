@@ -6,7 +6,7 @@
 #include <ostream>
 #include <variant>
 
-#include "page_arithmetic.h"
+#include "model/page_arithmetic.h"
 
 namespace vandrel {
 

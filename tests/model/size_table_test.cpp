@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "size_table.h"
-#include "test_inputs.h"
+#include "model/size_table.h"
+#include "tests/model/test_inputs.h"
 
 namespace vandrel {
 namespace {

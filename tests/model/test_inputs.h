@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "inputs_record.h"
+#include "model/inputs_record.h"
 
 namespace vandrel::testing {
 

@@ -1,4 +1,4 @@
-#include "soak_inputs.h"
+#include "tests/soak/soak_inputs.h"
 
 #include <array>
 

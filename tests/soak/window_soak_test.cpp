@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "answer_window.h"
-#include "input_window.h"
-#include "size_model.h"
-#include "soak_inputs.h"
+#include "model/size_model.h"
+#include "tests/soak/soak_inputs.h"
+#include "ui/answer_window.h"
+#include "ui/input_window.h"
 
 namespace {
 

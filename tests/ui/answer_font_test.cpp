@@ -4,7 +4,7 @@
 #include <QFontMetricsF>
 #include <QtTest>
 
-#include "answer_font.h"
+#include "ui/answer_font.h"
 
 using namespace vandrel::ui;
 

@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "answer_font.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/answer_font.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::testing;

@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "caption_fit.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/caption_fit.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::testing;

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <string>
 
-#include "answer_window.h"
-#include "input_window.h"
-#include "size_model.h"
+#include "model/size_model.h"
+#include "ui/answer_window.h"
+#include "ui/input_window.h"
 
 namespace vandrel::ui::testing {
 

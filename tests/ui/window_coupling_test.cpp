@@ -5,8 +5,8 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "ui_test_support.h"
-#include "window_coupling.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/window_coupling.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::testing;
