@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/file_format.h"
+
 namespace vandrel {
 
 inline constexpr int kKeyRows = 10;
@@ -10,6 +12,7 @@ inline constexpr int kKeyRows = 10;
 // One key row of the input window: the Length text and the Duplicate list's text.
 struct KeyRowText {
   std::string length;
+  // "No", "Yes" (linked duplicates) or, in a file format other than Classic, "Repeating".
   std::string duplicate = "No";
 };
 
@@ -19,6 +22,12 @@ struct InputsRecord {
   std::string recordSize;
   std::string recordType = "Fixed";
   std::array<KeyRowText, kKeyRows> keys;
+  // What a file format other than Classic adds; Classic reads none of it.
+  FileFormat fileFormat = FileFormat::Classic;
+  // The distinct values of each key row with linked duplicates; empty means as many as records.
+  std::array<std::string, kKeyRows> keyDistinct;
+  bool systemData = false;                // the file keeps system data: 8 bytes a record
+  std::string reservedDuplicatePointers;  // empty means none
 };
 
 }  // namespace vandrel
