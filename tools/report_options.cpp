@@ -39,6 +39,22 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// The arguments no option took, in the order given. CLI11 keeps them so but lists them last
+// first in its own message, together with the "--" that ends the options; "--" is no argument
+// of its own, and only its first occurrence is that mark.
+std::string NotExpected(std::vector<std::string> extras) {
+  const auto mark = std::find(extras.begin(), extras.end(), "--");
+  if (mark != extras.end()) {
+    extras.erase(mark);
+  }
+  std::string message = extras.size() > 1 ? "The following arguments were not expected:"
+                                          : "The following argument was not expected:";
+  for (const std::string& extra : extras) {
+    message += " " + extra;
+  }
+  return message;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& args) {
@@ -104,6 +120,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   } catch (const CLI::CallForHelp&) {
     result.action = CommandLine::Action::Help;
     return result;
+  } catch (const CLI::ExtrasError&) {
+    return usageError(NotExpected(app.remaining()));
   } catch (const CLI::ParseError& error) {
     return usageError(error.what());
   }

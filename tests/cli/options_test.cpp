@@ -175,6 +175,58 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CountTwice", {"--count", "1", "--count", "2"}, "--count"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
+struct ExtrasCase {
+  const char* name;
+  Args args;
+  const char* firstLine;
+};
+
+class NotExpectedTest : public testing::TestWithParam<ExtrasCase> {};
+
+// Arguments that no option takes are named in the order given; the "--" that ends the options
+// is not one of them, but a second "--" is.
+TEST_P(NotExpectedTest, NamedInTheOrderGiven) {
+  const RunResult run = RunReport(GetParam().args);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), GetParam().firstLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, NotExpectedTest,
+    testing::Values(
+        ExtrasCase{"ThreeWords",
+                   {"first", "second", "third"},
+                   "vandrel-report: The following arguments were not expected: first second third"},
+        ExtrasCase{
+            "OneWord", {"first"}, "vandrel-report: The following argument was not expected: first"},
+        ExtrasCase{"AfterTheEndOfOptions",
+                   {"--", "first", "second"},
+                   "vandrel-report: The following arguments were not expected: first second"},
+        ExtrasCase{"OneAfterTheEndOfOptions",
+                   {"--count", "1000", "--", "--size"},
+                   "vandrel-report: The following argument was not expected: --size"},
+        ExtrasCase{"OnBothSidesOfTheEnd",
+                   {"first", "--", "second"},
+                   "vandrel-report: The following arguments were not expected: first second"},
+        ExtrasCase{"ASecondEndOfOptions",
+                   {"--", "--", "first"},
+                   "vandrel-report: The following arguments were not expected: -- first"},
+        ExtrasCase{"UnknownOptionsAndWords",
+                   {"--colour=red", "first", "-x", "--count", "5", "second"},
+                   "vandrel-report: The following arguments were not expected: --colour=red first "
+                   "-x second"}),
+    [](const testing::TestParamInfo<ExtrasCase>& info) { return std::string(info.param.name); });
+
+// "--" alone ends the options and is no error.
+TEST(TextOptions, EndOfOptionsAloneIsAccepted) {
+  const RunResult plain = RunReport({"--count", "1000", "--size", "100", "--key", "10"});
+  const RunResult ended = RunReport({"--count", "1000", "--size", "100", "--key", "10", "--"});
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.err, "");
+  EXPECT_EQ(ended.out, plain.out);
+}
+
 // A report that cannot be written is an error of its own, not a success.
 TEST(Output, WriteFailureExitsOne) {
   const RunResult run =
