@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package with scripts/package, installs it with apt-get as a user would,
-# runs the installed vandrel-report, checks that the desktop entry and the icons are where the
-# desktop looks for them, then purges the package and checks that everything it brought is
-# gone again. Installing needs root: CI runs as root; elsewhere the test is skipped.
+# Builds the Debian package with scripts/package, has lintian check it, installs it with apt-get
+# as a user would, runs the installed vandrel-report, checks that the desktop entry and the icons
+# are where the desktop looks for them, then purges the package and checks that everything it
+# brought is gone again. Installing needs root: CI runs as root; elsewhere the test is skipped.
 # Usage: check_deb_package.sh SOURCE_DIR PACKAGE_BUILD_DIR VERSION
 set -euo pipefail
 source=$1
@@ -48,6 +48,11 @@ echo "Depends: $depends"
 for library in libc6 libstdc++6 libqt6widgets6; do
   [[ ", $depends," == *", $library "* ]] || fail "Depends names no $library"
 done
+# Debian's own checks of a package: any error or warning fails. Info and pedantic tags are
+# printed for a reader but do not fail the test: they are advice, and lintian adds new ones from
+# release to release.
+lintian --pedantic --display-info --fail-on error,warning "$deb" ||
+  fail "lintian reports an error or a warning on $deb (the tags above)"
 diff -u <(grep -v '^#' "$here/installed-files.txt") \
   <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's/^\.//' | LC_ALL=C sort) ||
   fail "the package's files differ from installed-files.txt (- expected, + in the package)"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The desktop files name one application id, and the version they state is the project's.
+"""The desktop files name one application id, and the version they state is the project's, as
+is the changelog's newest; the metainfo names the licence.
 
 Usage: check_identity.py PACKAGING_DIR PROJECT_VERSION
 """
@@ -34,6 +35,11 @@ def main():
     expect("metainfo launchable", component.findtext("launchable"), f"{APP_ID}.desktop")
     releases = component.findall("releases/release")
     expect("metainfo newest release", releases[0].get("version") if releases else None, version)
+
+    expect("metainfo project licence", component.findtext("project_license"), "MIT")
+    changelog = open(packaging / "changelog", encoding="utf-8").readline()
+    stated = re.match(r"vandrel \(([^)]+)\)", changelog)
+    expect("changelog newest version", stated.group(1) if stated else None, version)
 
     expect("scalable icon present", (packaging / "icons" / f"{APP_ID}.svg").is_file(), True)
 
