@@ -46,6 +46,20 @@ Result<int64_t> IndexPagesAt(const CapturedKeys& keys, int32_t RecordCount, int1
   return IndexPages;
 }
 
+// The arguments of a cell whose message has to say how far its inputs may go. The keys were
+// read for IndexPages already, so each of them converts.
+FaultyCell FaultyCellOf(const CapturedKeys& keys, const TableValues& table, int16_t PageSize,
+                        int column) {
+  FaultyCell cell{table.RecordCount,          PageSize,
+                  table.RecordLength[column], keys.DuplicateKeyCount,
+                  table.VariableExtra,        keys.KeyCount};
+  for (int k = 0; k < keys.KeyCount; ++k) {
+    cell.KeyLength[k] = keys.KeyLength[k] ? ToInt16(*keys.KeyLength[k]).value_or(0) : 0;
+    cell.duplicates[k] = keys.KeyDuplicates[k] != 0;
+  }
+  return cell;
+}
+
 }  // namespace
 
 Status FillRow(const CapturedKeys& keys, const TableValues& table, int row, TableRow& out) {
@@ -60,7 +74,7 @@ Status FillRow(const CapturedKeys& keys, const TableValues& table, int row, Tabl
         FillSizeCell(table.RecordCount, out.PageSize, table.RecordLength[j], keys.DuplicateKeyCount,
                      table.VariableExtra, keys.KeyCount, out.IndexPages, out.cells[j]);
     if (fault) {
-      return CellFault(*fault, table.RecordCount, table.RecordLength[j], out.PageSize);
+      return CellFault(*fault, FaultyCellOf(keys, table, out.PageSize, j));
     }
   }
   return {};

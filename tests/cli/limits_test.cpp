@@ -150,6 +150,131 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Default Record Size", "-2", "at least 1"}}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
+struct MessageCase {
+  const char* name;
+  Args args;
+  const char* message;             // the whole line on stderr, without "vandrel-report: "
+  std::vector<Args> withinLimits;  // the input at fault moved to each limit the message states
+};
+
+class LimitMessageTest : public testing::TestWithParam<MessageCase> {};
+
+// Each message blames the input that drives the page count out of range and states a limit the
+// user can type in: the same inputs with that value give a table.
+TEST_P(LimitMessageTest, NamesTheInputAtFaultAndAUsableLimit) {
+  const MessageCase& c = GetParam();
+  const RunResult run = RunReport(c.args);
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err, std::string("vandrel-report: ") + c.message + "\n");
+  for (const Args& within : c.withinLimits) {
+    const RunResult table = RunReport(within);
+    EXPECT_EQ(table.exitCode, 0) << Joined(within) << ": " << table.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LimitMessageTest,
+    testing::Values(
+        // A slot of -498 bytes holds -1 record a page: -2,000,000,000 data pages, and
+        // 148,148,150 key pages cannot lift them to -536,870,912. From length -170 (a slot of
+        // -168 bytes, -3 records a page) on they can.
+        MessageCase{"NegativeSlotWithAKey",
+                    {"--count", "2000000000", "--size", "-500", "--key", "10"},
+                    "Default Record Size gives the record length -500, whose record slot of -498 "
+                    "bytes is too far below 0 for Max Record Count (2,000,000,000) at page size "
+                    "512: there the record length must be at least -170.",
+                    {{"--count", "2000000000", "--size", "-170", "--key", "10"}}},
+        MessageCase{"OneBelowTheStatedLength",
+                    {"--count", "2000000000", "--size", "-171", "--key", "10"},
+                    "Default Record Size gives the record length -171, whose record slot of -169 "
+                    "bytes is too far below 0 for Max Record Count (2,000,000,000) at page size "
+                    "512: there the record length must be at least -170.",
+                    {}},
+        // Without key pages the data pages alone must stay above -536,870,912: -4 records a
+        // page, a slot of -126 bytes at most.
+        MessageCase{"NegativeSlotWithoutKeys",
+                    {"--count", "2000000000", "--size", "-500"},
+                    "Default Record Size gives the record length -500, whose record slot of -498 "
+                    "bytes is too far below 0 for Max Record Count (2,000,000,000) at page size "
+                    "512: there the record length must be at least -128.",
+                    {{"--count", "2000000000", "--size", "-128"}}},
+        MessageCase{"NegativeSlotOfVariableRecords",
+                    {"--count", "2000000000", "--size", "-500", "--type", "variable"},
+                    "Default Record Size gives the record length -500, whose record slot of -494 "
+                    "bytes is too far below 0 for Max Record Count (2,000,000,000) at page size "
+                    "512: there the record length must be at least -132.",
+                    {{"--count", "2000000000", "--size", "-132", "--type", "variable"}}},
+        MessageCase{"NegativeKeyEntry",
+                    {"--count", "2000000000", "--size", "100", "--key", "-400"},
+                    "The key length of Index 1 (-400) gives a key entry of -392 bytes, too far "
+                    "below 0 for Max Record Count (2,000,000,000) at page size 512: there the key "
+                    "length must be at least -133.",
+                    {{"--count", "2000000000", "--size", "100", "--key", "-133"}}},
+        // 500,000,000 data and 148,148,150 key pages leave room for -111,277,239 to
+        // -1,185,019,062 pages of the second key: entries of -125 to -14 bytes.
+        MessageCase{
+            "NegativeSecondKeyEntry",
+            {"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-400"},
+            "The key length of Index 2 (-400) gives a key entry of -388 bytes, too far "
+            "below 0 for Max Record Count (2,000,000,000) at page size 512: there the key "
+            "length must lie between -137 and -26.",
+            {{"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-137"},
+             {{"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-26"}}}},
+        MessageCase{"AboveTheSpanTheCountIsAtFault",
+                    {"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-25"},
+                    "Max Record Count (2,000,000,000) needs more than 536,870,911 data and key "
+                    "pages at page size 512 and record length 100, the most a file can count.",
+                    {}},
+        // A slot of -390 bytes and a key entry of -288 bytes each count -1 record or entry a
+        // page: neither can bring the other's pages back alone, and the key's are the more.
+        MessageCase{"TwoNegativeInputs",
+                    {"--count", "2000000000", "--size", "-400", "--dup-key", "-300"},
+                    "The key length of Index 1 (-300) gives a key entry of -288 bytes, too far "
+                    "below 0 for Max Record Count (2,000,000,000) at page size 512: there the key "
+                    "length must be at least -11.",
+                    {}},
+        MessageCase{"NegativeCount",
+                    {"--count", "-2000000000", "--size", "100", "--key", "10"},
+                    "Max Record Count (-2,000,000,000) is too far below 0 at page size 512 and "
+                    "record length 100: there it must be at least -1,656,630,251.",
+                    {{"--count", "-1656630251", "--size", "100", "--key", "10"}}},
+        MessageCase{"OneBelowTheStatedCount",
+                    {"--count", "-1656630252", "--size", "100", "--key", "10"},
+                    "Max Record Count (-1,656,630,252) is too far below 0 at page size 512 and "
+                    "record length 100: there it must be at least -1,656,630,251.",
+                    {}},
+        // Unchanged but for the grouping of the page size.
+        MessageCase{"TooManyPagesAtALargerPage",
+                    {"--count", "2000000000", "--size", "600"},
+                    "Max Record Count (2,000,000,000) needs more than 536,870,911 data and key "
+                    "pages at page size 1,024 and record length 600, the most a file can count.",
+                    {}},
+        MessageCase{"CountInGroupedDigits",
+                    {"--count", "3e9"},
+                    "Max Record Count (3,000,000,000) must lie between -2,147,483,648 and "
+                    "2,147,483,647.",
+                    {}},
+        MessageCase{"FractionKeepsItsDigits",
+                    {"--count", "-2147483648.75"},
+                    "Max Record Count (-2,147,483,648.75) must lie between -2,147,483,648 and "
+                    "2,147,483,647.",
+                    {}},
+        MessageCase{
+            "FifteenDigitsInFull",
+            {"--size", "999999999999999"},
+            "Default Record Size (999,999,999,999,999) must lie between -32,768 and 32,767.",
+            {}},
+        MessageCase{"SixteenDigitsWithAnExponent",
+                    {"--size", "1000000000000000"},
+                    "Default Record Size (1e+15) must lie between -32,768 and 32,767.",
+                    {}},
+        MessageCase{"KeyLengthInGroupedDigits",
+                    {"--count", "1000", "--size", "100", "--key", "32767"},
+                    "The key length of Index 1 (32,767) overflows the 16-bit key entry "
+                    "arithmetic: a key without duplicates can be at most 492 bytes long.",
+                    {}}),
+    [](const testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
 // The last values inside the limits give a table.
 TEST(Limits, LongestKeysThatFit) {
   for (const Args& args : {Args{"--count", "1000", "--size", "100", "--key", "492"},

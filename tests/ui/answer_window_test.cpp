@@ -288,7 +288,7 @@ void AnswerWindowTest::calculateBeyondTheLimitsKeepsTheOpenReport() {
   vandrel::InputsRecord refused = FirstExample();
   refused.recordSize = "40000";
   QCOMPARE(box->text(), ModelMessage(refused, 0));
-  QVERIFY(box->text().startsWith(QStringLiteral("Default Record Size (40000)")));
+  QVERIFY(box->text().startsWith(QStringLiteral("Default Record Size (40,000)")));
   QCOMPARE(box->icon(), QMessageBox::Warning);
   QCOMPARE(box->windowTitle(), QStringLiteral("Vandrel"));
   QVERIFY(box->isModal());
