@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QTextLayout>
+#include <optional>
+#include <vector>
 
 namespace vandrel::ui {
 
@@ -20,6 +23,21 @@ bool IsFixedPitch(const QFont& font) {
   return width > 0;
 }
 
+qreal LineHeight(const QFont& font) {
+  // Laid out as the text box lays out each of its lines, leading and rounding included.
+  QTextLayout layout(QStringLiteral("Block"), font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLeadingIncluded(true);
+  layout.endLayout();
+  return line.height();
+}
+
+bool TableFits(const QFont& font, QSizeF room) {
+  const qreal width = kTableViewColumns * QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+  return kTableViewLines * LineHeight(font) <= room.height() && width <= room.width();
+}
+
 QFont AnswerFontFrom(const QFont& requested) {
   QFont font = requested;
   // QFont's constructor takes whole points; 9.75 needs the floating-point setter.
@@ -32,14 +50,41 @@ QFont AnswerFontFrom(const QFont& requested) {
   return fixed;
 }
 
-QFont AnswerFont() {
-  // The installed fonts do not change while the program runs: one search serves every window.
-  static const QFont font = [] {
-    QFont courier(QStringLiteral("Courier"));
-    courier.setWeight(QFont::Normal);
-    return AnswerFontFrom(courier);
-  }();
-  return font;
+QFont AnswerFont(QSizeF room) {
+  // The installed fonts do not change while the program runs, nor does the room of the opening
+  // size: one search serves every window.
+  static std::optional<QSizeF> searchedRoom;
+  static QFont chosen;
+  if (searchedRoom == room) {
+    return chosen;
+  }
+  std::vector<QFont> candidates;
+  for (const QString& family : {QStringLiteral("Courier"), QStringLiteral("Courier New"),
+                                QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}) {
+    QFont font(family);
+    // A face that is not installed gives way to a fixed-pitch one rather than to any face.
+    font.setStyleHint(QFont::TypeWriter);
+    candidates.push_back(font);
+  }
+  candidates.push_back(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  std::optional<QFont> best;  // the first that fits, else the one with the shortest lines
+  for (QFont& font : candidates) {
+    font.setPointSizeF(kAnswerPointSize);
+    font.setWeight(QFont::Normal);
+    if (!IsFixedPitch(font)) {
+      continue;
+    }
+    if (TableFits(font, room)) {
+      best = font;
+      break;
+    }
+    if (!best || LineHeight(font) < LineHeight(*best)) {
+      best = font;
+    }
+  }
+  chosen = best ? *best : candidates.back();
+  searchedRoom = room;
+  return chosen;
 }
 
 }  // namespace vandrel::ui

@@ -13,6 +13,12 @@
 #include "ui/window_coupling.h"
 
 namespace vandrel::ui {
+namespace {
+
+// Client area 10200 x 2895 twips at 15 twips to the pixel.
+constexpr QSize kOpeningSize(680, 193);
+
+}  // namespace
 
 AnswerWindow::AnswerWindow(WindowCoupling& coupling)
     : coupling_(coupling), Answer_(new QPlainTextEdit(this)) {
@@ -20,8 +26,7 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
   setWindowTitle(QStringLiteral("Vandrel - Answer"));
   setWindowIcon(VandrelIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  // Client area 10200 x 2895 twips at 15 twips to the pixel.
-  resize(680, 193);
+  resize(kOpeningSize);
 
   Answer_->setObjectName(QStringLiteral("Answer"));
   Answer_->setAccessibleName(windowTitle());
@@ -67,11 +72,19 @@ Status AnswerWindow::CheckLoad(const InputsRecord& inputs) {
 void AnswerWindow::showEvent(QShowEvent* event) {
   // The font is settled when the report is first seen: the hidden window opened at start-up
   // never is, and finding a fixed-pitch face costs more than the rest of the start.
-  if (!fontSettled_) {
-    Answer_->setFont(AnswerFont());
-    fontSettled_ = true;
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    Answer_->setFont(AnswerFont(TableRoom()));
   }
   QWidget::showEvent(event);
+}
+
+QSizeF AnswerWindow::TableRoom() const {
+  // What Answer's frame and scroll bars take of the opening size, and the margin before the
+  // first column, are not for the report.
+  const QSize chrome = Answer_->size() - Answer_->maximumViewportSize();
+  const qreal margin = Answer_->document()->documentMargin();
+  return QSizeF(kOpeningSize - chrome) - QSizeF(margin, 0);
 }
 
 void AnswerWindow::resizeEvent(QResizeEvent* event) {

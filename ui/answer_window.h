@@ -38,6 +38,8 @@ class AnswerWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The room for the report in the first view at the opening size.
+  QSizeF TableRoom() const;
   void Form_Resize();
   void Form_Unload();
   // Puts one table at the end of the report; the text box keeps LF where the model writes CR LF.
@@ -47,7 +49,7 @@ class AnswerWindow : public QWidget {
   QPlainTextEdit* Answer_;
   AnswerState state_;
   bool closed_ = false;
-  bool fontSettled_ = false;
+  bool shownOnce_ = false;
 };
 
 }  // namespace vandrel::ui

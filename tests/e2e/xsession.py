@@ -345,6 +345,21 @@ class XSession:
 
         wait_for(f"window {window} to be painted", painted)
 
+    def grab_gray(self, window, path=None):
+        """The client area of a window in grey levels: (width, height, one byte a pixel, row by
+        row). With `path`, the grab is also written there as it was taken."""
+        if path:
+            self.run(["import", "-window", str(window), path], timeout=30.0)
+            argv = ["convert", path]
+        else:
+            argv = ["import", "-window", str(window)]
+        done = subprocess.run(argv + ["-colorspace", "Gray", "-depth", "8", "pgm:-"],
+                              env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=30.0)
+        if done.returncode != 0:
+            raise E2EFailure(f"grabbing window {window} failed: {done.stderr.decode(errors='replace')}")
+        return parse_pgm(done.stdout)
+
     def screenshot(self, path, rectangle=None):
         argv = ["import", "-window", "root"]
         if rectangle:
@@ -394,6 +409,30 @@ def describe_difference(expected, got):
             return (f"{len(expected)} characters expected, {len(got)} got; first difference in "
                     f"line {i + 1}:\n  expected {e!r}\n  got      {g!r}")
     return "no difference"
+
+
+def parse_pgm(data):
+    """Width, height and pixels of a binary PGM image of 8-bit grey levels."""
+    fields = []
+    at = 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        if data[at:at + 1] == b"#":
+            at = data.index(b"\n", at)
+            continue
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    if fields[0] != b"P5" or int(fields[3]) != 255:
+        raise E2EFailure(f"not an 8-bit grey PGM image: {fields}")
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at + 1:at + 1 + width * height]
+    if len(pixels) != width * height:
+        raise E2EFailure(f"PGM image of {width} x {height} holds {len(pixels)} pixels")
+    return width, height, pixels
 
 
 def read_expected(directory, name):

@@ -100,6 +100,7 @@ class AnswerWindowTest : public QObject {
   void keyRowsCapturedAtCalculateRecordTypeReadAtNext();
   void reportCanBeCopiedButNotChanged();
   void nextBringsTheNewTableIntoView();
+  void firstViewShowsEachNewTableWhole();
   void calculateBeyondTheLimitsKeepsTheOpenReport();
   void nextBeyondTheLimitsKeepsTheReport();
   void calculateBeyondTheLimitsAtStartOpensNoWindow();
@@ -269,6 +270,43 @@ void AnswerWindowTest::nextBringsTheNewTableIntoView() {
   Next(form1);
   QCOMPARE(answer->verticalScrollBar()->value(), 25);
   QCOMPARE(answer->cursorForPosition(QPoint(4, 4)).block().text().left(5), QStringLiteral("Block"));
+}
+
+// After Calculate and after each Next, the view at the opening size holds the new table from its
+// "Block" line to the end of its "Answer" line, with nothing of it cut off.
+void AnswerWindowTest::firstViewShowsEachNewTableWhole() {
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form1));
+  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  Calculate(form1);
+  AnswerWindow* form2 = ShownAnswerWindow(form1);
+  QVERIFY(QTest::qWaitForWindowExposed(form2));
+  QCOMPARE(form2->size(), QSize(680, 193));
+  QPlainTextEdit* answer = AnswerBox(form2);
+  const QRect view = answer->viewport()->rect();
+  for (int table = 0; table < 3; ++table) {
+    if (table > 0) {
+      Next(form1);
+    }
+    // Each table takes 12 lines, the first of them empty.
+    const QTextBlock block = answer->document()->findBlockByNumber(1 + 12 * table);
+    const QTextBlock last = answer->document()->findBlockByNumber(11 + 12 * table);
+    QCOMPARE(block.text().left(5), QStringLiteral("Block"));
+    QCOMPARE(last.text().left(6), QStringLiteral("Answer"));
+    QTextCursor end(last);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const QRect top = answer->cursorRect(QTextCursor(block));
+    const QRect bottom = answer->cursorRect(end);
+    const QString where = QStringLiteral("table %1: Block at %2, Answer ends at %3, view %4 x %5")
+                              .arg(table + 1)
+                              .arg(top.top())
+                              .arg(bottom.bottom())
+                              .arg(view.width())
+                              .arg(view.height());
+    QVERIFY2(top.top() >= 0 && top.top() < top.height(), qPrintable(where));
+    QVERIFY2(view.contains(bottom), qPrintable(where));
+  }
 }
 
 void AnswerWindowTest::calculateBeyondTheLimitsKeepsTheOpenReport() {
