@@ -88,6 +88,8 @@ QPushButton* NewCommand(QWidget* parent, const QString& name, const QString& cap
   command->setObjectName(name);
   command->setGeometry(geometry);
   command->setEnabled(false);
+  // Enter presses the focused command, as Space does; outside a dialog Qt lets Enter pass.
+  command->setAutoDefault(true);
   return command;
 }
 

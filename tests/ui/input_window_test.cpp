@@ -35,6 +35,8 @@ class InputWindowTest : public QObject {
   void commandTableFollowsTyping();
   void enterRunsCalculateOnlyWhileItIsEnabled_data();
   void enterRunsCalculateOnlyWhileItIsEnabled();
+  void enterPressesTheFocusedCommand_data();
+  void enterPressesTheFocusedCommand();
   void inputsAreTheFieldTextsAsTyped();
 };
 
@@ -425,6 +427,40 @@ void InputWindowTest::enterRunsCalculateOnlyWhileItIsEnabled() {
   QTest::keyClick(target, Qt::Key(key));
   QCOMPARE(ShownAnswerWindow(form1) != nullptr, calculates);
   QCOMPARE(Command(form1, QStringLiteral("NextCalculate"))->isEnabled(), calculates);
+}
+
+// Tab reaches Calculate and Next; Enter (or keypad Enter) there presses the focused command.
+void InputWindowTest::enterPressesTheFocusedCommand_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void InputWindowTest::enterPressesTheFocusedCommand() {
+  QFETCH(int, key);
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  vandrel::InputsRecord inputs;
+  inputs.recordCount = "1000";
+  inputs.recordSize = "100";
+  inputs.keys[0].length = "10";
+
+  List(form1, QStringLiteral("Duplicate_0"))->setFocus();
+  QTest::keyClick(form1.focusWidget(), Qt::Key_Tab);
+  QCOMPARE(form1.focusWidget()->objectName(), QStringLiteral("Calculate"));
+  QTest::keyClick(form1.focusWidget(), Qt::Key(key));
+  QCOMPARE(AnswerText(ShownAnswerWindow(form1)), ModelReport(inputs, 0));
+
+  form1.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  QTest::keyClick(form1.focusWidget(), Qt::Key_Tab);
+  QCOMPARE(form1.focusWidget()->objectName(), QStringLiteral("NextCalculate"));
+  // Next appends to the open report, twice; Calculate would start it again from one table.
+  QTest::keyClick(form1.focusWidget(), Qt::Key(key));
+  QTest::keyClick(form1.focusWidget(), Qt::Key(key));
+  QCOMPARE(AnswerText(ShownAnswerWindow(form1)), ModelReport(inputs, 2));
 }
 
 // The window hands the model the field texts exactly as they stand.
