@@ -9,6 +9,7 @@
 
 #include "ui/answer_font.h"
 #include "ui/input_window.h"
+#include "ui/screen_fit.h"
 #include "ui/vandrel_icon.h"
 #include "ui/window_coupling.h"
 
@@ -75,6 +76,7 @@ void AnswerWindow::showEvent(QShowEvent* event) {
   if (!shownOnce_) {
     shownOnce_ = true;
     Answer_->setFont(AnswerFont(TableRoom()));
+    FitToScreen();
   }
   QWidget::showEvent(event);
 }
@@ -85,6 +87,15 @@ QSizeF AnswerWindow::TableRoom() const {
   const QSize chrome = Answer_->size() - Answer_->maximumViewportSize();
   const qreal margin = Answer_->document()->documentMargin();
   return QSizeF(kOpeningSize - chrome) - QSizeF(margin, 0);
+}
+
+void AnswerWindow::FitToScreen() {
+  // The input window is framed already; the window system frames this one the same way.
+  const QSize fitted =
+      FittedClientSize(kOpeningSize, FrameMargins(coupling_.Form1()), AvailableArea(*this));
+  if (fitted != size()) {
+    resize(fitted);
+  }
 }
 
 void AnswerWindow::resizeEvent(QResizeEvent* event) {

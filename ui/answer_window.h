@@ -40,6 +40,8 @@ class AnswerWindow : public QWidget {
  private:
   // The room for the report in the first view at the opening size.
   QSizeF TableRoom() const;
+  // The opening size, or the largest that fits the screen with the window's frame.
+  void FitToScreen();
   void Form_Resize();
   void Form_Unload();
   // Puts one table at the end of the report; the text box keeps LF where the model writes CR LF.

@@ -203,8 +203,10 @@ class XSession:
             raise E2EFailure(f"{' '.join(argv)} failed: {done.stderr.decode(errors='replace')}")
         return done.stdout.decode(errors="replace")
 
-    def start_program(self, argv):
-        self.program = Program(argv, self.env, self._log("vandrel.log"))
+    def start_program(self, argv, extra_env=None):
+        """Starts the program on the display, with `extra_env` added to its environment."""
+        env = dict(self.env, **(extra_env or {}))
+        self.program = Program(argv, env, self._log("vandrel.log"))
         return self.program
 
     def program_log(self):

@@ -1,0 +1,65 @@
+// The opening size of a window on a screen too small for it. The program runs here with
+// QT_SCALE_FACTOR=2 on Qt's offscreen platform, whose 800 x 800 screen is then 400 x 400.
+
+#include <QScreen>
+#include <QtTest>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui/screen_fit.h"
+
+using namespace vandrel::ui;
+using namespace vandrel::ui::testing;
+
+class ScreenFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fittedClientSize_data();
+  void fittedClientSize();
+  void answerWindowOpensNoWiderThanTheScreen();
+};
+
+void ScreenFitTest::fittedClientSize_data() {
+  QTest::addColumn<QMargins>("frame");
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QSize>("fitted");
+  const QMargins openbox(1, 21, 1, 1);
+  QTest::newRow("room to spare") << openbox << QRect(0, 0, 1280, 1024) << QSize(680, 193);
+  QTest::newRow("just room with the frame") << openbox << QRect(0, 0, 682, 215) << QSize(680, 193);
+  QTest::newRow("a scale factor of 2 on 1280 pixels")
+      << openbox << QRect(0, 0, 640, 512) << QSize(638, 193);
+  QTest::newRow("too low") << openbox << QRect(0, 30, 1280, 150) << QSize(680, 128);
+  QTest::newRow("too narrow and too low") << QMargins() << QRect(0, 0, 400, 100) << QSize(400, 100);
+  QTest::newRow("no screen") << openbox << QRect() << QSize(680, 193);
+  QTest::newRow("a frame larger than the screen")
+      << QMargins(10, 10, 10, 10) << QRect(0, 0, 15, 15) << QSize(1, 1);
+}
+
+void ScreenFitTest::fittedClientSize() {
+  QFETCH(QMargins, frame);
+  QFETCH(QRect, available);
+  QFETCH(QSize, fitted);
+  QCOMPARE(FittedClientSize(QSize(680, 193), frame, available), fitted);
+}
+
+void ScreenFitTest::answerWindowOpensNoWiderThanTheScreen() {
+  QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 400, 400));
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form1));
+  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  QTest::mouseClick(Command(form1, QStringLiteral("Calculate")), Qt::LeftButton);
+  AnswerWindow* form2 = ShownAnswerWindow(form1);
+  QVERIFY(form2 != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(form2));
+  // The offscreen platform frames a window with 2 screen pixels on each side.
+  QCOMPARE(FrameMargins(form1), QMargins(1, 1, 1, 1));
+  QCOMPARE(FrameMargins(*form2), QMargins(1, 1, 1, 1));
+  QCOMPARE(form2->size(), QSize(398, 193));
+  QCOMPARE(AnswerBox(form2)->geometry(), QRect(0, 0, 398, 193));
+  // The input window's controls stand at fixed places: it keeps its size.
+  QCOMPARE(form1.size(), QSize(210, 401));
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
