@@ -31,13 +31,13 @@ vandrel::InputsRecord TenKeys() {
 }
 
 void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  vandrel::AnswerState answerState;
+  vandrel::ReportState reportState;
   std::string answer;
-  answerState.LoadKeys(inputs, answer);
+  reportState.LoadKeys(inputs, answer);
   answer.reserve(vandrel::kTableChars);
   for (auto _ : state) {
     answer.clear();
-    const vandrel::Status built = answerState.BuildTable(inputs, answer);
+    const vandrel::Status built = reportState.BuildTable(inputs, answer);
     benchmark::DoNotOptimize(built);
     benchmark::DoNotOptimize(answer.data());
   }
@@ -48,11 +48,11 @@ void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
 }
 
 void ComputeTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  vandrel::AnswerState answerState;
+  vandrel::ReportState reportState;
   std::string answer;
-  answerState.LoadKeys(inputs, answer);
+  reportState.LoadKeys(inputs, answer);
   for (auto _ : state) {
-    const vandrel::Result<vandrel::TableValues> table = answerState.ComputeTable(inputs);
+    const vandrel::Result<vandrel::TableValues> table = reportState.ComputeTable(inputs);
     benchmark::DoNotOptimize(table);
   }
   state.SetItemsProcessed(state.iterations());
@@ -63,13 +63,13 @@ void ComputeTable(benchmark::State& state, const vandrel::InputsRecord& inputs) 
 // such tables, and so is this figure.
 void ShowNext(benchmark::State& state) {
   const vandrel::InputsRecord inputs = FirstExample();
-  vandrel::AnswerState answerState;
+  vandrel::ReportState reportState;
   std::string answer;
-  answerState.LoadKeys(inputs, answer);
+  reportState.LoadKeys(inputs, answer);
   answer.reserve(vandrel::kTableChars);
   for (auto _ : state) {
     answer.clear();
-    const vandrel::Status built = answerState.ShowNext(inputs, answer);
+    const vandrel::Status built = reportState.ShowNext(inputs, answer);
     benchmark::DoNotOptimize(built);
     benchmark::DoNotOptimize(answer.data());
   }

@@ -82,7 +82,7 @@ Streams RunReport(const vandrel::report::ReportOptions& options) {
 // The text report as the size model writes it, one table after another up to the first that
 // fails; whether one failed.
 std::pair<std::string, bool> ModelReport(const vandrel::report::ReportOptions& options) {
-  vandrel::AnswerState state;
+  vandrel::ReportState state;
   std::string text;
   state.LoadKeys(options.inputs, text);
   bool failed = !state.BuildTable(options.inputs, text).ok();

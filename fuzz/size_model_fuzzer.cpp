@@ -14,8 +14,8 @@
 
 namespace {
 
-using vandrel::AnswerState;
 using vandrel::InputsRecord;
+using vandrel::ReportState;
 using vandrel::Status;
 
 bool NotNegative(const std::string& text) {
@@ -25,7 +25,7 @@ bool NotNegative(const std::string& text) {
 
 // No input of this table reads as a negative number: the count, the size and the lengths of
 // the rows used as keys.
-bool NoNegativeInput(const AnswerState& state, const InputsRecord& inputs) {
+bool NoNegativeInput(const ReportState& state, const InputsRecord& inputs) {
   if (!NotNegative(inputs.recordCount) || !NotNegative(inputs.recordSize)) {
     return false;
   }
@@ -41,7 +41,7 @@ bool NoNegativeInput(const AnswerState& state, const InputsRecord& inputs) {
 // Checks the outcome of one BuildTable or ShowNext that found the text as before. After a
 // BuildTable that failed, computing the same table must fail too; a ShowNext that failed has
 // put the lengths back, so its table cannot be computed again from the outside.
-void CheckOutcome(const Status& status, const AnswerState& state, const InputsRecord& inputs,
+void CheckOutcome(const Status& status, const ReportState& state, const InputsRecord& inputs,
                   const std::string& before, const std::string& answer, bool fromBuildTable) {
   if (!status.ok()) {
     FUZZ_CHECK(answer == before, "a failed table changed the text (%zu to %zu characters)",
@@ -72,7 +72,7 @@ void CheckOutcome(const Status& status, const AnswerState& state, const InputsRe
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   vandrel::fuzz::FuzzSession session = vandrel::fuzz::DecodeSession(data, size);
   InputsRecord& inputs = session.inputs;
-  AnswerState state;
+  ReportState state;
   std::string answer = "text of an earlier window";
   state.LoadKeys(inputs, answer);
   FUZZ_CHECK(answer.empty(), "LoadKeys left %zu characters", answer.size());

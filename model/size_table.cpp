@@ -89,7 +89,7 @@ Result<TableRow> ComputeRow(const CapturedKeys& keys, const TableValues& table, 
   return result;
 }
 
-void AnswerState::LoadKeys(const InputsRecord& inputs, std::string& answer) {
+void ReportState::LoadKeys(const InputsRecord& inputs, std::string& answer) {
   answer.clear();
   keys_ = CapturedKeys{};
   LengthStep_ = 1;
@@ -107,11 +107,11 @@ void AnswerState::LoadKeys(const InputsRecord& inputs, std::string& answer) {
   }
 }
 
-Result<TableValues> AnswerState::ComputeTable(const InputsRecord& inputs) const {
+Result<TableValues> ReportState::ComputeTable(const InputsRecord& inputs) const {
   return ComputeTableAt(inputs, LengthOffset_);
 }
 
-Result<TableValues> AnswerState::ComputeTableAt(const InputsRecord& inputs,
+Result<TableValues> ReportState::ComputeTableAt(const InputsRecord& inputs,
                                                 int64_t LengthOffset) const {
   TableValues table;
   const Result<int32_t> count =
@@ -156,11 +156,11 @@ Result<TableValues> AnswerState::ComputeTableAt(const InputsRecord& inputs,
   return table;
 }
 
-Status AnswerState::BuildTable(const InputsRecord& inputs, std::string& answer) const {
+Status ReportState::BuildTable(const InputsRecord& inputs, std::string& answer) const {
   return BuildTableAt(inputs, LengthOffset_, answer);
 }
 
-Status AnswerState::BuildTableAt(const InputsRecord& inputs, int64_t LengthOffset,
+Status ReportState::BuildTableAt(const InputsRecord& inputs, int64_t LengthOffset,
                                  std::string& answer) const {
   const Result<TableValues> table = ComputeTableAt(inputs, LengthOffset);
   if (!table.ok()) {
@@ -169,7 +169,7 @@ Status AnswerState::BuildTableAt(const InputsRecord& inputs, int64_t LengthOffse
   return WriteTable(keys_, table.value(), answer);
 }
 
-Result<int64_t> AnswerState::OffsetAfterNexts(int64_t nexts) const {
+Result<int64_t> ReportState::OffsetAfterNexts(int64_t nexts) const {
   // The largest offset that keeps RecordSize + LengthOffset + 4 x LengthStep within 64 bits.
   constexpr int64_t kLastOffset = std::numeric_limits<int64_t>::max() - 32767 - 4;
   const int64_t stride = 5 * LengthStep_;
@@ -179,7 +179,7 @@ Result<int64_t> AnswerState::OffsetAfterNexts(int64_t nexts) const {
   return LengthOffset_ + nexts * stride;
 }
 
-Status AnswerState::ShowNext(const InputsRecord& inputs, std::string& answer) {
+Status ReportState::ShowNext(const InputsRecord& inputs, std::string& answer) {
   const Result<int64_t> offset = OffsetAfterNexts(1);
   if (!offset.ok()) {
     return offset.error();
@@ -192,7 +192,7 @@ Status AnswerState::ShowNext(const InputsRecord& inputs, std::string& answer) {
   return built;
 }
 
-Status AnswerState::BuildTableAfterNexts(int64_t nexts, const InputsRecord& inputs,
+Status ReportState::BuildTableAfterNexts(int64_t nexts, const InputsRecord& inputs,
                                          std::string& answer) const {
   const Result<int64_t> offset = OffsetAfterNexts(nexts);
   if (!offset.ok()) {

@@ -63,8 +63,8 @@ Status FillRow(const CapturedKeys& keys, const TableValues& table, int row, Tabl
 // The same, as a value.
 Result<TableRow> ComputeRow(const CapturedKeys& keys, const TableValues& table, int row);
 
-// The model state of one answer window.
-class AnswerState {
+// The model state of one report: the answer window's, or that of one run of vandrel-report.
+class ReportState {
  public:
   // Empties the report, resets the counters and captures the ten key rows.
   void LoadKeys(const InputsRecord& inputs, std::string& answer);

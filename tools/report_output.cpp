@@ -39,7 +39,7 @@ int Finish(std::FILE* out, std::FILE* err, const Status& failure) {
 }  // namespace
 
 int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
-  AnswerState state;
+  ReportState state;
   std::string loaded;
   state.LoadKeys(options.inputs, loaded);
   // Long reports are built on several threads; eight keep well ahead of any output stream.

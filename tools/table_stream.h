@@ -20,13 +20,13 @@ class TableStream {
   Status BuildNext();
 
   const std::string& text() const { return text_; }
-  const AnswerState& state() const { return state_; }
+  const ReportState& state() const { return state_; }
   const InputsRecord& inputs() const { return inputs_; }
   int64_t tablesBuilt() const { return tablesBuilt_; }
 
  private:
   const InputsRecord& inputs_;
-  AnswerState state_;
+  ReportState state_;
   std::string text_;
   int64_t tablesBuilt_ = 0;
 };

@@ -45,7 +45,7 @@ struct Chunking {
   }
 };
 
-ChunkedWrite WriteOnThisThread(const AnswerState& state, const InputsRecord& inputs,
+ChunkedWrite WriteOnThisThread(const ReportState& state, const InputsRecord& inputs,
                                Chunking chunking, bool crlf, std::FILE* out) {
   std::string text;
   for (int64_t chunk = 0; chunk <= chunking.lastChunk(); ++chunk) {
@@ -66,7 +66,7 @@ ChunkedWrite WriteOnThisThread(const AnswerState& state, const InputsRecord& inp
 // has emptied it, the writer takes the chunks in order.
 class ChunkRing {
  public:
-  ChunkRing(const AnswerState& state, const InputsRecord& inputs, Chunking chunking, bool crlf,
+  ChunkRing(const ReportState& state, const InputsRecord& inputs, Chunking chunking, bool crlf,
             std::size_t slots)
       : state_(state), inputs_(inputs), chunking_(chunking), crlf_(crlf), slots_(slots) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -150,7 +150,7 @@ class ChunkRing {
     }
   }
 
-  const AnswerState& state_;
+  const ReportState& state_;
   const InputsRecord& inputs_;
   const Chunking chunking_;
   const bool crlf_;
@@ -162,7 +162,7 @@ class ChunkRing {
 
 }  // namespace
 
-Status AppendTables(const AnswerState& state, const InputsRecord& inputs, int64_t first,
+Status AppendTables(const ReportState& state, const InputsRecord& inputs, int64_t first,
                     int64_t last, bool crlf, std::string& out) {
   std::string table;
   table.reserve(kTableChars);
@@ -181,7 +181,7 @@ Status AppendTables(const AnswerState& state, const InputsRecord& inputs, int64_
   return {};
 }
 
-ChunkedWrite WriteTextChunks(const AnswerState& state, const InputsRecord& inputs, int64_t lastNext,
+ChunkedWrite WriteTextChunks(const ReportState& state, const InputsRecord& inputs, int64_t lastNext,
                              bool crlf, unsigned threads, std::FILE* out, int64_t tablesPerChunk) {
   const Chunking chunking{lastNext, std::max<int64_t>(tablesPerChunk, 1)};
   if (threads <= 1 || chunking.lastChunk() == 0) {

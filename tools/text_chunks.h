@@ -18,7 +18,7 @@ inline constexpr int64_t kTablesPerChunk = 256;
 
 // Appends the tables after first to last uses of Next (both counted from the state's own
 // position), with LF line ends unless crlf; stops at the first table that cannot be built.
-Status AppendTables(const AnswerState& state, const InputsRecord& inputs, int64_t first,
+Status AppendTables(const ReportState& state, const InputsRecord& inputs, int64_t first,
                     int64_t last, bool crlf, std::string& out);
 
 // The outcome of writing a whole report.
@@ -30,7 +30,7 @@ struct ChunkedWrite {
 // Writes the tables after 0 to lastNext uses of Next to out, in order, building chunks of
 // tablesPerChunk tables on up to `threads` threads (1 builds them on the calling thread).
 // Everything before a failed table is written.
-ChunkedWrite WriteTextChunks(const AnswerState& state, const InputsRecord& inputs, int64_t lastNext,
+ChunkedWrite WriteTextChunks(const ReportState& state, const InputsRecord& inputs, int64_t lastNext,
                              bool crlf, unsigned threads, std::FILE* out,
                              int64_t tablesPerChunk = kTablesPerChunk);
 

@@ -64,7 +64,7 @@ Status AnswerWindow::ShowNext() noexcept {
 }
 
 Status AnswerWindow::CheckLoad(const InputsRecord& inputs) {
-  AnswerState trial;
+  ReportState trial;
   std::string table;
   trial.LoadKeys(inputs, table);
   return trial.BuildTable(inputs, table);

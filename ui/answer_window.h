@@ -49,7 +49,7 @@ class AnswerWindow : public QWidget {
 
   WindowCoupling& coupling_;
   QPlainTextEdit* Answer_;
-  AnswerState state_;
+  ReportState state_;
   bool closed_ = false;
   bool shownOnce_ = false;
 };

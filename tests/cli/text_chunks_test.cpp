@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const ChunkCase& c) {
 }
 
 // What WriteTextChunks writes to a temporary file, and its outcome.
-std::string Written(const AnswerState& state, const InputsRecord& inputs, const ChunkCase& c,
+std::string Written(const ReportState& state, const InputsRecord& inputs, const ChunkCase& c,
                     unsigned threads, ChunkedWrite& outcome) {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
@@ -49,7 +49,7 @@ TEST_P(TextChunksTest, WritesWhatOneThreadWritesTableByTable) {
   inputs.recordCount = c.count;
   inputs.recordSize = c.size;
   inputs.keys[0].length = "10";
-  AnswerState state;
+  ReportState state;
   std::string sequential;
   state.LoadKeys(inputs, sequential);
   const Status appended = AppendTables(state, inputs, 0, c.lastNext, false, sequential);

@@ -15,9 +15,9 @@
 namespace vandrel {
 namespace {
 
+using test_support::Inputs;
+using test_support::InputsWithKey;
 using ::testing::HasSubstr;
-using testing::Inputs;
-using testing::InputsWithKey;
 
 const std::string kEarlierText = "\r\nan earlier table \xC2\xA0 stays\r\n";
 
@@ -45,7 +45,7 @@ class LimitsTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
   const LimitCase& c = GetParam();
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(c.inputs, answer);
   answer = kEarlierText;
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LimitsAtNextTest, FailedNextKeepsTheLengthsAndTheText) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
@@ -286,7 +286,7 @@ TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
   // A record size of -7 gives the lengths -7 to -3 first, then -2 to 2 after Next: length -2
   // leaves a slot of 0 bytes.
   InputsRecord inputs = Inputs("1000", "-7");
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
@@ -308,7 +308,7 @@ TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
 
 TEST(LimitsInWritingTest, WritingPassFailsBeforeItAppendsAnything) {
   const InputsRecord inputs = Inputs("1000", "100");
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   TableValues table;

@@ -15,8 +15,8 @@
 namespace vandrel {
 namespace {
 
-using testing::Inputs;
-using testing::InputsWithKey;
+using test_support::Inputs;
+using test_support::InputsWithKey;
 
 // The lines of one table, without their CR LF.
 struct TableLines {
@@ -36,7 +36,7 @@ std::string TableText(const TableLines& lines) {
 
 // The answer text of a window that loaded with these inputs and then took `nexts` uses of Next.
 std::string Report(const InputsRecord& inputs, int nexts) {
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   EXPECT_TRUE(state.BuildTable(inputs, answer).ok());
@@ -231,7 +231,7 @@ TEST(ReportLayoutTest, TablesFollowEachOtherWithOneEmptyLineBetween) {
 
 TEST(ReportLayoutTest, TableIsAppendedBehindTheTextAlreadyThere) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   answer = "text already there";

@@ -15,15 +15,15 @@
 namespace vandrel {
 namespace {
 
-using testing::Inputs;
-using testing::InputsWithKey;
+using test_support::Inputs;
+using test_support::InputsWithKey;
 
 using Five = std::array<int64_t, kColumns>;
 using FiveSpares = std::array<int32_t, kColumns>;
 
 // The state of an answer window that has just loaded, moved on `nexts` times.
-AnswerState Loaded(const InputsRecord& inputs, int nexts = 0) {
-  AnswerState state;
+ReportState Loaded(const InputsRecord& inputs, int nexts = 0) {
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   for (int i = 0; i < nexts; ++i) {
@@ -32,7 +32,7 @@ AnswerState Loaded(const InputsRecord& inputs, int nexts = 0) {
   return state;
 }
 
-TableValues Computed(const AnswerState& state, const InputsRecord& inputs) {
+TableValues Computed(const ReportState& state, const InputsRecord& inputs) {
   const Result<TableValues> table = state.ComputeTable(inputs);
   EXPECT_TRUE(table.ok()) << table.error().message;
   return table.ok() ? table.value() : TableValues{};
@@ -56,7 +56,7 @@ class BestCellsTest : public ::testing::TestWithParam<BestCase> {};
 
 TEST_P(BestCellsTest, FindsTheBestCellOfEachLengthAndTheSmallestFile) {
   const BestCase& c = GetParam();
-  const AnswerState state = Loaded(c.inputs, c.nexts);
+  const ReportState state = Loaded(c.inputs, c.nexts);
   const TableValues table = Computed(state, c.inputs);
   EXPECT_EQ(table.RecordLength, c.RecordLength);
   EXPECT_EQ(table.BestSize, c.BestSize);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordTypeTest,
 TEST(VariableExtraTest, VariableLengthAddsFourBytesToEverySlot) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   inputs.recordType = "fixed";
-  const AnswerState state = Loaded(inputs);
+  const ReportState state = Loaded(inputs);
   const Result<TableRow> row = ComputeRow(state.keys(), Computed(state, inputs), 0);
   ASSERT_TRUE(row.ok());
   const SizeCell& cell = row.value().cells[0];
@@ -214,7 +214,7 @@ TEST_P(KeyRowsTest, CountsKeysAndUsesTheFirstKeyCountRows) {
   for (std::size_t i = 0; i < c.rows.size(); ++i) {
     inputs.keys[i] = {c.rows[i].first, c.rows[i].second};
   }
-  const AnswerState state = Loaded(inputs);
+  const ReportState state = Loaded(inputs);
   EXPECT_EQ(state.keys().KeyCount, c.KeyCount);
   EXPECT_EQ(state.keys().DuplicateKeyCount, c.DuplicateKeyCount);
   const Result<TableRow> row = ComputeRow(state.keys(), Computed(state, inputs), 0);
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     110}));
 
 TEST(KeyCaptureTest, KeepsTheFractionOfTheLength) {
-  const AnswerState state = Loaded(InputsWithKey("1000", "100", "10.5", "Yes"));
+  const ReportState state = Loaded(InputsWithKey("1000", "100", "10.5", "Yes"));
   ASSERT_TRUE(state.keys().KeyLength[0].has_value());
   EXPECT_EQ(*state.keys().KeyLength[0], 10.5);
   EXPECT_EQ(state.keys().KeyDuplicates[0], 1);
@@ -274,7 +274,7 @@ TEST(KeyCaptureTest, KeepsTheFractionOfTheLength) {
 
 TEST(KeyPagesTest, KeyPagesOfEveryPageSize) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  const AnswerState state = Loaded(inputs);
+  const ReportState state = Loaded(inputs);
   const TableValues table = Computed(state, inputs);
   const std::array<int64_t, kPageSizes> expected{76, 36, 24, 18, 16, 12, 12, 10};
   for (int row = 0; row < kPageSizes; ++row) {
@@ -287,7 +287,7 @@ TEST(KeyPagesTest, KeyPagesOfEveryPageSize) {
 
 TEST(KeyPagesTest, NoKeyGivesNoKeyPagesAtAnyPageSize) {
   const InputsRecord inputs = Inputs("1000", "100");
-  const AnswerState state = Loaded(inputs);
+  const ReportState state = Loaded(inputs);
   const TableValues table = Computed(state, inputs);
   for (int row = 0; row < kPageSizes; ++row) {
     const Result<TableRow> computed = ComputeRow(state.keys(), table, row);
@@ -298,7 +298,7 @@ TEST(KeyPagesTest, NoKeyGivesNoKeyPagesAtAnyPageSize) {
 
 TEST(KeyPagesTest, DuplicateFlagOfAnEmptyRowStillWidensEverySlot) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "0", "Yes");
-  const AnswerState state = Loaded(inputs);
+  const ReportState state = Loaded(inputs);
   const Result<TableRow> row = ComputeRow(state.keys(), Computed(state, inputs), 0);
   ASSERT_TRUE(row.ok());
   const SizeCell& cell = row.value().cells[0];
@@ -311,7 +311,7 @@ TEST(KeyPagesTest, DuplicateFlagOfAnEmptyRowStillWidensEverySlot) {
 
 TEST(AllEmptyTest, EveryCellOfLengthOneToFourHasFivePages) {
   const InputsRecord inputs = Inputs("", "");
-  const AnswerState state = Loaded(inputs);
+  const ReportState state = Loaded(inputs);
   const TableValues table = Computed(state, inputs);
   EXPECT_EQ(table.RecordCount, 0);
   EXPECT_EQ(state.keys().KeyCount, 0);
@@ -332,7 +332,7 @@ TEST(AllEmptyTest, EveryCellOfLengthOneToFourHasFivePages) {
 
 TEST(CaptureTest, KeyRowsAreCapturedOnlyByLoadKeys) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   inputs.keys[0] = {"493", "Yes"};
@@ -348,7 +348,7 @@ TEST(CaptureTest, KeyRowsAreCapturedOnlyByLoadKeys) {
 
 TEST(CaptureTest, RecordFieldsAreReadAnewForEveryTable) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
@@ -364,7 +364,7 @@ TEST(CaptureTest, RecordFieldsAreReadAnewForEveryTable) {
 
 TEST(LifecycleTest, LoadKeysEmptiesTheAnswerAndResetsTheState) {
   const InputsRecord first = InputsWithKey("1000", "100", "10", "Yes");
-  AnswerState state;
+  ReportState state;
   std::string answer = "text of an earlier window";
   state.LoadKeys(first, answer);
   EXPECT_EQ(answer, "");
@@ -390,7 +390,7 @@ TEST(LifecycleTest, LoadKeysEmptiesTheAnswerAndResetsTheState) {
 
 TEST(LifecycleTest, ShowNextMovesTheLengthsOnByFiveAndAppendsOneTable) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  AnswerState state;
+  ReportState state;
   std::string answer;
   state.LoadKeys(inputs, answer);
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
@@ -410,15 +410,15 @@ namespace {
 
 // Tables built on their own, in any order, are the tables that Next appends one by one.
 TEST(BuildTableAfterNextsTest, GivesTheTablesThatNextAppends) {
-  const InputsRecord inputs = testing::InputsWithKey("1000", "100", "10");
-  AnswerState state;
+  const InputsRecord inputs = test_support::InputsWithKey("1000", "100", "10");
+  ReportState state;
   std::string appended;
   state.LoadKeys(inputs, appended);
   ASSERT_TRUE(state.BuildTable(inputs, appended).ok());
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(state.ShowNext(inputs, appended).ok());
   }
-  AnswerState fresh;
+  ReportState fresh;
   std::string unused;
   fresh.LoadKeys(inputs, unused);
   std::array<std::string, 4> tables;
@@ -434,8 +434,8 @@ TEST(BuildTableAfterNextsTest, GivesTheTablesThatNextAppends) {
 }
 
 TEST(BuildTableAfterNextsTest, RefusesNegativeAndEndlessCounts) {
-  const InputsRecord inputs = testing::InputsWithKey("1000", "100", "10");
-  AnswerState state;
+  const InputsRecord inputs = test_support::InputsWithKey("1000", "100", "10");
+  ReportState state;
   std::string answer = "kept";
   state.LoadKeys(inputs, answer);
   answer = "kept";

@@ -6,7 +6,7 @@
 
 #include "model/inputs_record.h"
 
-namespace vandrel::testing {
+namespace vandrel::test_support {
 
 // Record_Count, Record_Size and Record_Type; every key row empty with "No".
 inline InputsRecord Inputs(std::string count, std::string size, std::string type = "Fixed") {
@@ -25,4 +25,4 @@ inline InputsRecord InputsWithKey(std::string count, std::string size, std::stri
   return inputs;
 }
 
-}  // namespace vandrel::testing
+}  // namespace vandrel::test_support

@@ -25,8 +25,8 @@
 
 namespace {
 
-using vandrel::AnswerState;
 using vandrel::InputsRecord;
+using vandrel::ReportState;
 using vandrel::Status;
 using vandrel::ui::AnswerWindow;
 using vandrel::ui::InputWindow;
@@ -44,7 +44,7 @@ enum class Step { Calculate, Next, StateChange, CloseAnswer, ChooseType };
 // The report that the open answer window must hold, kept by the size model itself.
 struct ExpectedReport {
   bool open = false;
-  AnswerState state;
+  ReportState state;
   std::string text;
 };
 

@@ -13,7 +13,7 @@
 #include "ui/answer_font.h"
 
 using namespace vandrel::ui;
-using namespace vandrel::ui::testing;
+using namespace vandrel::ui::test_support;
 
 namespace {
 
@@ -224,7 +224,7 @@ void AnswerWindowTest::keyRowsCapturedAtCalculateRecordTypeReadAtNext() {
   vandrel::InputsRecord atNext = FirstExample();
   atNext.recordType = "Variable";
   atNext.keys[0].duplicate = "Yes";
-  vandrel::AnswerState model;
+  vandrel::ReportState model;
   std::string report;
   model.LoadKeys(atCalculate, report);
   QVERIFY(model.BuildTable(atCalculate, report).ok());

@@ -11,7 +11,7 @@
 #include "ui/caption_fit.h"
 
 using namespace vandrel::ui;
-using namespace vandrel::ui::testing;
+using namespace vandrel::ui::test_support;
 
 class InputWindowTest : public QObject {
   Q_OBJECT

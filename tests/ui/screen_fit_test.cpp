@@ -8,7 +8,7 @@
 #include "ui/screen_fit.h"
 
 using namespace vandrel::ui;
-using namespace vandrel::ui::testing;
+using namespace vandrel::ui::test_support;
 
 class ScreenFitTest : public QObject {
   Q_OBJECT

@@ -15,7 +15,7 @@
 #include "ui/answer_window.h"
 #include "ui/input_window.h"
 
-namespace vandrel::ui::testing {
+namespace vandrel::ui::test_support {
 
 inline QLineEdit* TextBox(QWidget& window, const QString& name) {
   return window.findChild<QLineEdit*>(name);
@@ -70,7 +70,7 @@ inline QString WithLineFeeds(const std::string& report) {
 
 // The model's report for a Calculate with `inputs` followed by `nexts` uses of Next.
 inline QString ModelReport(const InputsRecord& inputs, int nexts) {
-  AnswerState state;
+  ReportState state;
   std::string report;
   state.LoadKeys(inputs, report);
   if (!state.BuildTable(inputs, report).ok()) {
@@ -87,7 +87,7 @@ inline QString ModelReport(const InputsRecord& inputs, int nexts) {
 // The model's message for the first table it refuses, after a Calculate with `inputs` and up to
 // `nexts` uses of Next; empty when it refuses none.
 inline QString ModelMessage(const InputsRecord& inputs, int nexts) {
-  AnswerState state;
+  ReportState state;
   std::string report;
   state.LoadKeys(inputs, report);
   vandrel::Status status = state.BuildTable(inputs, report);
@@ -102,4 +102,4 @@ inline void DeleteClosedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace vandrel::ui::testing
+}  // namespace vandrel::ui::test_support

@@ -9,7 +9,7 @@
 #include "ui/window_coupling.h"
 
 using namespace vandrel::ui;
-using namespace vandrel::ui::testing;
+using namespace vandrel::ui::test_support;
 
 Q_DECLARE_METATYPE(vandrel::ui::FormState)
 
