@@ -1,8 +1,11 @@
 // The cost of one table: BuildTable with its computing pass, its writing pass and the 825
-// characters of text, and the computing pass alone for comparison.
+// characters of text; the steps of a report whose inputs stay the same (the table computed from
+// inputs read once, then its text); and ShowNext. Goals: BuildTable under 1 us with one key and
+// under 1.5 us with ten.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "model/size_model.h"
@@ -30,10 +33,15 @@ vandrel::InputsRecord TenKeys() {
   return inputs;
 }
 
-void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
+vandrel::ReportState Loaded(const vandrel::InputsRecord& inputs) {
   vandrel::ReportState reportState;
+  reportState.LoadKeys(inputs);
+  return reportState;
+}
+
+void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
+  const vandrel::ReportState reportState = Loaded(inputs);
   std::string answer;
-  reportState.LoadKeys(inputs, answer);
   answer.reserve(vandrel::kTableChars);
   for (auto _ : state) {
     answer.clear();
@@ -47,25 +55,53 @@ void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The inputs read once, as a report of vandrel-report reads them.
+vandrel::TableInputs ReadOnce(const vandrel::ReportState& reportState,
+                              const vandrel::InputsRecord& inputs, benchmark::State& state) {
+  const vandrel::Result<vandrel::TableInputs> read = reportState.ReadTableInputs(inputs);
+  if (!read.ok()) {
+    state.SkipWithError("the inputs do not read");
+    return {};
+  }
+  return read.value();
+}
+
 void ComputeTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  vandrel::ReportState reportState;
-  std::string answer;
-  reportState.LoadKeys(inputs, answer);
+  const vandrel::ReportState reportState = Loaded(inputs);
+  const vandrel::TableInputs read = ReadOnce(reportState, inputs, state);
+  vandrel::SizeTable table;
   for (auto _ : state) {
-    const vandrel::Result<vandrel::TableValues> table = reportState.ComputeTable(inputs);
+    const vandrel::Status computed = reportState.ComputeTable(read, table);
+    benchmark::DoNotOptimize(computed);
     benchmark::DoNotOptimize(table);
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-// What the command-line tool does for every table after the first. The lengths move on by five
-// each time, so after some 800 tables no cell fits any more: a long report of Next is mostly
-// such tables, and so is this figure.
+void WriteTableText(benchmark::State& state, const vandrel::InputsRecord& inputs) {
+  const vandrel::ReportState reportState = Loaded(inputs);
+  const vandrel::TableInputs read = ReadOnce(reportState, inputs, state);
+  vandrel::SizeTable table;
+  if (!reportState.ComputeTable(read, table).ok()) {
+    state.SkipWithError("the table does not compute");
+  }
+  std::array<char, vandrel::kTableChars> text;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(table);
+    const std::size_t written = vandrel::WriteTableText(table, vandrel::LineEnd::Lf, text);
+    benchmark::DoNotOptimize(written);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// What the window does for every table after the first. The lengths move on by five each time,
+// so after some 800 tables no cell fits any more: a long report of Next is mostly such tables,
+// and so is this figure.
 void ShowNext(benchmark::State& state) {
   const vandrel::InputsRecord inputs = FirstExample();
-  vandrel::ReportState reportState;
+  vandrel::ReportState reportState = Loaded(inputs);
   std::string answer;
-  reportState.LoadKeys(inputs, answer);
   answer.reserve(vandrel::kTableChars);
   for (auto _ : state) {
     answer.clear();
@@ -80,6 +116,7 @@ BENCHMARK_CAPTURE(BuildTable, OneKey, FirstExample());
 BENCHMARK_CAPTURE(BuildTable, TenKeys, TenKeys());
 BENCHMARK_CAPTURE(ComputeTable, OneKey, FirstExample());
 BENCHMARK_CAPTURE(ComputeTable, TenKeys, TenKeys());
+BENCHMARK_CAPTURE(WriteTableText, OneKey, FirstExample());
 BENCHMARK(ShowNext);
 
 }  // namespace

@@ -4,9 +4,9 @@
 //
 // The program's main only dispatches on the outcome of ReadCommandLine; this target does the
 // same, writing the report to memory. A count of Next is folded below kMostNexts so that one
-// input cannot run for hours; counts above kFewNexts still reach reports of several chunks,
-// which are built on several threads. A text report must equal the size model's own tables,
-// built one after another.
+// input cannot run for hours; counts above kFewNexts still reach reports longer than the
+// writer's buffer. A text report must equal the size model's own tables, built one after
+// another by BuildTable and ShowNext.
 
 #include <algorithm>
 #include <cstdint>
@@ -84,7 +84,7 @@ Streams RunReport(const vandrel::report::ReportOptions& options) {
 std::pair<std::string, bool> ModelReport(const vandrel::report::ReportOptions& options) {
   vandrel::ReportState state;
   std::string text;
-  state.LoadKeys(options.inputs, text);
+  state.LoadKeys(options.inputs);
   bool failed = !state.BuildTable(options.inputs, text).ok();
   for (int64_t i = 0; i < options.next && !failed; ++i) {
     failed = !state.ShowNext(options.inputs, text).ok();

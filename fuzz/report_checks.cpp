@@ -127,7 +127,7 @@ std::optional<std::string> CheckLines(std::string_view text, std::vector<std::st
   return std::nullopt;
 }
 
-std::optional<std::string> CheckHeader(std::string_view line, const TableValues& table) {
+std::optional<std::string> CheckHeader(std::string_view line, const SizeTable& table) {
   if (auto wrong = Expect(line, 1, 0, "Block", "the title")) {
     return wrong;
   }
@@ -182,7 +182,7 @@ std::optional<std::string> CheckSizeRow(std::string_view line, std::size_t lineN
   return std::nullopt;
 }
 
-std::optional<std::string> CheckAnswerLine(std::string_view line, const TableValues& table,
+std::optional<std::string> CheckAnswerLine(std::string_view line, const SizeTable& table,
                                            const BestCells& best, bool noNegativeInput) {
   if (auto wrong = Expect(line, 11, 0, "Answer", "the title")) {
     return wrong;
@@ -217,20 +217,13 @@ std::optional<std::string> CheckAnswerLine(std::string_view line, const TableVal
 
 }  // namespace
 
-std::optional<std::string> CheckTableText(std::string_view text, const CapturedKeys& keys,
-                                          const TableValues& table, bool noNegativeInput) {
+std::optional<std::string> CheckTableText(std::string_view text, const SizeTable& table,
+                                          bool noNegativeInput) {
   std::vector<std::string_view> lines;
   if (auto wrong = CheckLines(text, lines)) {
     return wrong;
   }
-  std::array<TableRow, kPageSizes> rows;
-  for (int i = 0; i < kPageSizes; ++i) {
-    const Result<TableRow> row = ComputeRow(keys, table, i);
-    if (!row.ok()) {
-      return "a row of a written table cannot be computed again: " + row.error().message;
-    }
-    rows[i] = row.value();
-  }
+  const std::array<TableRow, kPageSizes>& rows = table.rows;
   const BestCells best = FindBestCells(rows);
   for (int j = 0; j < kColumns; ++j) {
     if (best.size[j] != table.BestSize[j] || best.spare[j] != table.BestSpare[j]) {

@@ -15,7 +15,7 @@ namespace vandrel::fuzz {
 
 // The 825 characters of one table as BuildTable appended them, checked against the values of
 // the same table. Returns what is wrong, or nothing.
-std::optional<std::string> CheckTableText(std::string_view text, const CapturedKeys& keys,
-                                          const TableValues& table, bool noNegativeInput);
+std::optional<std::string> CheckTableText(std::string_view text, const SizeTable& table,
+                                          bool noNegativeInput);
 
 }  // namespace vandrel::fuzz

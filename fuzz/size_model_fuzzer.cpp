@@ -38,11 +38,18 @@ bool NoNegativeInput(const ReportState& state, const InputsRecord& inputs) {
   return true;
 }
 
+// The computing pass of the state's latest table.
+Status Computed(const ReportState& state, const InputsRecord& inputs, vandrel::SizeTable& table) {
+  const vandrel::Result<vandrel::TableInputs> read = state.ReadTableInputs(inputs);
+  return read.ok() ? state.ComputeTable(read.value(), table) : read.error();
+}
+
 // Checks the outcome of one BuildTable or ShowNext that found the text as before. After a
 // BuildTable that failed, computing the same table must fail too; a ShowNext that failed has
 // put the lengths back, so its table cannot be computed again from the outside.
 void CheckOutcome(const Status& status, const ReportState& state, const InputsRecord& inputs,
                   const std::string& before, const std::string& answer, bool fromBuildTable) {
+  vandrel::SizeTable table;
   if (!status.ok()) {
     FUZZ_CHECK(answer == before, "a failed table changed the text (%zu to %zu characters)",
                before.size(), answer.size());
@@ -52,18 +59,16 @@ void CheckOutcome(const Status& status, const ReportState& state, const InputsRe
                    (error.keyRow >= 0 && error.keyRow < state.keys().KeyCount),
                "a key length failure blames row %d of %d keys", error.keyRow,
                state.keys().KeyCount);
-    FUZZ_CHECK(!fromBuildTable || !state.ComputeTable(inputs).ok(),
+    FUZZ_CHECK(!fromBuildTable || !Computed(state, inputs, table).ok(),
                "a table that computes failed: %s", error.message.c_str());
     return;
   }
   FUZZ_CHECK(answer.size() == before.size() + vandrel::kTableChars, "a table added %zu characters",
              answer.size() - before.size());
   FUZZ_CHECK(answer.compare(0, before.size(), before) == 0, "a table changed the text before it");
-  const vandrel::Result<vandrel::TableValues> table = state.ComputeTable(inputs);
-  FUZZ_CHECK(table.ok(), "a written table does not compute again");
-  const std::optional<std::string> wrong =
-      vandrel::fuzz::CheckTableText(std::string_view(answer).substr(before.size()), state.keys(),
-                                    table.value(), NoNegativeInput(state, inputs));
+  FUZZ_CHECK(Computed(state, inputs, table).ok(), "a written table does not compute again");
+  const std::optional<std::string> wrong = vandrel::fuzz::CheckTableText(
+      std::string_view(answer).substr(before.size()), table, NoNegativeInput(state, inputs));
   FUZZ_CHECK(!wrong, "%s", wrong->c_str());
 }
 
@@ -73,9 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   vandrel::fuzz::FuzzSession session = vandrel::fuzz::DecodeSession(data, size);
   InputsRecord& inputs = session.inputs;
   ReportState state;
-  std::string answer = "text of an earlier window";
-  state.LoadKeys(inputs, answer);
-  FUZZ_CHECK(answer.empty(), "LoadKeys left %zu characters", answer.size());
+  std::string answer;
+  state.LoadKeys(inputs);
   FUZZ_CHECK(state.LengthOffset() == 0 && state.LengthStep() == 1, "LoadKeys left the lengths");
 
   std::string before = answer;

@@ -86,8 +86,8 @@ std::optional<int64_t> IndexPagesOf(const FaultyCell& cell, int32_t RecordCount)
 // Whether the cell can be computed with these values in place of its own.
 bool Computable(const FaultyCell& cell, int32_t RecordCount, int64_t RecordLength,
                 int64_t IndexPages, SizeCell& out) {
-  return !FillSizeCell(RecordCount, cell.PageSize, RecordLength, cell.DuplicateKeyCount,
-                       cell.VariableExtra, cell.KeyCount, IndexPages, out);
+  return !ComputeSizeCell(RecordCount, cell.PageSize, RecordLength, cell.DuplicateKeyCount,
+                          cell.VariableExtra, cell.KeyCount, IndexPages, out);
 }
 
 struct LengthSpan {

@@ -15,9 +15,9 @@ constexpr int64_t kDuplicateSlotBytes = 8;  // bytes per slot for each key with 
 constexpr int64_t kFixedPages = 2;          // pages of every file besides data, key and allocation
 
 Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t PageSize, int16_t KeyLength,
-                                          int16_t EntryOverhead) {
+                                          int16_t entryOverhead) {
   const std::optional<int16_t> room = Sub16(PageSize, kKeyPageOverhead);
-  const std::optional<int16_t> entry = Add16(KeyLength, EntryOverhead);
+  const std::optional<int16_t> entry = Add16(KeyLength, entryOverhead);
   if (!room || !entry) {
     return ArithmeticFault::KeyEntryOutOfRange;
   }
@@ -68,10 +68,10 @@ Result<int32_t, ArithmeticFault> AllocationPages(int32_t TotalPages, int16_t Pag
   return units >= 2 ? units : 2;
 }
 
-std::optional<ArithmeticFault> FillSizeCell(int32_t RecordCount, int16_t PageSize,
-                                            int64_t RecordLength, int DuplicateKeyCount,
-                                            int VariableExtra, int KeyCount, int64_t IndexPages,
-                                            SizeCell& cell) {
+std::optional<ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t PageSize,
+                                               int64_t RecordLength, int DuplicateKeyCount,
+                                               int VariableExtra, int KeyCount, int64_t IndexPages,
+                                               SizeCell& cell) {
   cell = SizeCell{};
   const int64_t duplicateBytes = kDuplicateSlotBytes * DuplicateKeyCount;
   // The fit test, written so that no huge record length can overflow it:
@@ -111,20 +111,6 @@ std::optional<ArithmeticFault> FillSizeCell(int32_t RecordCount, int16_t PageSiz
   cell.FileSize = cell.TotalPages * PageSize;
   cell.SpareBytes = (usable - cell.RecordsPerPage * cell.SlotSize) / cell.RecordsPerPage;
   return std::nullopt;
-}
-
-Result<SizeCell, ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t PageSize,
-                                                  int64_t RecordLength, int DuplicateKeyCount,
-                                                  int VariableExtra, int KeyCount,
-                                                  int64_t IndexPages) {
-  SizeCell cell;
-  const std::optional<ArithmeticFault> fault =
-      FillSizeCell(RecordCount, PageSize, RecordLength, DuplicateKeyCount, VariableExtra, KeyCount,
-                   IndexPages, cell);
-  if (fault) {
-    return *fault;
-  }
-  return cell;
 }
 
 }  // namespace vandrel

@@ -47,18 +47,16 @@ struct SizeCell {
   friend bool operator==(const SizeCell&, const SizeCell&) = default;
 };
 
-// One cell of a size table. VariableExtra is 0 or 4; IndexPages is the sum of the key page counts
-// of all keys at this PageSize.
-Result<SizeCell, ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t PageSize,
-                                                  int64_t RecordLength, int DuplicateKeyCount,
-                                                  int VariableExtra, int KeyCount,
-                                                  int64_t IndexPages);
-
-// The same computation, written straight into a cell of a table row: a table's passes call it
-// 80 times, and copying each cell out of a Result costs more than computing it.
-std::optional<ArithmeticFault> FillSizeCell(int32_t RecordCount, int16_t PageSize,
-                                            int64_t RecordLength, int DuplicateKeyCount,
-                                            int VariableExtra, int KeyCount, int64_t IndexPages,
-                                            SizeCell& cell);
+// One cell of a size table, written into cell: the fit decision and, for a cell that fits, its
+// pages, FileSize and SpareBytes; every value 0 for a cell that does not fit. VariableExtra is 0
+// or 4; IndexPages is the sum of the key page counts of all keys at this PageSize. Returns the
+// fault when the cell's arithmetic leaves its limits; cell then holds nothing of use. The cell
+// is filled in place: a table computes 40 of them, and copying each one out of a result would
+// cost as much as computing it.
+[[nodiscard]] std::optional<ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t PageSize,
+                                                             int64_t RecordLength,
+                                                             int DuplicateKeyCount,
+                                                             int VariableExtra, int KeyCount,
+                                                             int64_t IndexPages, SizeCell& cell);
 
 }  // namespace vandrel

@@ -1,6 +1,6 @@
 #include "model/report_writer.h"
 
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -15,93 +15,181 @@ constexpr int kSpareField = 4;
 constexpr int kProposedField = 10;
 constexpr int kDifferenceField = 4;
 
-class TableText {
+// The layout of one table, written through out from the cursor at onwards; returns the cursor
+// after its last character. Every piece has a width fixed by the layout, whatever its value, so
+// the count of characters below is that of every table.
+template <typename Out>
+constexpr typename Out::Cursor WriteLayout(const SizeTable& table, const Out& out,
+                                           typename Out::Cursor at) {
+  at = out.EndLine(at);
+  at = out.Put(at, "Block");
+  for (int j = 0; j < kColumns; ++j) {
+    at = out.Put(at, "    ");
+    at = out.template Field<kLengthField>(at, table.RecordLength[j]);
+    at = out.Put(at, "    ");
+  }
+  at = out.EndLine(at);
+  for (const TableRow& row : table.rows) {
+    at = out.template Field<kPageSizeField>(at, row.PageSize);
+    for (int j = 0; j < kColumns; ++j) {
+      const SizeCell& cell = row.cells[j];
+      at = out.template Field<kCellSizeField>(at, cell.FileSize, CellMarker(table, j, cell));
+      at = out.template Field<kSpareField>(at, cell.SpareBytes);
+    }
+    at = out.EndLine(at);
+  }
+  at = out.EndLine(at);
+  at = out.Put(at, "Answer");
+  for (int j = 0; j < kColumns; ++j) {
+    const int64_t proposed = ProposedLength(table, j);
+    at = out.template Field<kProposedField>(at, proposed);
+    at = out.template Field<kDifferenceField>(at, proposed - table.RecordSize);
+    at = out.Put(at, " ");
+  }
+  return out.EndLine(at);
+}
+
+// Counts the characters of the layout instead of writing them.
+struct CharacterCount {
+  using Cursor = std::size_t;
+  std::size_t lineEndChars;
+
+  template <std::size_t N>
+  constexpr Cursor Put(Cursor at, const char (&)[N]) const {
+    return at + (N - 1);
+  }
+  constexpr Cursor EndLine(Cursor at) const { return at + lineEndChars; }
+  template <int Width>
+  constexpr Cursor Field(Cursor at, int64_t, char = ' ') const {
+    return at + Width;
+  }
+};
+
+constexpr std::size_t LayoutChars(std::size_t lineEndChars) {
+  return WriteLayout(SizeTable{}, CharacterCount{lineEndChars}, 0);
+}
+
+// The text buffer of WriteTableText holds kTableChars: a layout that writes more fails here.
+static_assert(LayoutChars(2) == kTableChars);
+static_assert(LayoutChars(1) == kTableChars - kTableLines);
+
+// Writes the layout's characters one after another, unchecked: the layout's count above bounds
+// them. The cursor is passed along by value, so that it stays in a register while characters
+// are stored through it.
+class TextOut {
  public:
-  void Put(const char* text) {
-    const std::size_t n = std::strlen(text);
-    std::memcpy(&text_[size_], text, n);
-    size_ += n;
+  using Cursor = char*;
+
+  explicit TextOut(LineEnd lineEnd) : crlf_(lineEnd == LineEnd::CrLf) {}
+
+  template <std::size_t N>
+  Cursor Put(Cursor at, const char (&text)[N]) const {
+    std::memcpy(at, text, N - 1);
+    return at + (N - 1);
   }
 
-  void LineEnd() { Put("\r\n"); }
+  Cursor EndLine(Cursor at) const {
+    if (crlf_) {
+      *at++ = '\r';
+    }
+    *at++ = '\n';
+    return at;
+  }
 
-  // A field of the given width: blanks, the marker when there is one, then the number text
-  // (a blank or "-", then the digits); the field keeps the last width characters, so a long
-  // number loses its leading characters and the field never widens. Written from the right.
-  void Field(int width, int64_t value, char marker = 0) {
-    char* const begin = &text_[size_];
-    char* p = begin + width;
-    uint64_t magnitude =
+  // A field of Width characters: blanks, the marker, then the number text (a blank or "-",
+  // then the digits); the field keeps the last Width characters, so a long number loses its
+  // leading characters and the field never widens. Each character is stored once.
+  template <int Width>
+  Cursor Field(Cursor at, int64_t value, char marker = ' ') const {
+    static_assert(Width > 0 && Width <= 16);
+    const uint64_t magnitude =
         value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    if (magnitude >= 100000000) [[unlikely]] {
+      return LongField<Width>(at, magnitude, value < 0 ? '-' : ' ', marker);
+    }
+    // The number's eight digits as characters, the leading zeros blank; 0 keeps its last digit.
+    const uint64_t digits = EightDigits(magnitude);
+    const int leading = std::countr_zero(digits | (uint64_t{1} << 56)) / 8;
+    const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;
+    uint64_t text = ((digits | kZeroWord) & ~blanks) | (kBlankWord & blanks);
+    // The eight characters before them, blanks but for the sign and the marker of a number of
+    // seven or eight digits. The sign and the marker stand right before the first digit; they
+    // are put in as changes to the blanks there.
+    uint64_t before = kBlankWord;
+    const uint64_t markerAndSign =
+        (static_cast<uint64_t>(static_cast<unsigned char>(marker)) ^ ' ') |
+        (static_cast<uint64_t>(value < 0 ? '-' ^ ' ' : 0) << 8);
+    if (leading >= 2) {
+      text ^= markerAndSign << (8 * (leading - 2));
+    } else {
+      text ^= markerAndSign >> (8 * (2 - leading));
+      before ^= markerAndSign << (8 * (6 + leading));
+    }
+    if constexpr (Width <= 8) {
+      StoreBytes<Width>(at, text >> (8 * (8 - Width)));
+    } else {
+      StoreBytes<Width - 8>(at, before >> (8 * (16 - Width)));
+      StoreBytes<8>(at + (Width - 8), text);
+    }
+    return at + Width;
+  }
+
+ private:
+  static constexpr uint64_t kBlankWord = 0x2020202020202020;  // eight blanks
+  static constexpr uint64_t kZeroWord = 0x3030303030303030;   // eight "0"
+
+  // The eight decimal digits of value (below 10^8), each as its number 0 to 9, the most
+  // significant in the lowest byte: all digits at once, four in each half of the word, then two
+  // in each quarter, then one in each byte.
+  static constexpr uint64_t EightDigits(uint64_t value) {
+    uint64_t v = (value / 10000) | ((value % 10000) << 32);
+    const uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007F;
+    v = hundreds | ((v - hundreds * 100) << 16);
+    const uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000F;
+    return tens | ((v - tens * 10) << 8);
+  }
+
+  // Stores the N lowest bytes of word at at, the lowest first.
+  template <int N>
+  static void StoreBytes(char* at, uint64_t word) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(at, &word, N);
+    } else {
+      for (int k = 0; k < N; ++k) {
+        at[k] = static_cast<char>(word >> (8 * k));
+      }
+    }
+  }
+
+  // A field of a number of nine digits or more, digit by digit from the right.
+  template <int Width>
+  static Cursor LongField(Cursor at, uint64_t magnitude, char sign, char marker) {
+    char* p = at + Width;
     do {
       *--p = static_cast<char>('0' + magnitude % 10);
       magnitude /= 10;
-    } while (magnitude != 0 && p != begin);
-    if (p != begin) {
-      *--p = value < 0 ? '-' : ' ';
+    } while (magnitude != 0 && p != at);
+    if (p != at) {
+      *--p = sign;
     }
-    if (marker != 0 && p != begin) {
+    if (p != at) {
       *--p = marker;
     }
-    std::memset(begin, ' ', static_cast<std::size_t>(p - begin));
-    size_ += static_cast<std::size_t>(width);
+    while (p != at) {
+      *--p = ' ';
+    }
+    return at + Width;
   }
 
-  std::size_t size() const { return size_; }
-  const char* data() const { return text_.data(); }
-
- private:
-  std::array<char, kTableChars> text_{};
-  std::size_t size_ = 0;
+  bool crlf_;
 };
 
 }  // namespace
 
-char CellMarker(const TableValues& table, int column, const SizeCell& cell) {
-  if (cell.FileSize == table.MinimumSize && cell.SpareBytes == table.BestSpare[column]) {
-    return '*';
-  }
-  if (cell.FileSize == table.BestSize[column] && cell.SpareBytes == table.BestSpare[column]) {
-    return '#';
-  }
-  return ' ';
-}
-
-Status WriteTable(const CapturedKeys& keys, const TableValues& table, std::string& answer) {
-  TableText text;
-  text.LineEnd();
-  text.Put("Block");
-  for (int j = 0; j < kColumns; ++j) {
-    text.Put("    ");
-    text.Field(kLengthField, table.RecordLength[j]);
-    text.Put("    ");
-  }
-  text.LineEnd();
-  TableRow computed;
-  for (int row = 0; row < kPageSizes; ++row) {
-    const Status filled = FillRow(keys, table, row, computed);
-    if (!filled.ok()) {
-      return filled.error();
-    }
-    text.Field(kPageSizeField, computed.PageSize);
-    for (int j = 0; j < kColumns; ++j) {
-      const SizeCell& cell = computed.cells[j];
-      text.Field(kCellSizeField, cell.FileSize, CellMarker(table, j, cell));
-      text.Field(kSpareField, cell.SpareBytes);
-    }
-    text.LineEnd();
-  }
-  text.LineEnd();
-  text.Put("Answer");
-  for (int j = 0; j < kColumns; ++j) {
-    const int64_t proposed = ProposedLength(table, j);
-    text.Field(kProposedField, proposed);
-    text.Field(kDifferenceField, proposed - table.RecordSize);
-    text.Put(" ");
-  }
-  text.LineEnd();
-  answer.append(text.data(), text.size());
-  return {};
+std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd,
+                           std::span<char, kTableChars> text) {
+  char* const end = WriteLayout(table, TextOut(lineEnd), text.data());
+  return static_cast<std::size_t>(end - text.data());
 }
 
 }  // namespace vandrel

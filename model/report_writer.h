@@ -1,23 +1,34 @@
 #pragma once
 
 // The writing pass of a table: the report text of one size table, 825 characters with CR LF line
-// ends, appended to the text of the answer window.
+// ends, the report as the answer window holds it; or 813 with LF line ends.
 
 #include <cstddef>
-#include <string>
+#include <span>
 
-#include "model/model_error.h"
 #include "model/size_table.h"
 
 namespace vandrel {
 
-inline constexpr std::size_t kTableChars = 825;
+inline constexpr std::size_t kTableChars = 825;  // with CR LF line ends
+inline constexpr std::size_t kTableLines = 12;
 
-// Computes every cell of the table again and appends its report to answer. Fails, leaving answer
-// as it was, only when the table's arithmetic lies beyond the limits.
-Status WriteTable(const CapturedKeys& keys, const TableValues& table, std::string& answer);
+enum class LineEnd { CrLf, Lf };
+
+// Writes the report of the table into text and returns how many characters it wrote:
+// kTableChars with CR LF line ends, kTableLines fewer with LF.
+std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd,
+                           std::span<char, kTableChars> text);
 
 // "*" for the table's smallest file, "#" for the best cell of a column, else a blank.
-char CellMarker(const TableValues& table, int column, const SizeCell& cell);
+constexpr char CellMarker(const SizeTable& table, int column, const SizeCell& cell) {
+  if (cell.FileSize == table.MinimumSize && cell.SpareBytes == table.BestSpare[column]) {
+    return '*';
+  }
+  if (cell.FileSize == table.BestSize[column] && cell.SpareBytes == table.BestSpare[column]) {
+    return '#';
+  }
+  return ' ';
+}
 
 }  // namespace vandrel

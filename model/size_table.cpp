@@ -1,6 +1,8 @@
 #include "model/size_table.h"
 
+#include <array>
 #include <limits>
+#include <string>
 
 #include "model/integer_rules.h"
 #include "model/limit_messages.h"
@@ -25,30 +27,29 @@ Result<T> FieldValue(const std::optional<double>& number, std::optional<T> (*con
   return *value;
 }
 
-// IndexPages of one page size: the page counts of the first KeyCount rows, whatever their
-// lengths.
-Result<int64_t> IndexPagesAt(const CapturedKeys& keys, int32_t RecordCount, int16_t PageSize) {
-  int64_t IndexPages = 0;
-  for (int k = 0; k < keys.KeyCount; ++k) {
-    const Result<int16_t> KeyLength = FieldValue(keys.KeyLength[k], ToInt16, Input::KeyLength, k);
-    if (!KeyLength.ok()) {
-      return KeyLength.error();
-    }
-    const bool duplicates = keys.KeyDuplicates[k] != 0;
-    const Result<int64_t, ArithmeticFault> pages =
-        duplicates ? DuplicateKeyPages(RecordCount, PageSize, KeyLength.value())
-                   : UniqueKeyPages(RecordCount, PageSize, KeyLength.value());
-    if (!pages.ok()) {
-      return KeyEntryFault(pages.error(), k, KeyLength.value(), duplicates, PageSize);
-    }
-    IndexPages += pages.value();
+// Reads the table inputs, computes the table with compute and appends its text to answer; or
+// leaves answer as it was and says why the table cannot be built.
+template <typename Compute>
+Status AppendTable(const ReportState& state, const InputsRecord& inputs, Compute compute,
+                   std::string& answer) {
+  const Result<TableInputs> read = state.ReadTableInputs(inputs);
+  if (!read.ok()) {
+    return read.error();
   }
-  return IndexPages;
+  SizeTable table;
+  const Status computed = compute(read.value(), table);
+  if (!computed.ok()) {
+    return computed;
+  }
+  std::array<char, kTableChars> text;  // not cleared: the writer fills what it returns
+  const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
+  answer.append(text.data(), written);
+  return {};
 }
 
 // The arguments of a cell whose message has to say how far its inputs may go. The keys were
 // read for IndexPages already, so each of them converts.
-FaultyCell FaultyCellOf(const CapturedKeys& keys, const TableValues& table, int16_t PageSize,
+FaultyCell FaultyCellOf(const CapturedKeys& keys, const SizeTable& table, int16_t PageSize,
                         int column) {
   FaultyCell cell{table.RecordCount,          PageSize,
                   table.RecordLength[column], keys.DuplicateKeyCount,
@@ -62,35 +63,7 @@ FaultyCell FaultyCellOf(const CapturedKeys& keys, const TableValues& table, int1
 
 }  // namespace
 
-Status FillRow(const CapturedKeys& keys, const TableValues& table, int row, TableRow& out) {
-  out.PageSize = PageSizeOfRow(row);
-  const Result<int64_t> IndexPages = IndexPagesAt(keys, table.RecordCount, out.PageSize);
-  if (!IndexPages.ok()) {
-    return IndexPages.error();
-  }
-  out.IndexPages = IndexPages.value();
-  for (int j = 0; j < kColumns; ++j) {
-    const std::optional<ArithmeticFault> fault =
-        FillSizeCell(table.RecordCount, out.PageSize, table.RecordLength[j], keys.DuplicateKeyCount,
-                     table.VariableExtra, keys.KeyCount, out.IndexPages, out.cells[j]);
-    if (fault) {
-      return CellFault(*fault, FaultyCellOf(keys, table, out.PageSize, j));
-    }
-  }
-  return {};
-}
-
-Result<TableRow> ComputeRow(const CapturedKeys& keys, const TableValues& table, int row) {
-  TableRow result;
-  const Status filled = FillRow(keys, table, row, result);
-  if (!filled.ok()) {
-    return filled.error();
-  }
-  return result;
-}
-
-void ReportState::LoadKeys(const InputsRecord& inputs, std::string& answer) {
-  answer.clear();
+void ReportState::LoadKeys(const InputsRecord& inputs) {
   keys_ = CapturedKeys{};
   LengthStep_ = 1;
   LengthOffset_ = 0;
@@ -107,13 +80,8 @@ void ReportState::LoadKeys(const InputsRecord& inputs, std::string& answer) {
   }
 }
 
-Result<TableValues> ReportState::ComputeTable(const InputsRecord& inputs) const {
-  return ComputeTableAt(inputs, LengthOffset_);
-}
-
-Result<TableValues> ReportState::ComputeTableAt(const InputsRecord& inputs,
-                                                int64_t LengthOffset) const {
-  TableValues table;
+Result<TableInputs> ReportState::ReadTableInputs(const InputsRecord& inputs) const {
+  TableInputs read;
   const Result<int32_t> count =
       FieldValue(ReadNumber(inputs.recordCount), ToInt32, Input::RecordCount);
   if (!count.ok()) {
@@ -124,22 +92,73 @@ Result<TableValues> ReportState::ComputeTableAt(const InputsRecord& inputs,
   if (!size.ok()) {
     return size.error();
   }
-  table.RecordCount = count.value();
-  table.RecordSize = size.value();
-  table.VariableExtra = inputs.recordType == "Fixed" ? 0 : 4;
+  read.RecordCount = count.value();
+  read.RecordSize = size.value();
+  read.VariableExtra = inputs.recordType == "Fixed" ? 0 : 4;
+  // The key pages of every page size, added up key by key. A key beyond the limits fails at
+  // the first page size already (an entry that fits in a page of 512 bytes fits in every larger
+  // one), so this finds the same failure first as adding up page size by page size.
+  for (int k = 0; k < keys_.KeyCount; ++k) {
+    const Result<int16_t> KeyLength = FieldValue(keys_.KeyLength[k], ToInt16, Input::KeyLength, k);
+    if (!KeyLength.ok()) {
+      return KeyLength.error();
+    }
+    const bool duplicates = keys_.KeyDuplicates[k] != 0;
+    for (int row = 0; row < kPageSizes; ++row) {
+      const int16_t PageSize = PageSizeOfRow(row);
+      const Result<int64_t, ArithmeticFault> pages =
+          duplicates ? DuplicateKeyPages(read.RecordCount, PageSize, KeyLength.value())
+                     : UniqueKeyPages(read.RecordCount, PageSize, KeyLength.value());
+      if (!pages.ok()) {
+        return KeyEntryFault(pages.error(), k, KeyLength.value(), duplicates, PageSize);
+      }
+      read.IndexPages[row] += pages.value();
+    }
+  }
+  return read;
+}
+
+Status ReportState::ComputeTable(const TableInputs& read, SizeTable& table) const {
+  return ComputeTableAt(read, LengthOffset_, table);
+}
+
+Status ReportState::ComputeNext(const TableInputs& read, SizeTable& table) {
+  // The largest offset that keeps RecordSize + LengthOffset + 4 x LengthStep within 64 bits.
+  constexpr int64_t kLastOffset = std::numeric_limits<int64_t>::max() - 32767 - 4;
+  if (LengthOffset_ > kLastOffset - 5 * LengthStep_) {
+    return LengthsExhausted();
+  }
+  const int64_t offset = LengthOffset_ + 5 * LengthStep_;
+  const Status computed = ComputeTableAt(read, offset, table);
+  if (computed.ok()) {
+    LengthOffset_ = offset;
+  }
+  return computed;
+}
+
+Status ReportState::ComputeTableAt(const TableInputs& read, int64_t offset,
+                                   SizeTable& table) const {
+  table.RecordCount = read.RecordCount;
+  table.RecordSize = read.RecordSize;
+  table.VariableExtra = read.VariableExtra;
+  table.MinimumSize = kNoBestSize;
   for (int j = 0; j < kColumns; ++j) {
-    table.RecordLength[j] = table.RecordSize + LengthOffset + j * LengthStep_;
+    table.RecordLength[j] = read.RecordSize + offset + j * LengthStep_;
     table.BestSize[j] = kNoBestSize;
     table.BestSpare[j] = 0;
   }
-  TableRow computed;
   for (int row = 0; row < kPageSizes; ++row) {
-    const Status filled = FillRow(keys_, table, row, computed);
-    if (!filled.ok()) {
-      return filled.error();
-    }
+    TableRow& computed = table.rows[row];
+    computed.PageSize = PageSizeOfRow(row);
+    computed.IndexPages = read.IndexPages[row];
     for (int j = 0; j < kColumns; ++j) {
-      const SizeCell& cell = computed.cells[j];
+      SizeCell& cell = computed.cells[j];
+      const std::optional<ArithmeticFault> fault = ComputeSizeCell(
+          read.RecordCount, computed.PageSize, table.RecordLength[j], keys_.DuplicateKeyCount,
+          read.VariableExtra, keys_.KeyCount, computed.IndexPages, cell);
+      if (fault) {
+        return CellFault(*fault, FaultyCellOf(keys_, table, computed.PageSize, j));
+      }
       if (!cell.fits) {
         continue;
       }
@@ -153,52 +172,21 @@ Result<TableValues> ReportState::ComputeTableAt(const InputsRecord& inputs,
       }
     }
   }
-  return table;
+  return {};
 }
 
 Status ReportState::BuildTable(const InputsRecord& inputs, std::string& answer) const {
-  return BuildTableAt(inputs, LengthOffset_, answer);
-}
-
-Status ReportState::BuildTableAt(const InputsRecord& inputs, int64_t LengthOffset,
-                                 std::string& answer) const {
-  const Result<TableValues> table = ComputeTableAt(inputs, LengthOffset);
-  if (!table.ok()) {
-    return table.error();
-  }
-  return WriteTable(keys_, table.value(), answer);
-}
-
-Result<int64_t> ReportState::OffsetAfterNexts(int64_t nexts) const {
-  // The largest offset that keeps RecordSize + LengthOffset + 4 x LengthStep within 64 bits.
-  constexpr int64_t kLastOffset = std::numeric_limits<int64_t>::max() - 32767 - 4;
-  const int64_t stride = 5 * LengthStep_;
-  if (nexts < 0 || nexts > (kLastOffset - LengthOffset_) / stride) {
-    return LengthsExhausted();
-  }
-  return LengthOffset_ + nexts * stride;
+  return AppendTable(
+      *this, inputs,
+      [this](const TableInputs& read, SizeTable& table) { return ComputeTable(read, table); },
+      answer);
 }
 
 Status ReportState::ShowNext(const InputsRecord& inputs, std::string& answer) {
-  const Result<int64_t> offset = OffsetAfterNexts(1);
-  if (!offset.ok()) {
-    return offset.error();
-  }
-  const Status built = BuildTableAt(inputs, offset.value(), answer);
-  // A table that cannot be built leaves the lengths where they were, to be tried again.
-  if (built.ok()) {
-    LengthOffset_ = offset.value();
-  }
-  return built;
-}
-
-Status ReportState::BuildTableAfterNexts(int64_t nexts, const InputsRecord& inputs,
-                                         std::string& answer) const {
-  const Result<int64_t> offset = OffsetAfterNexts(nexts);
-  if (!offset.ok()) {
-    return offset.error();
-  }
-  return BuildTableAt(inputs, offset.value(), answer);
+  return AppendTable(
+      *this, inputs,
+      [this](const TableInputs& read, SizeTable& table) { return ComputeNext(read, table); },
+      answer);
 }
 
 }  // namespace vandrel

@@ -1,6 +1,6 @@
 #pragma once
 
-// The size table behind one answer window: the key rows captured when the window opens, the
+// The size table behind one report: the key rows captured when the report opens, the
 // record-length offset that Next moves on, and BuildTable, which computes one table of 8 page
 // sizes by 5 record lengths and appends its report.
 
@@ -23,7 +23,7 @@ constexpr int16_t PageSizeOfRow(int row) {
   return static_cast<int16_t>(512 * (row + 1));
 }
 
-// The key rows as captured when the answer window opened.
+// The key rows as captured when the report opened.
 struct CapturedKeys {
   // Each row's length read as a number, fraction kept; nothing when it is too large to read.
   std::array<std::optional<double>, kKeyRows> KeyLength{};
@@ -32,22 +32,15 @@ struct CapturedKeys {
   int DuplicateKeyCount = 0;  // rows marked "Yes", whatever their length
 };
 
-// The values of one table that the report needs: the inputs as read for it and the best cells.
-struct TableValues {
+// What a table reads from the inputs record, with the key pages of every page size: they
+// depend on the record count and the captured keys only, not on the record lengths, so every
+// table of the same inputs has the same.
+struct TableInputs {
   int32_t RecordCount = 0;
   int16_t RecordSize = 0;
   int VariableExtra = 0;
-  std::array<int64_t, kColumns> RecordLength{};
-  std::array<int64_t, kColumns> BestSize{};
-  std::array<int32_t, kColumns> BestSpare{};
-  int64_t MinimumSize = kNoBestSize;
+  std::array<int64_t, kPageSizes> IndexPages{};
 };
-
-// The record length of a column that uses up the spare bytes of its best cell: the same file at
-// the same page size.
-constexpr int64_t ProposedLength(const TableValues& table, int column) {
-  return table.RecordLength[column] + table.BestSpare[column];
-}
 
 // One row of a table: its key pages and its five cells.
 struct TableRow {
@@ -56,18 +49,42 @@ struct TableRow {
   std::array<SizeCell, kColumns> cells{};
 };
 
-// The one way to compute a row, used by every pass over a table: fills out (reused from row to
-// row, so that a table copies no cells), or says why the row cannot be computed.
-Status FillRow(const CapturedKeys& keys, const TableValues& table, int row, TableRow& out);
+// The values of one size table: the inputs it was computed from, its 40 cells and its best
+// cells. The report's text and its JSON are both written from them.
+struct SizeTable {
+  int32_t RecordCount = 0;
+  int16_t RecordSize = 0;
+  int VariableExtra = 0;
+  std::array<int64_t, kColumns> RecordLength{};
+  std::array<int64_t, kColumns> BestSize{};
+  std::array<int32_t, kColumns> BestSpare{};
+  int64_t MinimumSize = kNoBestSize;
+  std::array<TableRow, kPageSizes> rows{};
+};
 
-// The same, as a value.
-Result<TableRow> ComputeRow(const CapturedKeys& keys, const TableValues& table, int row);
+// The record length of a column that uses up the spare bytes of its best cell: the same file at
+// the same page size.
+constexpr int64_t ProposedLength(const SizeTable& table, int column) {
+  return table.RecordLength[column] + table.BestSpare[column];
+}
 
 // The model state of one report: the answer window's, or that of one run of vandrel-report.
 class ReportState {
  public:
-  // Empties the report, resets the counters and captures the ten key rows.
-  void LoadKeys(const InputsRecord& inputs, std::string& answer);
+  // Resets the lengths and captures the ten key rows. The report's owner empties its text.
+  void LoadKeys(const InputsRecord& inputs);
+
+  // Reads Record_Count, Record_Size and Record_Type as a table reads them, and adds up the key
+  // pages of every page size; or says which input lies beyond the limits.
+  Result<TableInputs> ReadTableInputs(const InputsRecord& inputs) const;
+
+  // The computing pass of the table at the current lengths, every cell kept in table. On
+  // failure table holds nothing of use.
+  Status ComputeTable(const TableInputs& read, SizeTable& table) const;
+
+  // The same for the table that Next shows: the lengths move on by five when it computes, and
+  // stay where they were when it does not.
+  Status ComputeNext(const TableInputs& read, SizeTable& table);
 
   // Reads the three table inputs, finds the best cells and appends the table's 825 characters
   // to answer. On failure answer is left exactly as it was.
@@ -77,21 +94,12 @@ class ReportState {
   // where they were, so that the same table can be tried again.
   Status ShowNext(const InputsRecord& inputs, std::string& answer);
 
-  // The table that ShowNext would append after nexts more uses, built without moving the
-  // lengths on: tables of one report can be built independently, in any order.
-  Status BuildTableAfterNexts(int64_t nexts, const InputsRecord& inputs, std::string& answer) const;
-
-  // The computing pass alone: the table's values, or why it cannot be computed.
-  Result<TableValues> ComputeTable(const InputsRecord& inputs) const;
-
   const CapturedKeys& keys() const { return keys_; }
   int64_t LengthStep() const { return LengthStep_; }
   int64_t LengthOffset() const { return LengthOffset_; }
 
  private:
-  Result<int64_t> OffsetAfterNexts(int64_t nexts) const;
-  Result<TableValues> ComputeTableAt(const InputsRecord& inputs, int64_t LengthOffset) const;
-  Status BuildTableAt(const InputsRecord& inputs, int64_t LengthOffset, std::string& answer) const;
+  Status ComputeTableAt(const TableInputs& read, int64_t offset, SizeTable& table) const;
 
   CapturedKeys keys_;
   int64_t LengthStep_ = 1;

@@ -19,7 +19,7 @@ Json Array(const T& values) {
   return array;
 }
 
-Json CellJson(const TableValues& table, int column, const SizeCell& cell) {
+Json CellJson(const SizeTable& table, int column, const SizeCell& cell) {
   return Json{{"fits", cell.fits},
               {"SlotSize", cell.SlotSize},
               {"RecordsPerPage", cell.RecordsPerPage},
@@ -45,25 +45,15 @@ const char* InputName(Input input) {
 
 }  // namespace
 
-Result<std::string> TableJson(const TableStream& tables) {
-  const Result<TableValues> computed = tables.state().ComputeTable(tables.inputs());
-  if (!computed.ok()) {
-    return computed.error();
-  }
-  const TableValues& table = computed.value();
+std::string TableJson(const SizeTable& table, int64_t number) {
   Json rows = Json::array();
-  for (int row = 0; row < kPageSizes; ++row) {
-    const Result<TableRow> cells = ComputeRow(tables.state().keys(), table, row);
-    if (!cells.ok()) {
-      return cells.error();
-    }
-    Json cellArray = Json::array();
+  for (const TableRow& row : table.rows) {
+    Json cells = Json::array();
     for (int j = 0; j < kColumns; ++j) {
-      cellArray.push_back(CellJson(table, j, cells.value().cells[j]));
+      cells.push_back(CellJson(table, j, row.cells[j]));
     }
-    rows.push_back(Json{{"PageSize", cells.value().PageSize},
-                        {"IndexPages", cells.value().IndexPages},
-                        {"cells", std::move(cellArray)}});
+    rows.push_back(Json{
+        {"PageSize", row.PageSize}, {"IndexPages", row.IndexPages}, {"cells", std::move(cells)}});
   }
   Json proposed = Json::array();
   Json difference = Json::array();
@@ -71,7 +61,7 @@ Result<std::string> TableJson(const TableStream& tables) {
     proposed.push_back(ProposedLength(table, j));
     difference.push_back(ProposedLength(table, j) - table.RecordSize);
   }
-  const Json document{{"table", tables.tablesBuilt()},
+  const Json document{{"table", number},
                       {"RecordCount", table.RecordCount},
                       {"RecordSize", table.RecordSize},
                       {"VariableExtra", table.VariableExtra},

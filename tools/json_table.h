@@ -15,12 +15,12 @@
 #include <string>
 
 #include "model/model_error.h"
-#include "tools/table_stream.h"
+#include "model/size_table.h"
 
 namespace vandrel::report {
 
-// The latest table of the stream as one line of JSON, without a line end.
-Result<std::string> TableJson(const TableStream& tables);
+// Table number `number` (counted from 1) as one line of JSON, without a line end.
+std::string TableJson(const SizeTable& table, int64_t number);
 
 // Why table number `table` (counted from 1) could not be built, as a JSON object.
 std::string ErrorJson(const ModelError& error, int64_t table);

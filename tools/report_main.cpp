@@ -31,9 +31,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Run:
       break;
   }
-  // Tables are written one at a time; a larger buffer saves system calls, not memory growth.
-  static char buffer[1 << 16];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  // The report writer buffers the report itself; a second buffer would only copy it again.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   const ReportOptions& options = commandLine.options;
   return options.format == OutputFormat::Json ? WriteJsonReport(options, stdout, stderr)
                                               : WriteTextReport(options, stdout, stderr);

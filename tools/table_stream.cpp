@@ -1,18 +1,25 @@
 #include "tools/table_stream.h"
 
-#include "model/report_writer.h"
-
 namespace vandrel::report {
+namespace {
 
-TableStream::TableStream(const InputsRecord& inputs) : inputs_(inputs) {
-  state_.LoadKeys(inputs_, text_);
-  text_.reserve(kTableChars);
+ReportState Loaded(const InputsRecord& inputs) {
+  ReportState state;
+  state.LoadKeys(inputs);
+  return state;
 }
 
+}  // namespace
+
+TableStream::TableStream(const InputsRecord& inputs)
+    : state_(Loaded(inputs)), read_(state_.ReadTableInputs(inputs)) {}
+
 Status TableStream::BuildNext() {
-  text_.clear();
-  Status built =
-      tablesBuilt_ == 0 ? state_.BuildTable(inputs_, text_) : state_.ShowNext(inputs_, text_);
+  if (!read_.ok()) {
+    return read_.error();
+  }
+  const Status built = tablesBuilt_ == 0 ? state_.ComputeTable(read_.value(), table_)
+                                         : state_.ComputeNext(read_.value(), table_);
   if (built.ok()) {
     ++tablesBuilt_;
   }

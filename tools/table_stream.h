@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "model/inputs_record.h"
 #include "model/model_error.h"
@@ -9,25 +8,24 @@
 
 namespace vandrel::report {
 
-// The tables of one answer window, one at a time: the first as the window opens, then one per
-// use of Next. Only the latest table's text is kept, so memory stays the same however many
+// The tables of one report, one at a time: the first as the report opens, then one per use of
+// Next. The inputs do not change within a report, so they are read, and the key pages added
+// up, once; only the latest table's values are kept, so memory stays the same however many
 // tables are written.
 class TableStream {
  public:
   explicit TableStream(const InputsRecord& inputs);
 
-  // Builds the next table; on success text() holds its 825 characters and nothing else.
+  // Computes the next table; on success table() holds its values.
   Status BuildNext();
 
-  const std::string& text() const { return text_; }
-  const ReportState& state() const { return state_; }
-  const InputsRecord& inputs() const { return inputs_; }
+  const SizeTable& table() const { return table_; }
   int64_t tablesBuilt() const { return tablesBuilt_; }
 
  private:
-  const InputsRecord& inputs_;
   ReportState state_;
-  std::string text_;
+  Result<TableInputs> read_;
+  SizeTable table_;
   int64_t tablesBuilt_ = 0;
 };
 

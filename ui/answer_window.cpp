@@ -45,7 +45,7 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
 Status AnswerWindow::Form_Load() noexcept {
   const InputsRecord inputs = coupling_.Form1().Inputs();
   std::string table;
-  state_.LoadKeys(inputs, table);
+  state_.LoadKeys(inputs);
   Answer_->clear();
   const Status built = state_.BuildTable(inputs, table);
   if (built.ok()) {
@@ -66,7 +66,7 @@ Status AnswerWindow::ShowNext() noexcept {
 Status AnswerWindow::CheckLoad(const InputsRecord& inputs) {
   ReportState trial;
   std::string table;
-  trial.LoadKeys(inputs, table);
+  trial.LoadKeys(inputs);
   return trial.BuildTable(inputs, table);
 }
 

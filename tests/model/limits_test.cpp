@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/report_writer.h"
 #include "model/size_table.h"
 #include "tests/model/test_inputs.h"
 
@@ -47,7 +46,7 @@ TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
   const LimitCase& c = GetParam();
   ReportState state;
   std::string answer;
-  state.LoadKeys(c.inputs, answer);
+  state.LoadKeys(c.inputs);
   answer = kEarlierText;
   const Status status = state.BuildTable(c.inputs, answer);
   ASSERT_FALSE(status.ok());
@@ -57,9 +56,12 @@ TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
   for (const std::string& fragment : c.fragments) {
     EXPECT_THAT(status.error().message, HasSubstr(fragment));
   }
-  const Result<TableValues> table = state.ComputeTable(c.inputs);
-  ASSERT_FALSE(table.ok());
-  EXPECT_EQ(table.error().message, status.error().message);
+  // Reading the inputs, or else computing the table, fails alike.
+  const Result<TableInputs> read = state.ReadTableInputs(c.inputs);
+  SizeTable table;
+  const Status computed = read.ok() ? state.ComputeTable(read.value(), table) : read.error();
+  ASSERT_FALSE(computed.ok());
+  EXPECT_EQ(computed.error().message, status.error().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,7 +261,7 @@ TEST(LimitsAtNextTest, FailedNextKeepsTheLengthsAndTheText) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
   std::string answer;
-  state.LoadKeys(inputs, answer);
+  state.LoadKeys(inputs);
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
   const std::string firstTable = answer;
   ASSERT_EQ(firstTable.size(), 825u);
@@ -288,7 +290,7 @@ TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
   InputsRecord inputs = Inputs("1000", "-7");
   ReportState state;
   std::string answer;
-  state.LoadKeys(inputs, answer);
+  state.LoadKeys(inputs);
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
   const std::string firstTable = answer;
 
@@ -304,22 +306,6 @@ TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
   EXPECT_EQ(state.LengthOffset(), 5);
   const std::string secondHeader = "\r\nBlock          3    ";
   EXPECT_EQ(answer.substr(825, secondHeader.size()), secondHeader);
-}
-
-TEST(LimitsInWritingTest, WritingPassFailsBeforeItAppendsAnything) {
-  const InputsRecord inputs = Inputs("1000", "100");
-  ReportState state;
-  std::string answer;
-  state.LoadKeys(inputs, answer);
-  TableValues table;
-  table.RecordCount = 1000;
-  table.RecordSize = 100;
-  table.RecordLength = {100, 101, 102, 103, -2};  // the last column has a slot of 0 bytes
-  answer = kEarlierText;
-  const Status status = WriteTable(state.keys(), table, answer);
-  ASSERT_FALSE(status.ok());
-  EXPECT_THAT(status.error().message, HasSubstr("record length -2"));
-  EXPECT_EQ(answer, kEarlierText);
 }
 
 }  // namespace

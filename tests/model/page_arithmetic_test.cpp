@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -191,9 +192,18 @@ class ComputeSizeCellTest : public ::testing::TestWithParam<CellCase> {};
 TEST_P(ComputeSizeCellTest, ComputesTheCell) {
   const CellCase& c = GetParam();
   const CellArguments& a = c.in;
-  ExpectOutcome(ComputeSizeCell(a.RecordCount, a.PageSize, a.RecordLength, a.DuplicateKeyCount,
-                                a.VariableExtra, a.KeyCount, a.IndexPages),
-                c.expected);
+  // The cell is filled in place: whatever it held before must not show through.
+  SizeCell cell = Fits(1, 2, 3, 4, 5, 6, 7);
+  const std::optional<ArithmeticFault> fault =
+      ComputeSizeCell(a.RecordCount, a.PageSize, a.RecordLength, a.DuplicateKeyCount,
+                      a.VariableExtra, a.KeyCount, a.IndexPages, cell);
+  if (std::holds_alternative<ArithmeticFault>(c.expected)) {
+    ASSERT_TRUE(fault.has_value()) << "expected a fault, got " << cell;
+    EXPECT_EQ(*fault, std::get<ArithmeticFault>(c.expected));
+  } else {
+    ASSERT_FALSE(fault.has_value()) << "fault " << *fault;
+    EXPECT_EQ(cell, std::get<SizeCell>(c.expected));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,19 +26,19 @@ struct TableLines {
 };
 
 // A table's text: an empty line, the header, eight size rows, an empty line, the "Answer" line.
-std::string TableText(const TableLines& lines) {
-  std::string text = "\r\n" + lines.header + "\r\n";
+std::string TableText(const TableLines& lines, const std::string& lineEnd = "\r\n") {
+  std::string text = lineEnd + lines.header + lineEnd;
   for (const std::string& row : lines.rows) {
-    text += row + "\r\n";
+    text += row + lineEnd;
   }
-  return text + "\r\n" + lines.answerLine + "\r\n";
+  return text + lineEnd + lines.answerLine + lineEnd;
 }
 
 // The answer text of a window that loaded with these inputs and then took `nexts` uses of Next.
 std::string Report(const InputsRecord& inputs, int nexts) {
   ReportState state;
   std::string answer;
-  state.LoadKeys(inputs, answer);
+  state.LoadKeys(inputs);
   EXPECT_TRUE(state.BuildTable(inputs, answer).ok());
   for (int i = 0; i < nexts; ++i) {
     EXPECT_TRUE(state.ShowNext(inputs, answer).ok());
@@ -64,6 +64,23 @@ TEST_P(ReportTest, WritesTheTableExactly) {
   const std::string answer = Report(c.inputs, c.nexts);
   ASSERT_EQ(answer.size(), kTableChars * (c.nexts + 1));
   EXPECT_EQ(answer.substr(kTableChars * c.nexts), TableText(c.expected));
+}
+
+TEST_P(ReportTest, WritesTheSameTableWithLineFeeds) {
+  const ReportCase& c = GetParam();
+  ReportState state;
+  state.LoadKeys(c.inputs);
+  const Result<TableInputs> read = state.ReadTableInputs(c.inputs);
+  ASSERT_TRUE(read.ok());
+  SizeTable table;
+  ASSERT_TRUE(state.ComputeTable(read.value(), table).ok());
+  for (int i = 0; i < c.nexts; ++i) {
+    ASSERT_TRUE(state.ComputeNext(read.value(), table).ok());
+  }
+  std::array<char, kTableChars> text;
+  const std::size_t written = WriteTableText(table, LineEnd::Lf, text);
+  ASSERT_EQ(written, kTableChars - kTableLines);
+  EXPECT_EQ(std::string(text.data(), written), TableText(c.expected, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,23 +250,16 @@ TEST(ReportLayoutTest, TableIsAppendedBehindTheTextAlreadyThere) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
   std::string answer;
-  state.LoadKeys(inputs, answer);
+  state.LoadKeys(inputs);
   answer = "text already there";
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
   ASSERT_EQ(answer.size(), 18u + 825u);
   EXPECT_EQ(answer.substr(0, 20), "text already there\r\n");
-
-  // The writing pass on its own appends the same text.
-  const Result<TableValues> table = state.ComputeTable(inputs);
-  ASSERT_TRUE(table.ok());
-  std::string written = "text already there";
-  ASSERT_TRUE(WriteTable(state.keys(), table.value(), written).ok());
-  EXPECT_EQ(written, answer);
 }
 
 // The best values of a column and of the table that the marker tests compare with.
-TableValues Best(int64_t MinimumSize, int64_t BestSize, int32_t BestSpare) {
-  TableValues table;
+SizeTable Best(int64_t MinimumSize, int64_t BestSize, int32_t BestSpare) {
+  SizeTable table;
   table.MinimumSize = MinimumSize;
   table.BestSize.fill(BestSize);
   table.BestSpare.fill(BestSpare);
@@ -266,7 +276,7 @@ SizeCell Cell(bool fits, int64_t FileSize, int64_t SpareBytes) {
 
 struct MarkerCase {
   const char* what;
-  TableValues table;
+  SizeTable table;
   SizeCell cell;
   char expected;
 };

@@ -25,17 +25,23 @@ using FiveSpares = std::array<int32_t, kColumns>;
 ReportState Loaded(const InputsRecord& inputs, int nexts = 0) {
   ReportState state;
   std::string answer;
-  state.LoadKeys(inputs, answer);
+  state.LoadKeys(inputs);
   for (int i = 0; i < nexts; ++i) {
     EXPECT_TRUE(state.ShowNext(inputs, answer).ok());
   }
   return state;
 }
 
-TableValues Computed(const ReportState& state, const InputsRecord& inputs) {
-  const Result<TableValues> table = state.ComputeTable(inputs);
-  EXPECT_TRUE(table.ok()) << table.error().message;
-  return table.ok() ? table.value() : TableValues{};
+// The computing pass of the state's next table, every cell kept.
+SizeTable Computed(const ReportState& state, const InputsRecord& inputs) {
+  SizeTable table;
+  const Result<TableInputs> read = state.ReadTableInputs(inputs);
+  EXPECT_TRUE(read.ok()) << read.error().message;
+  if (read.ok()) {
+    const Status computed = state.ComputeTable(read.value(), table);
+    EXPECT_TRUE(computed.ok()) << computed.error().message;
+  }
+  return table;
 }
 
 struct BestCase {
@@ -57,7 +63,7 @@ class BestCellsTest : public ::testing::TestWithParam<BestCase> {};
 TEST_P(BestCellsTest, FindsTheBestCellOfEachLengthAndTheSmallestFile) {
   const BestCase& c = GetParam();
   const ReportState state = Loaded(c.inputs, c.nexts);
-  const TableValues table = Computed(state, c.inputs);
+  const SizeTable table = Computed(state, c.inputs);
   EXPECT_EQ(table.RecordLength, c.RecordLength);
   EXPECT_EQ(table.BestSize, c.BestSize);
   EXPECT_EQ(table.BestSpare, c.BestSpare);
@@ -140,7 +146,7 @@ class RecordFieldsTest : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(RecordFieldsTest, ReadsAndRoundsTheRecordFields) {
   const FieldCase& c = GetParam();
   const InputsRecord inputs = Inputs(c.count, c.size);
-  const TableValues table = Computed(Loaded(inputs), inputs);
+  const SizeTable table = Computed(Loaded(inputs), inputs);
   EXPECT_EQ(table.RecordCount, c.RecordCount);
   EXPECT_EQ(table.RecordSize, c.RecordSize);
   EXPECT_EQ(table.RecordLength[0], c.RecordSize);
@@ -169,7 +175,7 @@ class RecordTypeTest : public ::testing::TestWithParam<TypeCase> {};
 TEST_P(RecordTypeTest, OnlyFixedExactlyMeansFixedLength) {
   const TypeCase& c = GetParam();
   const InputsRecord inputs = Inputs("1000", "100", c.type);
-  const TableValues table = Computed(Loaded(inputs), inputs);
+  const SizeTable table = Computed(Loaded(inputs), inputs);
   EXPECT_EQ(table.VariableExtra, c.VariableExtra);
 }
 
@@ -183,9 +189,8 @@ TEST(VariableExtraTest, VariableLengthAddsFourBytesToEverySlot) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   inputs.recordType = "fixed";
   const ReportState state = Loaded(inputs);
-  const Result<TableRow> row = ComputeRow(state.keys(), Computed(state, inputs), 0);
-  ASSERT_TRUE(row.ok());
-  const SizeCell& cell = row.value().cells[0];
+  const TableRow row = Computed(state, inputs).rows[0];
+  const SizeCell& cell = row.cells[0];
   EXPECT_EQ(cell.SlotSize, 106);
   EXPECT_EQ(cell.RecordsPerPage, 4);
   EXPECT_EQ(cell.FileSize, 169984);
@@ -217,9 +222,8 @@ TEST_P(KeyRowsTest, CountsKeysAndUsesTheFirstKeyCountRows) {
   const ReportState state = Loaded(inputs);
   EXPECT_EQ(state.keys().KeyCount, c.KeyCount);
   EXPECT_EQ(state.keys().DuplicateKeyCount, c.DuplicateKeyCount);
-  const Result<TableRow> row = ComputeRow(state.keys(), Computed(state, inputs), 0);
-  ASSERT_TRUE(row.ok()) << row.error().message;
-  EXPECT_EQ(row.value().IndexPages, c.IndexPagesAt512);
+  const TableRow row = Computed(state, inputs).rows[0];
+  EXPECT_EQ(row.IndexPages, c.IndexPagesAt512);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,33 +279,30 @@ TEST(KeyCaptureTest, KeepsTheFractionOfTheLength) {
 TEST(KeyPagesTest, KeyPagesOfEveryPageSize) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
   const ReportState state = Loaded(inputs);
-  const TableValues table = Computed(state, inputs);
+  const SizeTable table = Computed(state, inputs);
   const std::array<int64_t, kPageSizes> expected{76, 36, 24, 18, 16, 12, 12, 10};
   for (int row = 0; row < kPageSizes; ++row) {
-    const Result<TableRow> computed = ComputeRow(state.keys(), table, row);
-    ASSERT_TRUE(computed.ok());
-    EXPECT_EQ(computed.value().PageSize, 512 * (row + 1));
-    EXPECT_EQ(computed.value().IndexPages, expected[row]) << "row " << row;
+    const TableRow& computed = table.rows[row];
+    EXPECT_EQ(computed.PageSize, 512 * (row + 1));
+    EXPECT_EQ(computed.IndexPages, expected[row]) << "row " << row;
   }
 }
 
 TEST(KeyPagesTest, NoKeyGivesNoKeyPagesAtAnyPageSize) {
   const InputsRecord inputs = Inputs("1000", "100");
   const ReportState state = Loaded(inputs);
-  const TableValues table = Computed(state, inputs);
+  const SizeTable table = Computed(state, inputs);
   for (int row = 0; row < kPageSizes; ++row) {
-    const Result<TableRow> computed = ComputeRow(state.keys(), table, row);
-    ASSERT_TRUE(computed.ok());
-    EXPECT_EQ(computed.value().IndexPages, 0) << "row " << row;
+    const TableRow& computed = table.rows[row];
+    EXPECT_EQ(computed.IndexPages, 0) << "row " << row;
   }
 }
 
 TEST(KeyPagesTest, DuplicateFlagOfAnEmptyRowStillWidensEverySlot) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "0", "Yes");
   const ReportState state = Loaded(inputs);
-  const Result<TableRow> row = ComputeRow(state.keys(), Computed(state, inputs), 0);
-  ASSERT_TRUE(row.ok());
-  const SizeCell& cell = row.value().cells[0];
+  const TableRow row = Computed(state, inputs).rows[0];
+  const SizeCell& cell = row.cells[0];
   EXPECT_EQ(cell.SlotSize, 110);
   EXPECT_EQ(cell.RecordsPerPage, 4);
   EXPECT_EQ(cell.TotalPages, 255);
@@ -312,15 +313,14 @@ TEST(KeyPagesTest, DuplicateFlagOfAnEmptyRowStillWidensEverySlot) {
 TEST(AllEmptyTest, EveryCellOfLengthOneToFourHasFivePages) {
   const InputsRecord inputs = Inputs("", "");
   const ReportState state = Loaded(inputs);
-  const TableValues table = Computed(state, inputs);
+  const SizeTable table = Computed(state, inputs);
   EXPECT_EQ(table.RecordCount, 0);
   EXPECT_EQ(state.keys().KeyCount, 0);
   for (int row = 0; row < kPageSizes; ++row) {
-    const Result<TableRow> computed = ComputeRow(state.keys(), table, row);
-    ASSERT_TRUE(computed.ok());
-    EXPECT_FALSE(computed.value().cells[0].fits) << "row " << row;
+    const TableRow& computed = table.rows[row];
+    EXPECT_FALSE(computed.cells[0].fits) << "row " << row;
     for (int j = 1; j < kColumns; ++j) {
-      const SizeCell& cell = computed.value().cells[j];
+      const SizeCell& cell = computed.cells[j];
       EXPECT_EQ(cell.DataPages, 0);
       EXPECT_EQ(cell.AllocationPages, 2);
       EXPECT_EQ(cell.TotalPages, 5);
@@ -334,10 +334,10 @@ TEST(CaptureTest, KeyRowsAreCapturedOnlyByLoadKeys) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
   std::string answer;
-  state.LoadKeys(inputs, answer);
+  state.LoadKeys(inputs);
   inputs.keys[0] = {"493", "Yes"};
   inputs.keys[1] = {"20", "Yes"};
-  const TableValues table = Computed(state, inputs);
+  const SizeTable table = Computed(state, inputs);
   EXPECT_EQ(state.keys().KeyCount, 1);
   EXPECT_EQ(state.keys().DuplicateKeyCount, 0);
   EXPECT_EQ(table.BestSize, (Five{148992, 156672, 156672, 156672, 156672}));
@@ -350,11 +350,11 @@ TEST(CaptureTest, RecordFieldsAreReadAnewForEveryTable) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
   std::string answer;
-  state.LoadKeys(inputs, answer);
+  state.LoadKeys(inputs);
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
   inputs.recordCount = "2000";
   inputs.recordSize = "1";
-  const TableValues ties = Computed(state, inputs);
+  const SizeTable ties = Computed(state, inputs);
   EXPECT_EQ(ties.RecordLength, (Five{1, 2, 3, 4, 5}));
   EXPECT_EQ(ties.BestSize, (Five{86016, 88064, 90112, 92160, 94208}));
   EXPECT_EQ(ties.MinimumSize, 86016);
@@ -362,12 +362,11 @@ TEST(CaptureTest, RecordFieldsAreReadAnewForEveryTable) {
   EXPECT_EQ(Computed(state, inputs).VariableExtra, 4);
 }
 
-TEST(LifecycleTest, LoadKeysEmptiesTheAnswerAndResetsTheState) {
+TEST(LifecycleTest, LoadKeysResetsTheState) {
   const InputsRecord first = InputsWithKey("1000", "100", "10", "Yes");
   ReportState state;
-  std::string answer = "text of an earlier window";
-  state.LoadKeys(first, answer);
-  EXPECT_EQ(answer, "");
+  std::string answer;
+  state.LoadKeys(first);
   EXPECT_EQ(state.LengthStep(), 1);
   EXPECT_EQ(state.LengthOffset(), 0);
   ASSERT_TRUE(state.BuildTable(first, answer).ok());
@@ -378,8 +377,7 @@ TEST(LifecycleTest, LoadKeysEmptiesTheAnswerAndResetsTheState) {
 
   InputsRecord second = Inputs("1000", "100");
   second.keys[3] = {"20", "No"};
-  state.LoadKeys(second, answer);
-  EXPECT_EQ(answer, "");
+  state.LoadKeys(second);
   EXPECT_EQ(state.LengthOffset(), 0);
   EXPECT_EQ(state.keys().KeyCount, 1);
   EXPECT_EQ(state.keys().DuplicateKeyCount, 0);
@@ -392,7 +390,7 @@ TEST(LifecycleTest, ShowNextMovesTheLengthsOnByFiveAndAppendsOneTable) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
   std::string answer;
-  state.LoadKeys(inputs, answer);
+  state.LoadKeys(inputs);
   ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
   for (int n = 1; n <= 3; ++n) {
     ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
@@ -400,51 +398,6 @@ TEST(LifecycleTest, ShowNextMovesTheLengthsOnByFiveAndAppendsOneTable) {
     EXPECT_EQ(answer.size(), 825u * (n + 1));
   }
   EXPECT_EQ(Computed(state, inputs).RecordLength, (Five{115, 116, 117, 118, 119}));
-}
-
-}  // namespace
-}  // namespace vandrel
-
-namespace vandrel {
-namespace {
-
-// Tables built on their own, in any order, are the tables that Next appends one by one.
-TEST(BuildTableAfterNextsTest, GivesTheTablesThatNextAppends) {
-  const InputsRecord inputs = test_support::InputsWithKey("1000", "100", "10");
-  ReportState state;
-  std::string appended;
-  state.LoadKeys(inputs, appended);
-  ASSERT_TRUE(state.BuildTable(inputs, appended).ok());
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(state.ShowNext(inputs, appended).ok());
-  }
-  ReportState fresh;
-  std::string unused;
-  fresh.LoadKeys(inputs, unused);
-  std::array<std::string, 4> tables;
-  for (int nexts : {3, 1, 0, 2}) {
-    ASSERT_TRUE(fresh.BuildTableAfterNexts(nexts, inputs, tables[nexts]).ok());
-  }
-  EXPECT_EQ(tables[0] + tables[1] + tables[2] + tables[3], appended);
-  EXPECT_EQ(fresh.LengthOffset(), 0);
-  // Counted from where the state stands: after three uses of Next, the fourth table is next.
-  std::string after;
-  ASSERT_TRUE(state.BuildTableAfterNexts(0, inputs, after).ok());
-  EXPECT_EQ(after, tables[3]);
-}
-
-TEST(BuildTableAfterNextsTest, RefusesNegativeAndEndlessCounts) {
-  const InputsRecord inputs = test_support::InputsWithKey("1000", "100", "10");
-  ReportState state;
-  std::string answer = "kept";
-  state.LoadKeys(inputs, answer);
-  answer = "kept";
-  for (int64_t nexts : {int64_t{-1}, int64_t{1} << 62}) {
-    const Status built = state.BuildTableAfterNexts(nexts, inputs, answer);
-    ASSERT_FALSE(built.ok()) << nexts;
-    EXPECT_NE(built.error().message.find("Next cannot move the record lengths"), std::string::npos);
-    EXPECT_EQ(answer, "kept");
-  }
 }
 
 }  // namespace

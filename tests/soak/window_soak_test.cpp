@@ -192,7 +192,7 @@ class Soak {
     expected_ = ExpectedReport{};
     expected_.open = true;
     const InputsRecord inputs = CurrentInputs();
-    expected_.state.LoadKeys(inputs, expected_.text);
+    expected_.state.LoadKeys(inputs);
     if (!expected_.state.BuildTable(inputs, expected_.text).ok()) {
       expected_.text.clear();
     }
@@ -224,7 +224,7 @@ class Soak {
     ExpectedReport fresh;
     fresh.open = true;
     const InputsRecord inputs = CurrentInputs();
-    fresh.state.LoadKeys(inputs, fresh.text);
+    fresh.state.LoadKeys(inputs);
     const Status built = fresh.state.BuildTable(inputs, fresh.text);
     if (!built.ok()) {
       // Refused before the open report is touched: it keeps every table it had.

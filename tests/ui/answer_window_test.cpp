@@ -226,7 +226,7 @@ void AnswerWindowTest::keyRowsCapturedAtCalculateRecordTypeReadAtNext() {
   atNext.keys[0].duplicate = "Yes";
   vandrel::ReportState model;
   std::string report;
-  model.LoadKeys(atCalculate, report);
+  model.LoadKeys(atCalculate);
   QVERIFY(model.BuildTable(atCalculate, report).ok());
   QVERIFY(model.ShowNext(atNext, report).ok());
   const QString shown = AnswerText(ShownAnswerWindow(form1));

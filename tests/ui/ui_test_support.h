@@ -72,7 +72,7 @@ inline QString WithLineFeeds(const std::string& report) {
 inline QString ModelReport(const InputsRecord& inputs, int nexts) {
   ReportState state;
   std::string report;
-  state.LoadKeys(inputs, report);
+  state.LoadKeys(inputs);
   if (!state.BuildTable(inputs, report).ok()) {
     return QStringLiteral("<model refused the first table>");
   }
@@ -89,7 +89,7 @@ inline QString ModelReport(const InputsRecord& inputs, int nexts) {
 inline QString ModelMessage(const InputsRecord& inputs, int nexts) {
   ReportState state;
   std::string report;
-  state.LoadKeys(inputs, report);
+  state.LoadKeys(inputs);
   vandrel::Status status = state.BuildTable(inputs, report);
   for (int n = 0; n < nexts && status.ok(); ++n) {
     status = state.ShowNext(inputs, report);
