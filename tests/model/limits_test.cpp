@@ -97,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                   Input::RecordCount,
                   -1,
                   {"Max Record Count (-2,147,483,649)", "-2,147,483,648 and 2,147,483,647"}},
-        LimitCase{"count that rounds past 32 bits",
-                  Inputs("2147483647.5", "100"),
+        LimitCase{"a negative count at a tie rounds to the even one, below 32 bits",
+                  Inputs("-2147483649.5", "100"),
                   Input::RecordCount,
                   -1,
-                  {"Max Record Count", "2,147,483,647"}}));
+                  {"Max Record Count (-2,147,483,649.5)", "-2,147,483,648 and 2,147,483,647"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     RecordSize, LimitsTest,
