@@ -107,11 +107,16 @@ class TextOut {
     if (magnitude >= 100000000) [[unlikely]] {
       return LongField<Width>(at, magnitude, value < 0 ? '-' : ' ', marker);
     }
-    // The number's eight digits as characters, the leading zeros blank; 0 keeps its last digit.
-    const uint64_t digits = EightDigits(magnitude);
-    const int leading = std::countr_zero(digits | (uint64_t{1} << 56)) / 8;
-    const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;
-    uint64_t text = ((digits | kZeroWord) & ~blanks) | (kBlankWord & blanks);
+    // The number's eight digits as characters, the leading zeros blank. A number of one digit,
+    // such as the 0 of every cell that does not fit, needs no work on the others.
+    int leading = 7;
+    uint64_t text = (kBlankWord >> 8) | ((kZeroWord | magnitude) << 56);
+    if (magnitude >= 10) {
+      const uint64_t digits = EightDigits(magnitude);
+      leading = std::countr_zero(digits) / 8;
+      const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;
+      text = ((digits | kZeroWord) & ~blanks) | (kBlankWord & blanks);
+    }
     // The eight characters before them, blanks but for the sign and the marker of a number of
     // seven or eight digits. The sign and the marker stand right before the first digit; they
     // are put in as changes to the blanks there.
@@ -149,15 +154,27 @@ class TextOut {
     return tens | ((v - tens * 10) << 8);
   }
 
-  // Stores the N lowest bytes of word at at, the lowest first.
+  // Stores the N lowest bytes of word at at, the lowest first: in pieces of 4, 2 and 1 bytes
+  // taken straight from the register.
   template <int N>
   static void StoreBytes(char* at, uint64_t word) {
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(at, &word, N);
-    } else {
+    static_assert(N >= 0 && N <= 8);
+    if constexpr (std::endian::native != std::endian::little) {
       for (int k = 0; k < N; ++k) {
         at[k] = static_cast<char>(word >> (8 * k));
       }
+    } else if constexpr (N == 8) {
+      std::memcpy(at, &word, 8);
+    } else if constexpr (N >= 4) {
+      const auto piece = static_cast<uint32_t>(word);
+      std::memcpy(at, &piece, 4);
+      StoreBytes<N - 4>(at + 4, word >> 32);
+    } else if constexpr (N >= 2) {
+      const auto piece = static_cast<uint16_t>(word);
+      std::memcpy(at, &piece, 2);
+      StoreBytes<N - 2>(at + 2, word >> 16);
+    } else if constexpr (N == 1) {
+      *at = static_cast<char>(word);
     }
   }
 
