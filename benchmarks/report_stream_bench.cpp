@@ -1,9 +1,14 @@
 // vandrel-report streaming many tables to /dev/null, against `head -c` writing the same number of
-// bytes from /dev/zero, run by turns in the same process so that both see the same machine; and
-// the program's peak memory for a short and a long report, to show that it does not grow.
+// bytes from /dev/zero, run by turns in the same process so that both see the same machine: wall
+// and CPU time, and their ratios. Then the program's threads, and its peak memory for a short
+// and a very long report, to show that it does not grow. Run it on one CPU (taskset -c N).
+// Goals: both ratios 3 or less, one thread, peak memory at 1,000,000 tables within 1 MiB of one
+// table's.
 //
-// Usage: bench_report_stream [runs] [tables]   (defaults 11 and 100000)
+// Usage: bench_report_stream [runs] [tables] [other vandrel-report...]   (defaults 11, 100000)
+// Other programs given (an older build, say) are timed by turns with the built one.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -24,12 +29,30 @@ namespace {
 
 struct Run {
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system
   long maxRssKb = 0;
+  int mostThreads = 0;  // only when counted
 };
 
+// The threads a running process has now.
+int ThreadsOf(pid_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(path.c_str());
+  if (dir == nullptr) {
+    return 0;
+  }
+  int threads = 0;
+  while (const dirent* entry = readdir(dir)) {
+    threads += entry->d_name[0] != '.';
+  }
+  closedir(dir);
+  return threads;
+}
+
 // Runs a program with its standard output sent to outPath; exits on any failure, since figures
-// from a failed run would mislead.
-Run Spawn(const std::vector<std::string>& command, const char* outPath) {
+// from a failed run would mislead. With countThreads, polls the program's threads while it runs
+// (which costs time: such runs are not timed).
+Run Spawn(const std::vector<std::string>& command, const char* outPath, bool countThreads = false) {
   std::vector<std::string> text = command;
   std::vector<char*> argv;
   for (std::string& arg : text) {
@@ -47,20 +70,32 @@ Run Spawn(const std::vector<std::string>& command, const char* outPath) {
     std::exit(1);
   }
   posix_spawn_file_actions_destroy(&actions);
+  Run run;
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  pid_t waited = 0;
+  while (countThreads && (waited = wait4(pid, &status, WNOHANG, &usage)) == 0) {
+    run.mostThreads = std::max(run.mostThreads, ThreadsOf(pid));
+  }
+  if (!countThreads) {
+    waited = wait4(pid, &status, 0, &usage);
+  }
+  if (waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "%s failed\n", argv[0]);
     std::exit(1);
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  return {elapsed.count(), usage.ru_maxrss};
+  run.seconds = elapsed.count();
+  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  run.maxRssKb = usage.ru_maxrss;
+  return run;
 }
 
-std::vector<std::string> ReportCommand(long tables, bool crlf) {
-  std::vector<std::string> command = {
-      VANDREL_REPORT_PATH,       "--count", "1000", "--size", "100", "--key", "10", "--next",
-      std::to_string(tables - 1)};
+std::vector<std::string> ReportCommand(const std::string& program, long tables, bool crlf) {
+  std::vector<std::string> command = {program,  "--count", "1000",
+                                      "--size", "100",     "--key",
+                                      "10",     "--next",  std::to_string(tables - 1)};
   if (crlf) {
     command.push_back("--crlf");
   }
@@ -68,7 +103,7 @@ std::vector<std::string> ReportCommand(long tables, bool crlf) {
 }
 
 // The size of the report, measured by writing it once to a file.
-long long ReportBytes(long tables, bool crlf) {
+long long ReportBytes(const std::string& program, long tables, bool crlf) {
   char path[] = "/tmp/bench_report_stream_XXXXXX";
   const int fd = mkstemp(path);
   if (fd < 0) {
@@ -76,7 +111,7 @@ long long ReportBytes(long tables, bool crlf) {
     std::exit(1);
   }
   close(fd);
-  Spawn(ReportCommand(tables, crlf), path);
+  Spawn(ReportCommand(program, tables, crlf), path);
   struct stat info {};
   stat(path, &info);
   unlink(path);
@@ -89,34 +124,56 @@ T Median(std::vector<T> values) {
   return values[values.size() / 2];
 }
 
-void CompareWithHead(long tables, bool crlf, int runs) {
-  const long long bytes = ReportBytes(tables, crlf);
+struct Figures {
+  std::vector<double> wall, cpu, wallRatio, cpuRatio;
+};
+
+void CompareWithHead(const std::vector<std::string>& programs, long tables, bool crlf, int runs) {
+  const long long bytes = ReportBytes(programs[0], tables, crlf);
   const std::vector<std::string> head = {"head", "-c", std::to_string(bytes), "/dev/zero"};
-  std::vector<double> report, copy, ratio;
+  std::vector<Figures> figures(programs.size());
+  std::vector<double> headWall, headCpu;
   for (int i = 0; i < runs; ++i) {
-    const double r = Spawn(ReportCommand(tables, crlf), "/dev/null").seconds;
-    const double h = Spawn(head, "/dev/null").seconds;
-    report.push_back(r);
-    copy.push_back(h);
-    ratio.push_back(r / h);
+    const Run h = Spawn(head, "/dev/null");
+    headWall.push_back(h.seconds);
+    headCpu.push_back(h.cpuSeconds);
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const Run r = Spawn(ReportCommand(programs[p], tables, crlf), "/dev/null");
+      figures[p].wall.push_back(r.seconds);
+      figures[p].cpu.push_back(r.cpuSeconds);
+      figures[p].wallRatio.push_back(r.seconds / h.seconds);
+      figures[p].cpuRatio.push_back(r.cpuSeconds / std::max(h.cpuSeconds, 1e-4));
+    }
   }
   std::printf("%ld tables, %s, %lld bytes, median of %d runs by turns:\n", tables,
               crlf ? "--crlf" : "LF", bytes, runs);
-  std::printf("  vandrel-report   %8.1f ms  (%.2f us a table)\n", 1e3 * Median(report),
-              1e6 * Median(report) / static_cast<double>(tables));
-  std::printf("  head -c          %8.1f ms\n", 1e3 * Median(copy));
-  std::printf("  ratio            %8.1f    (median of the per-run ratios; goal: 3 or less)\n",
-              Median(ratio));
+  std::printf("  %-40s %9s %9s %11s %11s\n", "", "wall ms", "CPU ms", "wall ratio", "CPU ratio");
+  std::printf("  %-40s %9.1f %9.1f\n", "head -c", 1e3 * Median(headWall), 1e3 * Median(headCpu));
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    std::printf("  %-40s %9.1f %9.1f %11.2f %11.2f\n", programs[p].c_str(),
+                1e3 * Median(figures[p].wall), 1e3 * Median(figures[p].cpu),
+                Median(figures[p].wallRatio), Median(figures[p].cpuRatio));
+  }
+  std::printf("  (ratios: medians of the per-run ratios to head -c; goal: 3 or less)\n");
 }
 
-void PeakMemory(int runs) {
-  std::printf("peak memory (max RSS, median of %d runs):\n", runs);
-  for (const long tables : {1L, 1000L, 100000L}) {
-    std::vector<long> rss;
-    for (int i = 0; i < runs; ++i) {
-      rss.push_back(Spawn(ReportCommand(tables, false), "/dev/null").maxRssKb);
+void ThreadsAndMemory(const std::vector<std::string>& programs, int runs) {
+  std::printf("threads at most, and peak memory (max RSS, median of %d runs):\n", runs);
+  for (const std::string& program : programs) {
+    std::printf("  %s\n", program.c_str());
+    std::printf("    threads at most over 100000 tables: %d\n",
+                Spawn(ReportCommand(program, 100000, false), "/dev/null", true).mostThreads);
+    long oneTable = 0;
+    for (const long tables : {1L, 1000L, 100000L, 1000000L}) {
+      std::vector<long> rss;
+      for (int i = 0; i < runs; ++i) {
+        rss.push_back(Spawn(ReportCommand(program, tables, false), "/dev/null").maxRssKb);
+      }
+      const long median = Median(rss);
+      oneTable = tables == 1 ? median : oneTable;
+      std::printf("    %7ld tables   %6ld KiB   (%+ld KiB on one table; goal: within 1024)\n",
+                  tables, median, median - oneTable);
     }
-    std::printf("  %7ld tables   %6ld KiB\n", tables, Median(rss));
   }
 }
 
@@ -125,16 +182,18 @@ void PeakMemory(int runs) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
   const long tables = argc > 2 ? std::max(1L, std::atol(argv[2])) : 100000;
-  CompareWithHead(tables, false, runs);
-  CompareWithHead(tables, true, runs);
-  const double startUp = Median([&] {
+  std::vector<std::string> programs = {VANDREL_REPORT_PATH};
+  programs.insert(programs.end(), argv + std::min(argc, 3), argv + argc);
+  CompareWithHead(programs, tables, false, runs);
+  CompareWithHead(programs, tables, true, runs);
+  for (const std::string& program : programs) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-      times.push_back(Spawn(ReportCommand(1, false), "/dev/null").seconds);
+      times.push_back(Spawn(ReportCommand(program, 1, false), "/dev/null").seconds);
     }
-    return times;
-  }());
-  std::printf("one table, start-up included: %.2f ms\n", 1e3 * startUp);
-  PeakMemory(runs);
+    std::printf("one table, start-up included: %.2f ms  %s\n", 1e3 * Median(times),
+                program.c_str());
+  }
+  ThreadsAndMemory(programs, std::max(1, runs / 3));
   return 0;
 }
