@@ -72,12 +72,12 @@ std::optional<ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t Page
                                                int64_t RecordLength, int DuplicateKeyCount,
                                                int VariableExtra, int KeyCount, int64_t IndexPages,
                                                SizeCell& cell) {
-  cell = SizeCell{};
   const int64_t duplicateBytes = kDuplicateSlotBytes * DuplicateKeyCount;
   // The fit test, written so that no huge record length can overflow it:
   // PageSize - 6 - 2 - VariableExtra < RecordLength + duplicateBytes.
   const int64_t room = int64_t{PageSize} - kDataPageOverhead - kSlotOverhead - VariableExtra;
   if (RecordLength == 0 || room - duplicateBytes < RecordLength) {
+    cell = SizeCell{};
     return std::nullopt;
   }
   cell.fits = true;

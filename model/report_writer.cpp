@@ -104,14 +104,15 @@ class TextOut {
     static_assert(Width > 0 && Width <= 16);
     const uint64_t magnitude =
         value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    if (magnitude >= 100000000) [[unlikely]] {
-      return LongField<Width>(at, magnitude, value < 0 ? '-' : ' ', marker);
-    }
     // The number's eight digits as characters, the leading zeros blank. A number of one digit,
-    // such as the 0 of every cell that does not fit, needs no work on the others.
+    // such as the 0 of every cell that does not fit, needs no work on the others; one of nine
+    // digits or more goes digit by digit.
     int leading = 7;
     uint64_t text = (kBlankWord >> 8) | ((kZeroWord | magnitude) << 56);
     if (magnitude >= 10) {
+      if (magnitude >= 100000000) [[unlikely]] {
+        return LongField<Width>(at, magnitude, value < 0 ? '-' : ' ', marker);
+      }
       const uint64_t digits = EightDigits(magnitude);
       leading = std::countr_zero(digits) / 8;
       const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;

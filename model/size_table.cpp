@@ -147,17 +147,24 @@ Status ReportState::ComputeTableAt(const TableInputs& read, int64_t offset,
     table.BestSize[j] = kNoBestSize;
     table.BestSpare[j] = 0;
   }
+  // Held apart from the table, whose cells are written in between.
+  const int32_t RecordCount = read.RecordCount;
+  const int VariableExtra = read.VariableExtra;
+  const int KeyCount = keys_.KeyCount;
+  const int DuplicateKeyCount = keys_.DuplicateKeyCount;
   for (int row = 0; row < kPageSizes; ++row) {
     TableRow& computed = table.rows[row];
-    computed.PageSize = PageSizeOfRow(row);
-    computed.IndexPages = read.IndexPages[row];
+    const int16_t PageSize = PageSizeOfRow(row);
+    const int64_t IndexPages = read.IndexPages[row];
+    computed.PageSize = PageSize;
+    computed.IndexPages = IndexPages;
     for (int j = 0; j < kColumns; ++j) {
       SizeCell& cell = computed.cells[j];
-      const std::optional<ArithmeticFault> fault = ComputeSizeCell(
-          read.RecordCount, computed.PageSize, table.RecordLength[j], keys_.DuplicateKeyCount,
-          read.VariableExtra, keys_.KeyCount, computed.IndexPages, cell);
+      const std::optional<ArithmeticFault> fault =
+          ComputeSizeCell(RecordCount, PageSize, table.RecordLength[j], DuplicateKeyCount,
+                          VariableExtra, KeyCount, IndexPages, cell);
       if (fault) {
-        return CellFault(*fault, FaultyCellOf(keys_, table, computed.PageSize, j));
+        return CellFault(*fault, FaultyCellOf(keys_, table, PageSize, j));
       }
       if (!cell.fits) {
         continue;
