@@ -1,6 +1,11 @@
 #include "tools/json_table.h"
 
+#include <array>
+#include <charconv>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
 #include "model/report_writer.h"
 #include "model/size_table.h"
@@ -10,25 +15,90 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <typename T>
-Json Array(const T& values) {
-  Json array = Json::array();
-  for (const auto& value : values) {
-    array.push_back(value);
+// A table's JSON is numbers, flags and one-character markers under fixed names, so it is written
+// straight into its text, in the compact form the JSON library writes: no blanks, names in the
+// order given.
+class TableText {
+ public:
+  // A name and its value, after a comma unless the object or array has just begun.
+  void Name(std::string_view name) {
+    Separate();
+    text_ += '"';
+    text_ += name;
+    text_ += "\":";
+    first_ = true;
   }
-  return array;
-}
+  void Field(std::string_view name, int64_t value) {
+    Name(name);
+    Number(value);
+  }
+  void Number(int64_t value) {
+    Separate();
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    text_.append(digits, written.ptr);
+    first_ = false;
+  }
+  void Flag(bool value) {
+    Separate();
+    text_ += value ? "true" : "false";
+    first_ = false;
+  }
+  void Marker(char marker) {
+    Separate();
+    text_ += '"';
+    text_ += marker;  // "*", "#" or a blank: nothing to escape
+    text_ += '"';
+    first_ = false;
+  }
+  template <typename T, std::size_t N>
+  void Numbers(const std::array<T, N>& values) {
+    Open('[');
+    for (const T value : values) {
+      Number(value);
+    }
+    Close(']');
+  }
+  void Open(char bracket) {
+    Separate();
+    text_ += bracket;
+    first_ = true;
+  }
+  void Close(char bracket) {
+    text_ += bracket;
+    first_ = false;
+  }
 
-Json CellJson(const SizeTable& table, int column, const SizeCell& cell) {
-  return Json{{"fits", cell.fits},
-              {"SlotSize", cell.SlotSize},
-              {"RecordsPerPage", cell.RecordsPerPage},
-              {"DataPages", cell.DataPages},
-              {"AllocationPages", cell.AllocationPages},
-              {"TotalPages", cell.TotalPages},
-              {"FileSize", cell.FileSize},
-              {"SpareBytes", cell.SpareBytes},
-              {"marker", std::string(1, CellMarker(table, column, cell))}};
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Separate() {
+    if (!first_) {
+      text_ += ',';
+    }
+  }
+
+  std::string text_;
+  bool first_ = true;
+};
+
+// The numbers of a cell, in the order they are written.
+constexpr std::pair<std::string_view, int64_t SizeCell::*> kCellNumbers[] = {
+    {"SlotSize", &SizeCell::SlotSize},     {"RecordsPerPage", &SizeCell::RecordsPerPage},
+    {"DataPages", &SizeCell::DataPages},   {"AllocationPages", &SizeCell::AllocationPages},
+    {"TotalPages", &SizeCell::TotalPages}, {"FileSize", &SizeCell::FileSize},
+    {"SpareBytes", &SizeCell::SpareBytes}};
+
+void CellJson(const SizeTable& table, int column, const SizeCell& cell, TableText& json) {
+  json.Open('{');
+  json.Name("fits");
+  json.Flag(cell.fits);
+  for (const auto& [name, number] : kCellNumbers) {
+    json.Field(name, cell.*number);
+  }
+  json.Name("marker");
+  json.Marker(CellMarker(table, column, cell));
+  json.Close('}');
 }
 
 const char* InputName(Input input) {
@@ -46,33 +116,46 @@ const char* InputName(Input input) {
 }  // namespace
 
 std::string TableJson(const SizeTable& table, int64_t number) {
-  Json rows = Json::array();
+  TableText json;
+  json.Open('{');
+  json.Field("table", number);
+  json.Field("RecordCount", table.RecordCount);
+  json.Field("RecordSize", table.RecordSize);
+  json.Field("VariableExtra", table.VariableExtra);
+  json.Name("RecordLength");
+  json.Numbers(table.RecordLength);
+  json.Name("rows");
+  json.Open('[');
   for (const TableRow& row : table.rows) {
-    Json cells = Json::array();
+    json.Open('{');
+    json.Field("PageSize", row.PageSize);
+    json.Field("IndexPages", row.IndexPages);
+    json.Name("cells");
+    json.Open('[');
     for (int j = 0; j < kColumns; ++j) {
-      cells.push_back(CellJson(table, j, row.cells[j]));
+      CellJson(table, j, row.cells[j], json);
     }
-    rows.push_back(Json{
-        {"PageSize", row.PageSize}, {"IndexPages", row.IndexPages}, {"cells", std::move(cells)}});
+    json.Close(']');
+    json.Close('}');
   }
-  Json proposed = Json::array();
-  Json difference = Json::array();
+  json.Close(']');
+  json.Name("BestSize");
+  json.Numbers(table.BestSize);
+  json.Name("BestSpare");
+  json.Numbers(table.BestSpare);
+  json.Field("MinimumSize", table.MinimumSize);
+  std::array<int64_t, kColumns> proposed{};
+  std::array<int64_t, kColumns> difference{};
   for (int j = 0; j < kColumns; ++j) {
-    proposed.push_back(ProposedLength(table, j));
-    difference.push_back(ProposedLength(table, j) - table.RecordSize);
+    proposed[j] = ProposedLength(table, j);
+    difference[j] = proposed[j] - table.RecordSize;
   }
-  const Json document{{"table", number},
-                      {"RecordCount", table.RecordCount},
-                      {"RecordSize", table.RecordSize},
-                      {"VariableExtra", table.VariableExtra},
-                      {"RecordLength", Array(table.RecordLength)},
-                      {"rows", std::move(rows)},
-                      {"BestSize", Array(table.BestSize)},
-                      {"BestSpare", Array(table.BestSpare)},
-                      {"MinimumSize", table.MinimumSize},
-                      {"ProposedLength", std::move(proposed)},
-                      {"ProposedDifference", std::move(difference)}};
-  return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+  json.Name("ProposedLength");
+  json.Numbers(proposed);
+  json.Name("ProposedDifference");
+  json.Numbers(difference);
+  json.Close('}');
+  return json.Take();
 }
 
 std::string ErrorJson(const ModelError& error, int64_t table) {
