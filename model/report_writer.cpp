@@ -98,38 +98,27 @@ class TextOut {
 
   // A field of Width characters: blanks, the marker, then the number text (a blank or "-",
   // then the digits); the field keeps the last Width characters, so a long number loses its
-  // leading characters and the field never widens. Each character is stored once.
+  // leading characters and the field never widens. The field's last sixteen characters are
+  // composed in two words, before and text, and each character is stored once.
   template <int Width>
   Cursor Field(Cursor at, int64_t value, char marker = ' ') const {
     static_assert(Width > 0 && Width <= 16);
     const uint64_t magnitude =
         value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    // The number's eight digits as characters, the leading zeros blank. A number of one digit,
-    // such as the 0 of every cell that does not fit, needs no work on the others; one of nine
-    // digits or more goes digit by digit.
-    int leading = 7;
-    uint64_t text = (kBlankWord >> 8) | ((kZeroWord | magnitude) << 56);
-    if (magnitude >= 10) {
-      if (magnitude >= 100000000) [[unlikely]] {
-        return LongField<Width>(at, magnitude, value < 0 ? '-' : ' ', marker);
-      }
-      const uint64_t digits = EightDigits(magnitude);
-      leading = std::countr_zero(digits) / 8;
-      const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;
-      text = ((digits | kZeroWord) & ~blanks) | (kBlankWord & blanks);
-    }
-    // The eight characters before them, blanks but for the sign and the marker of a number of
-    // seven or eight digits. The sign and the marker stand right before the first digit; they
-    // are put in as changes to the blanks there.
-    uint64_t before = kBlankWord;
+    // The marker and the sign, as changes to the two blanks where they stand.
     const uint64_t markerAndSign =
         (static_cast<uint64_t>(static_cast<unsigned char>(marker)) ^ ' ') |
         (static_cast<uint64_t>(value < 0 ? '-' ^ ' ' : 0) << 8);
-    if (leading >= 2) {
-      text ^= markerAndSign << (8 * (leading - 2));
-    } else {
-      text ^= markerAndSign >> (8 * (2 - leading));
-      before ^= markerAndSign << (8 * (6 + leading));
+    uint64_t before = kBlankWord;
+    uint64_t text = 0;
+    if (magnitude < kEightDigitsEnd) {
+      text = NumberText(magnitude, markerAndSign, before);
+    } else if (magnitude / kEightDigitsEnd < kEightDigitsEnd) {
+      text = EightDigits(magnitude % kEightDigitsEnd) | kZeroWord;
+      uint64_t beyond = kBlankWord;  // where a marker would stand that no field shows
+      before = NumberText(magnitude / kEightDigitsEnd, markerAndSign, beyond);
+    } else [[unlikely]] {
+      return LongField<Width>(at, magnitude, value < 0 ? '-' : ' ', marker);
     }
     if constexpr (Width <= 8) {
       StoreBytes<Width>(at, text >> (8 * (8 - Width)));
@@ -143,6 +132,29 @@ class TextOut {
  private:
   static constexpr uint64_t kBlankWord = 0x2020202020202020;  // eight blanks
   static constexpr uint64_t kZeroWord = 0x3030303030303030;   // eight "0"
+  static constexpr uint64_t kEightDigitsEnd = 100000000;
+
+  // The number (below 10^8) as eight characters: blanks, then its digits, with the marker and the
+  // sign put in right before the first digit; of a number of seven or eight digits they go to
+  // the end of before. A number of one digit, such as the 0 of every cell that does not fit,
+  // needs no work on the others.
+  static uint64_t NumberText(uint64_t number, uint64_t markerAndSign, uint64_t& before) {
+    int leading = 7;
+    uint64_t text = (kBlankWord >> 8) | ((kZeroWord | number) << 56);
+    if (number >= 10) {
+      const uint64_t digits = EightDigits(number);
+      leading = std::countr_zero(digits) / 8;
+      const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;
+      text = ((digits | kZeroWord) & ~blanks) | (kBlankWord & blanks);
+    }
+    if (leading >= 2) {
+      text ^= markerAndSign << (8 * (leading - 2));
+    } else {
+      text ^= markerAndSign >> (8 * (2 - leading));
+      before ^= markerAndSign << (8 * (6 + leading));
+    }
+    return text;
+  }
 
   // The eight decimal digits of value (below 10^8), each as its number 0 to 9, the most
   // significant in the lowest byte: all digits at once, four in each half of the word, then two
@@ -179,7 +191,7 @@ class TextOut {
     }
   }
 
-  // A field of a number of nine digits or more, digit by digit from the right.
+  // A field of a number of seventeen digits or more, digit by digit from the right.
   template <int Width>
   static Cursor LongField(Cursor at, uint64_t magnitude, char sign, char marker) {
     char* p = at + Width;

@@ -257,6 +257,45 @@ TEST(ReportLayoutTest, TableIsAppendedBehindTheTextAlreadyThere) {
   EXPECT_EQ(answer.substr(0, 20), "text already there\r\n");
 }
 
+// Numbers of every length in every kind of field, up to the 64-bit limits, written from a table
+// set by hand: each field keeps its last characters, and a marker stands before a sign.
+TEST(ReportFieldsTest, NumbersOfAnyLengthKeepTheirLastCharacters) {
+  SizeTable table;
+  table.RecordLength = {INT64_MAX - 10, -INT64_MAX, 0, 99999999, 100000000};
+  table.BestSize.fill(kNoBestSize);
+  table.BestSize[3] = 1234567;
+  table.MinimumSize = 12345678;
+  for (int row = 0; row < kPageSizes; ++row) {
+    table.rows[row].PageSize = PageSizeOfRow(row);
+  }
+  std::array<SizeCell, kColumns>& cells = table.rows[0].cells;
+  cells[0].FileSize = 12345678901234567;
+  cells[0].SpareBytes = -1234567;
+  cells[1].FileSize = -123456789;
+  cells[2].FileSize = 12345678;  // the smallest file: "*"
+  cells[3].FileSize = 1234567;   // the best of its column: "#"
+  cells[4].FileSize = INT64_MAX;
+  cells[4].SpareBytes = INT64_MIN;
+
+  std::array<char, kTableChars> text;
+  const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
+  ASSERT_EQ(written, kTableChars);
+  const std::vector<std::string> lines = CrLfLines(std::string(text.data(), written));
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[1],
+            "Block    4775797        4775807              0        9999999        0000000    ");
+  EXPECT_EQ(lines[2],
+            "  51278901234567"
+            "4567 -123456789   0 * 12345678   0  # 1234567   036854775807"
+            "5808");
+  EXPECT_EQ(lines[3],
+            " 1024          0   0          0   0          0   0          0   0          0   0");
+  EXPECT_EQ(lines[11],
+            "Answer68547757975797 68547758075807          0   0   99999999"
+            "9999  100000000"
+            "0000 ");
+}
+
 // The best values of a column and of the table that the marker tests compare with.
 SizeTable Best(int64_t MinimumSize, int64_t BestSize, int32_t BestSpare) {
   SizeTable table;
