@@ -33,8 +33,7 @@ constexpr typename Out::Cursor WriteLayout(const SizeTable& table, const Out& ou
     at = out.template Field<kPageSizeField>(at, row.PageSize);
     for (int j = 0; j < kColumns; ++j) {
       const SizeCell& cell = row.cells[j];
-      at = out.template Field<kCellSizeField>(at, cell.FileSize, CellMarker(table, j, cell));
-      at = out.template Field<kSpareField>(at, cell.SpareBytes);
+      at = out.CellFields(at, cell.FileSize, cell.SpareBytes, CellMarker(table, j, cell));
     }
     at = out.EndLine(at);
   }
@@ -59,6 +58,9 @@ struct CharacterCount {
     return at + (N - 1);
   }
   constexpr Cursor EndLine(Cursor at) const { return at + lineEndChars; }
+  constexpr Cursor CellFields(Cursor at, int64_t, int64_t, char) const {
+    return at + (kCellSizeField + kSpareField);
+  }
   template <int Width>
   constexpr Cursor Field(Cursor at, int64_t, char = ' ') const {
     return at + Width;
@@ -94,6 +96,21 @@ class TextOut {
     }
     *at++ = '\n';
     return at;
+  }
+
+  // The cell size and cell spare fields of one cell. A cell that does not fit shows 0 and 0,
+  // the cell that long reports are mostly made of: its characters are blanks but for the marker
+  // and the two "0".
+  Cursor CellFields(Cursor at, int64_t FileSize, int64_t SpareBytes, char marker) const {
+    static_assert(kCellSizeField == 8 + 3 && kSpareField == 4);
+    if (FileSize == 0 && SpareBytes == 0) {
+      StoreBytes<8>(at, kBlankWord);
+      // The marker, " 0", then "   0".
+      StoreBytes<7>(at + 8, 0x0030202020302000 | static_cast<unsigned char>(marker));
+      return at + (kCellSizeField + kSpareField);
+    }
+    at = Field<kCellSizeField>(at, FileSize, marker);
+    return Field<kSpareField>(at, SpareBytes);
   }
 
   // A field of Width characters: blanks, the marker, then the number text (a blank or "-",
