@@ -1,11 +1,10 @@
 #include "model/number_reader.h"
 
-#include <locale.h>
-#include <stdlib.h>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
+#include <system_error>
 
 namespace vandrel {
 namespace {
@@ -60,44 +59,81 @@ std::optional<double> ReadRadix(std::string_view digits, int radix) {
   return value;
 }
 
-// The longest prefix of text that forms a decimal number, rewritten for strtod (D becomes E).
-// Empty when the text does not start with a number.
-std::string DecimalPrefix(const std::string& text) {
+// The decimal number at the start of a text, as std::from_chars reads it: without its sign, and
+// with E as the exponent letter. A text that does not start with a number has no digits.
+struct DecimalPrefix {
+  bool negative = false;
+  std::string digits;  // digits, point and exponent; empty when there is no number
+  // The power of ten of the first digit that is not 0 (0 when every digit is), saturated far
+  // beyond the range of a double.
+  int64_t order = 0;
+};
+
+constexpr int64_t kOrderBound = int64_t{1} << 40;
+
+int64_t Saturated(int64_t value) {
+  return value > kOrderBound ? kOrderBound : (value < -kOrderBound ? -kOrderBound : value);
+}
+
+DecimalPrefix ReadDecimalPrefix(const std::string& text) {
+  DecimalPrefix prefix;
   std::size_t i = 0;
   const std::size_t n = text.size();
   if (i < n && (text[i] == '+' || text[i] == '-')) {
+    prefix.negative = text[i] == '-';
     ++i;
   }
-  std::size_t digits = 0;
+  const std::size_t start = i;
+  std::optional<int64_t> firstNonZero;  // counted as a power of ten once the point is known
+  int64_t integerDigits = 0;
   while (i < n && IsDigit(text[i])) {
+    if (!firstNonZero && text[i] != '0') {
+      firstNonZero = integerDigits;
+    }
     ++i;
-    ++digits;
+    integerDigits = Saturated(integerDigits + 1);
   }
+  if (firstNonZero) {
+    firstNonZero = integerDigits - 1 - *firstNonZero;
+  }
+  int64_t fractionDigits = 0;
   if (i < n && text[i] == '.') {
     ++i;
     while (i < n && IsDigit(text[i])) {
+      fractionDigits = Saturated(fractionDigits + 1);
+      if (!firstNonZero && text[i] != '0') {
+        firstNonZero = -fractionDigits;
+      }
       ++i;
-      ++digits;
     }
   }
-  if (digits == 0) {
+  if (integerDigits == 0 && fractionDigits == 0) {
     return {};
   }
-  std::string prefix = text.substr(0, i);
+  prefix.digits = text.substr(start, i - start);
+  int64_t exponent = 0;
   if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
     std::size_t j = i + 1;
+    const bool exponentNegative = j < n && text[j] == '-';
     if (j < n && (text[j] == '+' || text[j] == '-')) {
       ++j;
     }
     const std::size_t exponentDigits = j;
     while (j < n && IsDigit(text[j])) {
+      exponent = Saturated(exponent * 10 + (text[j] - '0'));
       ++j;
     }
     if (j > exponentDigits) {
-      prefix += 'e';
-      prefix.append(text, i + 1, j - i - 1);
+      prefix.digits += 'e';
+      prefix.digits.append(text, i + 1, j - i - 1);
+      if (exponentNegative) {
+        exponent = -exponent;
+      }
+    } else {
+      exponent = 0;
     }
   }
+  prefix.order = firstNonZero ? Saturated(*firstNonZero + exponent) : 0;
   return prefix;
 }
 
@@ -114,18 +150,25 @@ std::optional<double> ReadNumber(std::string_view text) {
       return ReadRadix(std::string_view(compact).substr(2), 8);
     }
   }
-  const std::string prefix = DecimalPrefix(compact);
-  if (prefix.empty()) {
+  const DecimalPrefix prefix = ReadDecimalPrefix(compact);
+  if (prefix.digits.empty()) {
     return 0.0;
   }
-  // The decimal point is "." whatever locale the program runs in.
-  static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-  errno = 0;
-  const double value = strtod_l(prefix.c_str(), nullptr, cLocale);
-  if (errno == ERANGE && std::isinf(value)) {
-    return std::nullopt;
+  // from_chars reads "." as the decimal point whatever the locale, and rounds to the nearest
+  // double as strtod does.
+  double magnitude = 0;
+  const char* const first = prefix.digits.data();
+  const std::from_chars_result read =
+      std::from_chars(first, first + prefix.digits.size(), magnitude);
+  if (read.ec == std::errc::result_out_of_range) {
+    // Beyond the range of a double there is no value; below it the number is 0, as strtod
+    // gives it. Out of range means a power of ten beyond +-300, so the order tells which.
+    if (prefix.order > 0) {
+      return std::nullopt;
+    }
+    magnitude = 0;
   }
-  return value;
+  return prefix.negative ? -magnitude : magnitude;
 }
 
 }  // namespace vandrel

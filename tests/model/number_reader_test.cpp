@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <clocale>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -127,6 +128,40 @@ INSTANTIATE_TEST_SUITE_P(Range, ReadNumberTest,
                                            ReadCase{"1.7976931348623157e308", DBL_MAX},
                                            ReadCase{"1.8e308", std::nullopt}, ReadCase{"1e-999", 0},
                                            ReadCase{"-1e-999", 0}, ReadCase{"1e-320", 1e-320}));
+
+// The edges of the range, each read to the double that the C library's strtod gives: the largest
+// double and the first text beyond it; the smallest subnormal double and the largest text that
+// rounds to 0 below it (2^-1075 lies between these two); numbers whose digits alone would fit but
+// whose exponent takes them out of range, and back in.
+INSTANTIATE_TEST_SUITE_P(
+    RangeEdges, ReadNumberTest,
+    ::testing::Values(
+        ReadCase{"1.7976931348623158e308", DBL_MAX},
+        ReadCase{"1.7976931348623159e308", std::nullopt},
+        ReadCase{"-1.7976931348623159e308", std::nullopt},
+        ReadCase{"2.4703282292062328e-324", 4.9406564584124654e-324},
+        ReadCase{"2.4703282292062327e-324", 0}, ReadCase{"3e-324", 4.9406564584124654e-324},
+        ReadCase{"2e-324", 0}, ReadCase{"+1e999", std::nullopt}, ReadCase{"+1e-999", 0},
+        ReadCase{"10000e305", std::nullopt}, ReadCase{"1000e305", 1e308},
+        ReadCase{"0.0000001e316", std::nullopt}, ReadCase{"0.00000001e316", 1e308},
+        ReadCase{"1000000e-330", 0}, ReadCase{"0.001e-321", 0}, ReadCase{"0.001e-318", 1e-321},
+        ReadCase{"1e99999999999999999999", std::nullopt}, ReadCase{"1e-99999999999999999999", 0},
+        ReadCase{"0e-99999999999999999999", 0}, ReadCase{"0.000e99999999999999999999", 0}));
+
+// Below the range the number is 0 with the sign of the text, as strtod gives it.
+TEST(ReadNumberRange, UnderflowKeepsTheSign) {
+  for (const char* text : {"-1e-999", "-2e-324", "-0.001e-321"}) {
+    const std::optional<double> read = ReadNumber(text);
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(*read, 0) << text;
+    EXPECT_TRUE(std::signbit(*read)) << text;
+  }
+  for (const char* text : {"1e-999", "+2e-324"}) {
+    const std::optional<double> read = ReadNumber(text);
+    ASSERT_TRUE(read) << text;
+    EXPECT_FALSE(std::signbit(*read)) << text;
+  }
+}
 
 TEST(ReadNumberLongTexts, HundredThousandDigits) {
   const std::string ones = "1" + std::string(99'999, '0');
