@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/byte_exact_output.h"
 #include "tools/exit_status.h"
 #include "tools/report_options.h"
 #include "tools/report_output.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
   using namespace vandrel::report;
+  WriteStandardStreamsByteExact();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine commandLine = ReadCommandLine(args);
   switch (commandLine.action) {
