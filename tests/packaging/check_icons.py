@@ -4,7 +4,7 @@
 Usage: check_icons.py XPM_TO_PNG WINDOW_XPM ICON_PNG ICON_SVG
 
 - the converter writes the pixels of a small XPM exactly (a case written out here);
-- the 32 x 32 PNG of the build holds every pixel of the windows' XPM;
+- the committed 32 x 32 PNG holds every pixel of the windows' XPM;
 - the scalable SVG, drawn by hand, rendered at 32 x 32 pixels by librsvg, gives the same
   colour as the XPM in at least 90 % of the pixels (the rest are edges of curves, which a
   renderer smooths and a pixel picture cannot).
