@@ -2,6 +2,12 @@
 # stops the configure with the Debian package to install (scripts/install-deps installs them
 # all from scripts/debian-packages.txt).
 
+find_package(GTest)
+if(NOT GTest_FOUND)
+  message(FATAL_ERROR "The tests need GoogleTest: install the Debian packages libgtest-dev and "
+                      "libgmock-dev, or configure without the tests (-DVANDREL_BUILD_TESTS=OFF)")
+endif()
+
 # vandrel_require_program(<variable> <program> <Debian package>)
 function(vandrel_require_program variable program package)
   find_program(${variable} ${program})
