@@ -14,6 +14,7 @@ Commands quoted inline (`vandrel-report --help`) must run as well, relative link
 must point to files of the repository, and the manual pages named as name(1) must exist.
 """
 import difflib
+import json
 import os
 import pathlib
 import re
@@ -45,6 +46,40 @@ def package_folder_is(folder):
     return None if f"${{1:-{folder}}}" in text else f"scripts/package does not build in {folder}"
 
 
+def preset_is(kind, name):
+    """A preset of that kind ("configurePresets", "buildPresets", "testPresets") is defined."""
+    presets = json.loads((SOURCE / "CMakePresets.json").read_text(encoding="utf-8"))
+    names = [preset["name"] for preset in presets.get(kind, [])]
+    return None if name in names else f"CMakePresets.json has no {kind} entry {name}"
+
+
+def options_are_off(*options):
+    """The build leaves these options off unless asked, so that a plain configure needs only
+    what the program needs."""
+    text = (SOURCE / "CMakeLists.txt").read_text(encoding="utf-8")
+    missing = [o for o in options if not re.search(rf'option\({o} "[^"]*" OFF\)', text)]
+    return f"CMakeLists.txt does not leave {missing} off" if missing else None
+
+
+def plain_build_has_both_programs():
+    """Without options, the build holds the window program and vandrel-report."""
+    top = (SOURCE / "CMakeLists.txt").read_text(encoding="utf-8")
+    app = (SOURCE / "app" / "CMakeLists.txt").read_text(encoding="utf-8")
+    tools = (SOURCE / "tools" / "CMakeLists.txt").read_text(encoding="utf-8")
+    if not re.search(r'option\(VANDREL_BUILD_GUI "[^"]*" ON\)', top):
+        return "CMakeLists.txt does not build the window program by default"
+    if "qt_add_executable(vandrel " not in app or "add_executable(vandrel-report " not in tools:
+        return "app/ or tools/ does not define its program"
+    return None
+
+
+def package_test_is_labelled():
+    text = (SOURCE / "tests" / "packaging" / "CMakeLists.txt").read_text(encoding="utf-8")
+    labelled = re.search(r"set_tests_properties\(packaging\.deb_installs_runs_and_purges[^)]*"
+                         r"LABELS deb-package", text)
+    return None if labelled else "packaging.deb_installs_runs_and_purges lacks its label"
+
+
 # The commands that a test cannot run here, with what makes each of them right. The package
 # test (packaging.deb_installs_runs_and_purges) runs scripts/package, installs the .deb with
 # apt-get and purges it, in CI as root.
@@ -56,6 +91,14 @@ OTHER_COMMANDS = {
         package_folder_is("build/package") or
         packaging_says("set(CPACK_PACKAGE_NAME vandrel)", "set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)")),
     "sudo apt-get purge vandrel": lambda: packaging_says("set(CPACK_PACKAGE_NAME vandrel)"),
+    "cmake -S . -B build": lambda: options_are_off("VANDREL_BUILD_TESTS",
+                                                   "VANDREL_BUILD_BENCHMARKS"),
+    "cmake --build build": plain_build_has_both_programs,
+    "ctest --preset deb-package": lambda: (
+        preset_is("testPresets", "deb-package") or package_test_is_labelled()),
+    "cmake --preset windows-cli": lambda: preset_is("configurePresets", "windows-cli"),
+    "cmake --build --preset windows-cli": lambda: preset_is("buildPresets", "windows-cli"),
+    "ctest --preset windows-cli": lambda: preset_is("testPresets", "windows-cli"),
     "man vandrel-report": lambda: (
         None if (SOURCE / "packaging" / "vandrel-report.1").is_file() else "no vandrel-report.1"),
 }
