@@ -202,7 +202,8 @@ class NumericLocale {
 
 TEST(ReadNumberLocale, DecimalPointIsAPointWhateverTheLocale) {
   std::optional<NumericLocale> locale;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+  for (const char* name :
+       {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "German_Germany.1252"}) {
     locale.emplace(name);
     if (locale->active()) {
       break;
