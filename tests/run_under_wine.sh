@@ -17,7 +17,7 @@ if [ ! -e "$ready" ]; then
   (
     flock 9
     if [ ! -e "$ready" ]; then
-      if ! timeout 300 "$wine" wineboot --init </dev/null >"$prefix.log" 2>&1; then
+      if ! timeout 300 "$wine" wineboot --init </dev/null >"$prefix.log" 2>&1 9>&-; then
         echo "run_under_wine.sh: wineboot failed or took more than 300 s (see $prefix.log)" >&2
         exit 1
       fi
@@ -26,4 +26,23 @@ if [ ! -e "$ready" ]; then
   ) 9>"$prefix.lock"
 fi
 [ $# -eq 0 ] && exit 0
+# One Wine session for a whole test run. Its server stays 30 s after its last program, so that a
+# server that is shutting down never meets a test that is starting; and Wine's own processes
+# (services, the hidden desktop), which live as long as the server, are started here with none
+# of this test's open files, or ctest would wait for them to end the test.
+server=$(dirname "$wine")/wineserver
+[ -x "$server" ] || server=wineserver
+(
+  for fd in /proc/self/fd/*; do
+    fd=${fd##*/}
+    if [ "$fd" -gt 2 ] && [ "$fd" -ne 9 ]; then
+      eval "exec $fd>&-"
+    fi
+  done
+  flock 9
+  # Status 0: a new server; 2: one is running already. (9>&-: the lock is not theirs to keep.)
+  if "$server" -p30 9>&-; then
+    timeout 300 "$wine" cmd.exe /c exit 0 9>&-
+  fi
+) 9>"$prefix.session" </dev/null >/dev/null 2>&1 || true
 exec "$wine" "$@" </dev/null
