@@ -21,3 +21,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One .exe that needs no DLL beside it: the C++ runtime and the threads library linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Release at -O2, as Debian builds its own packages: at -O3 this g++ 12 warns of a string copy
+# beyond any object size (-Wstringop-overflow) where no such copy can happen.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of release compilations")
