@@ -54,6 +54,23 @@ constexpr std::optional<int32_t> Mul32(int32_t a, int32_t b) {
   return static_cast<int32_t>(product);
 }
 
+// 64-bit signed sum and product, nothing on overflow: the arithmetic of the file formats is
+// exact in 64 bits and says so when a value would leave them.
+constexpr std::optional<int64_t> Add64(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) {
+    return std::nullopt;
+  }
+  return sum;
+}
+constexpr std::optional<int64_t> Mul64(int64_t a, int64_t b) {
+  int64_t product = 0;
+  if (__builtin_mul_overflow(a, b, &product)) {
+    return std::nullopt;
+  }
+  return product;
+}
+
 // The largest integer not above a / b; b must not be 0.
 constexpr int64_t FloorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;

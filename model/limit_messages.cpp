@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/format_facts.h"
+
 namespace vandrel {
 namespace {
 
@@ -32,6 +34,10 @@ std::string InputName(Input input, int keyRow) {
       return "Default Record Size";
     case Input::KeyLength:
       return "The key length of Index " + std::to_string(keyRow + 1);
+    case Input::KeyDistinct:
+      return "The distinct values of Index " + std::to_string(keyRow + 1);
+    case Input::ReservedDuplicatePointers:
+      return "Reserved Duplicate Pointers";
   }
   return {};
 }
@@ -304,6 +310,37 @@ ModelError LengthsExhausted() {
   return {Input::RecordSize, -1,
           "Next cannot move the record lengths on any further: they would pass "
           "9,223,372,036,854,775,807 bytes."};
+}
+
+ModelError FormatInputOutOfRange(Input input, int keyRow, const std::optional<double>& value,
+                                 int64_t least, int64_t most, FileFormat format) {
+  const std::string name = InputName(input, keyRow);
+  const std::string range =
+      input == Input::KeyDistinct
+          ? Grouped(least) + " and the Max Record Count (" + Grouped(most) + ")"
+          : Grouped(least) + " and " + Grouped(most) + " in the " +
+                std::string(FileFormatName(format)) + " format";
+  std::string reason;
+  if (input == Input::ReservedDuplicatePointers) {
+    reason = ": more leave no room for a record in a " +
+             std::to_string(FactsOf(format).pageSizes.back()) + "-byte page";
+  }
+  if (!value) {
+    return {input, keyRow,
+            name + " is too large to read as a number; it must be a whole number between " + range +
+                reason + "."};
+  }
+  return {input, keyRow,
+          name + " (" + ShortNumber(*value) + ") must be a whole number between " + range + reason +
+              "."};
+}
+
+ModelError FormatFileTooLarge(int64_t RecordCount, int64_t RecordLength, int64_t PageSize) {
+  return {Input::RecordCount, -1,
+          "Max Record Count (" + Grouped(RecordCount) +
+              ") makes a file of more than 9,223,372,036,854,775,807 bytes at page size " +
+              std::to_string(PageSize) + " and record length " + Grouped(RecordLength) +
+              ", the most the arithmetic can count."};
 }
 
 }  // namespace vandrel

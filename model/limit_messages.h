@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "model/file_format.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
 #include "model/page_arithmetic.h"
@@ -31,5 +33,12 @@ struct FaultyCell {
 
 ModelError CellFault(ArithmeticFault fault, const FaultyCell& cell);
 ModelError LengthsExhausted();
+
+// An input of a file format that is not a whole number from least to most; value is nothing when
+// the text is too large to read. For KeyDistinct, most is the record count.
+ModelError FormatInputOutOfRange(Input input, int keyRow, const std::optional<double>& value,
+                                 int64_t least, int64_t most, FileFormat format);
+// A file of a format whose size leaves the 64-bit arithmetic.
+ModelError FormatFileTooLarge(int64_t RecordCount, int64_t RecordLength, int64_t PageSize);
 
 }  // namespace vandrel

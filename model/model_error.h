@@ -11,13 +11,15 @@ enum class Input {
   RecordCount,
   RecordSize,
   KeyLength,
+  KeyDistinct,                // the distinct values of a key with linked duplicates (a format's)
+  ReservedDuplicatePointers,  // a format's
 };
 
 // A table that lies beyond the limits of the arithmetic. The message is meant for the user: it
 // names the input at fault and the limit it broke.
 struct ModelError {
   Input input;
-  int keyRow = -1;  // 0 to 9 when input is KeyLength
+  int keyRow = -1;  // 0 to 9 when input is KeyLength or KeyDistinct
   std::string message;
 };
 

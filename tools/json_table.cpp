@@ -109,6 +109,10 @@ const char* InputName(Input input) {
       return "RecordSize";
     case Input::KeyLength:
       return "KeyLength";
+    case Input::KeyDistinct:
+      return "KeyDistinct";
+    case Input::ReservedDuplicatePointers:
+      return "ReservedDuplicatePointers";
   }
   return "";
 }
@@ -159,7 +163,8 @@ std::string TableJson(const SizeTable& table, int64_t number) {
 }
 
 std::string ErrorJson(const ModelError& error, int64_t table) {
-  const Json keyRow = error.input == Input::KeyLength ? Json(error.keyRow) : Json(nullptr);
+  const bool ofAKeyRow = error.input == Input::KeyLength || error.input == Input::KeyDistinct;
+  const Json keyRow = ofAKeyRow ? Json(error.keyRow) : Json(nullptr);
   return Json{{"table", table},
               {"input", InputName(error.input)},
               {"keyRow", keyRow},

@@ -25,4 +25,11 @@ inline InputsRecord InputsWithKey(std::string count, std::string size, std::stri
   return inputs;
 }
 
+// Record_Count and Record_Size in a file format, with key row 0 of 10 bytes without duplicates.
+inline InputsRecord FormatInputsWithKey(FileFormat format, std::string count, std::string size) {
+  InputsRecord inputs = InputsWithKey(std::move(count), std::move(size), "10");
+  inputs.fileFormat = format;
+  return inputs;
+}
+
 }  // namespace vandrel::test_support

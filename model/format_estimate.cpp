@@ -1,0 +1,116 @@
+#include "model/format_estimate.h"
+
+#include <algorithm>
+
+#include "model/integer_rules.h"
+
+namespace vandrel {
+namespace {
+
+constexpr int64_t kUsageCount = 2;            // bytes of every record in 6.x and later
+constexpr int64_t kLinkedPointerBytes = 8;    // per key with linked duplicates, per record
+constexpr int64_t kReservedPointerBytes = 8;  // per reserved duplicate pointer, per record
+constexpr int64_t kSystemDataBytes = 8;
+constexpr int64_t kIndexPageHeader = 12;      // bytes of an index page that entries cannot use
+constexpr int64_t kEntryOverhead = 8;         // per index entry on top of the key
+constexpr int64_t kLinkedEntryOverhead = 12;  // the same for a key with linked duplicates
+constexpr int64_t kLeastAllocationPages = 2;
+constexpr int64_t kFixedPages = 2;
+
+// a / b rounded up, for a >= 0 and b >= 1.
+constexpr int64_t CeilDiv(int64_t a, int64_t b) {
+  return a / b + (a % b != 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int64_t PhysicalRecordOverhead(const FormatInputs& inputs) {
+  const FormatFacts& facts = FactsOf(inputs.format);
+  int64_t linked = 0;
+  for (int k = 0; k < inputs.KeyCount; ++k) {
+    linked += inputs.keys[k].duplicates == DuplicateKind::Linked ? 1 : 0;
+  }
+  // The reserved pointers are checked against the largest page, so this stays small.
+  return kUsageCount + kLinkedPointerBytes * linked +
+         kReservedPointerBytes * inputs.ReservedDuplicatePointers +
+         (inputs.variable ? facts.variableExtra : 0) + (inputs.systemData ? kSystemDataBytes : 0);
+}
+
+Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, int64_t PageSize) {
+  const FormatFacts& facts = FactsOf(inputs.format);
+  FormatIndex index;
+  index.fits = !facts.keysWithinSegments || inputs.KeyCount <= KeySegmentsAt(PageSize);
+  for (int k = 0; k < inputs.KeyCount; ++k) {
+    const FormatKey& key = inputs.keys[k];
+    const int64_t overhead =
+        key.duplicates == DuplicateKind::Linked ? kLinkedEntryOverhead : kEntryOverhead;
+    // At least 1 for keys of up to 255 bytes, even in the smallest page.
+    const int64_t entriesPerPage = (PageSize - kIndexPageHeader) / (key.KeyLength + overhead);
+    if (entriesPerPage < kLeastEntriesPerIndexPage) {
+      index.fits = false;
+    }
+    const std::optional<int64_t> pages = Mul64(2, CeilDiv(key.Entries, entriesPerPage));
+    const std::optional<int64_t> sum = pages ? Add64(index.IndexPages, *pages) : std::nullopt;
+    if (!sum) {
+      return ArithmeticFault::TooManyPages;
+    }
+    index.IndexPages = *sum;
+  }
+  return index;
+}
+
+std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, int64_t PageSize,
+                                              const FormatIndex& index, int64_t RecordLength,
+                                              FormatCell& cell) {
+  cell = FormatCell{};
+  const FormatFacts& facts = FactsOf(inputs.format);
+  const int64_t usable = PageSize - facts.dataPageHeader;
+  const int64_t overhead = PhysicalRecordOverhead(inputs);
+  // SlotSize <= usable, written so that no record length can overflow it.
+  if (!index.fits || RecordLength < 1 || RecordLength > usable - overhead) {
+    return std::nullopt;
+  }
+  cell.fits = true;
+  cell.SlotSize = RecordLength + overhead;
+  cell.RecordsPerPage = usable / cell.SlotSize;
+  if (facts.mostRecordsPerPage != 0) {
+    cell.RecordsPerPage = std::min(cell.RecordsPerPage, facts.mostRecordsPerPage);
+  }
+  cell.DataPages = CeilDiv(inputs.RecordCount, cell.RecordsPerPage);
+  const std::optional<int64_t> pages = Add64(cell.DataPages, index.IndexPages);
+  const std::optional<int64_t> quadruple = pages ? Mul64(4, *pages) : std::nullopt;
+  if (!quadruple) {
+    return ArithmeticFault::TooManyPages;
+  }
+  cell.AllocationPages = std::max(kLeastAllocationPages, CeilDiv(*quadruple, 2 * (PageSize - 8)));
+  // The pages beyond data and index pages are a few dozen at most.
+  const int64_t further =
+      cell.AllocationPages + kFixedPages + (inputs.KeyCount + 1) + facts.directoryPages;
+  const std::optional<int64_t> total = Add64(*pages, further);
+  const std::optional<int64_t> size = total ? Mul64(*total, PageSize) : std::nullopt;
+  if (!size) {
+    return ArithmeticFault::TooManyPages;
+  }
+  cell.TotalPages = *total;
+  cell.FileSize = *size;
+  cell.SpareBytes = (usable - cell.RecordsPerPage * cell.SlotSize) / cell.RecordsPerPage;
+  cell.withinLimit = cell.FileSize <= LargestFileAt(facts, PageSize, cell.RecordsPerPage);
+  return std::nullopt;
+}
+
+Result<FormatCell, ArithmeticFault> EstimateFormatCell(const FormatInputs& inputs, int64_t PageSize,
+                                                       int64_t RecordLength) {
+  const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(inputs, PageSize);
+  if (!index.ok()) {
+    return index.error();
+  }
+  FormatCell cell;
+  const std::optional<ArithmeticFault> fault =
+      FillFormatCell(inputs, PageSize, index.value(), RecordLength, cell);
+  if (fault) {
+    return *fault;
+  }
+  return cell;
+}
+
+}  // namespace vandrel

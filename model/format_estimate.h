@@ -1,0 +1,80 @@
+#pragma once
+
+// The estimate of one file in one of the record manager's file formats, for one page size and
+// one record length, as the guides' chapter "Estimating File Size" counts it: the physical record
+// length, the data pages, the index pages of each key, the allocation and fixed pages, and
+// whether the file lies within the format's largest file. Exact 64-bit arithmetic throughout,
+// every step that could leave 64 bits checked. Pure functions.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "model/file_format.h"
+#include "model/format_facts.h"
+#include "model/inputs_record.h"
+#include "model/model_error.h"
+#include "model/page_arithmetic.h"
+
+namespace vandrel {
+
+enum class DuplicateKind {
+  None,       // a key without duplicates
+  Linked,     // duplicates chained from one entry: 8 bytes more in every record
+  Repeating,  // every duplicate with an entry of its own
+};
+
+// Bounds of the key inputs.
+inline constexpr int64_t kLongestFormatKey = 255;
+inline constexpr int64_t kLeastEntriesPerIndexPage = 8;
+
+struct FormatKey {
+  int64_t KeyLength = 0;  // 1 to 255
+  DuplicateKind duplicates = DuplicateKind::None;
+  // The entries the index holds: the distinct values of a key with linked duplicates, else the
+  // record count.
+  int64_t Entries = 0;
+};
+
+// The inputs of one table of a format, already checked to lie in range.
+struct FormatInputs {
+  FileFormat format = FileFormat::Format95;
+  int64_t RecordCount = 0;  // 0 or more
+  bool variable = false;    // variable-length records
+  bool systemData = false;  // the file keeps system data
+  int64_t ReservedDuplicatePointers = 0;
+  int KeyCount = 0;  // the first KeyCount entries of keys
+  std::array<FormatKey, kKeyRows> keys{};
+};
+
+// The index of one page size: whether every key can have an index at it, and its pages.
+struct FormatIndex {
+  bool fits = false;  // every key has 8 entries a page, and the keys fit the page's segments
+  int64_t IndexPages = 0;
+};
+
+// A cell of a format: the classic cell's values, SlotSize being the physical record length, and
+// whether the file lies within the format's largest file.
+struct FormatCell : SizeCell {
+  bool withinLimit = false;  // fits, and FileSize is at most the format's largest file
+
+  friend bool operator==(const FormatCell&, const FormatCell&) = default;
+};
+
+// Bytes that every record adds to its length in a data page.
+int64_t PhysicalRecordOverhead(const FormatInputs& inputs);
+
+// The index at one page size of the format. Fails only when the page count leaves 64 bits.
+Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, int64_t PageSize);
+
+// One cell, with the index of its page size; written into cell, which is reset first. Fails only
+// when a count leaves 64 bits (ArithmeticFault::TooManyPages).
+std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, int64_t PageSize,
+                                              const FormatIndex& index, int64_t RecordLength,
+                                              FormatCell& cell);
+
+// The same, as a value, with the index computed for it.
+Result<FormatCell, ArithmeticFault> EstimateFormatCell(const FormatInputs& inputs, int64_t PageSize,
+                                                       int64_t RecordLength);
+
+}  // namespace vandrel

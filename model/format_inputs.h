@@ -1,0 +1,58 @@
+#pragma once
+
+// The inputs of a file format, read from the inputs record: the key rows captured when the answer
+// window opens, and the inputs of each table, checked to be whole numbers in range.
+//
+// In a format, a key row is a key when its Length text holds anything but blanks, tabs and line
+// feeds, wherever the row stands; its Duplicate text "Yes" makes a key with linked duplicates,
+// "Repeating" one with repeating duplicates, any other text one without. Like the key rows, the
+// distinct values of each row are captured when the window opens; the record count, record size,
+// record type, system data and reserved duplicate pointers are read anew for every table.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "model/file_format.h"
+#include "model/format_estimate.h"
+#include "model/inputs_record.h"
+#include "model/model_error.h"
+
+namespace vandrel {
+
+// Ranges of the inputs of a format.
+inline constexpr int64_t kMostFormatRecords =
+    (int64_t{1} << 53) - 1;                              // every whole count reads exactly
+inline constexpr int64_t kMostFormatRecordSize = 65535;  // record lengths are 16-bit unsigned
+
+struct FormatKeyRow {
+  bool used = false;                // the row is a key
+  std::optional<double> KeyLength;  // the Length text read; nothing when too large to read
+  DuplicateKind duplicates = DuplicateKind::None;
+  bool distinctGiven = false;      // a key with linked duplicates whose distinct values are given
+  std::optional<double> distinct;  // the distinct values read, when given
+};
+
+// The key rows of a format as captured when the answer window opens.
+struct FormatKeyRows {
+  FileFormat format = FileFormat::Classic;
+  std::array<FormatKeyRow, kKeyRows> rows{};
+};
+
+FormatKeyRows CaptureFormatKeys(const InputsRecord& inputs);
+
+// The checked inputs of one table.
+struct FormatTableInputs {
+  FormatInputs inputs;
+  int64_t RecordSize = 0;
+};
+
+// Reads and checks the inputs of one table; the first input out of range refuses the table with
+// a message that names it and its range.
+Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const InputsRecord& inputs);
+
+// The most reserved duplicate pointers a format takes: more leave no room for a record of one
+// byte in its largest page.
+int64_t MostReservedDuplicatePointers(FileFormat format);
+
+}  // namespace vandrel

@@ -1,0 +1,201 @@
+// A table of a file format: a row for each of its page sizes, the best cells among those that
+// fit and lie within the format's largest file, and its report text.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/format_report_writer.h"
+#include "model/format_table.h"
+#include "tests/model/test_inputs.h"
+
+namespace vandrel {
+namespace {
+
+using test_support::FormatInputsWithKey;
+
+using Five = std::array<int64_t, kColumns>;
+
+FormatTable Computed(const InputsRecord& inputs, int64_t LengthOffset = 0) {
+  const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
+  EXPECT_TRUE(read.ok()) << read.error().message;
+  if (!read.ok()) {
+    return {};
+  }
+  const Result<FormatTable> table = ComputeFormatTable(read.value(), LengthOffset, 1);
+  EXPECT_TRUE(table.ok()) << table.error().message;
+  return table.ok() ? table.value() : FormatTable{};
+}
+
+std::string CrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') {
+      out += '\r';
+    }
+    out += c;
+  }
+  return out;
+}
+
+// 1,000 records of 100 bytes, one key of 10 bytes, 9.5. At 1024: 1014 \ 102 = 9 a page (spare
+// 10), 112 data pages; 1012 \ 18 = 56 entries, 2 x 18 = 36 index pages; 2 allocation, 2 fixed,
+// 2 for the key, 2 directory pages: 156 pages, 159,744 bytes, the same for lengths 101 to 104
+// (9 a page, spare 9 to 6). At 2048: 19 a page, 53 + 18 + 8 = 79 pages. At 4096: 40, 39, 39, 38,
+// 38 a page; 226 entries, 10 index pages. At 8192: 80 to 77 a page, 13 data and 6 index pages.
+// At 16384: 160 to 154 a page, 7 data and 4 index pages.
+const char* const kFirstExample95 = R"(
+File format 9.5
+Block             100                  101                  102                  103                  104      
+  1024       * 159744    10       * 159744     9       * 159744     8       * 159744     7       * 159744     6
+  2048         161792     5         161792     4         161792     3         161792     2         161792     1
+  4096         176128     0         180224     1         180224     0         184320     2         184320     1
+  8192         221184     0         221184     0         221184     0         221184     1         221184     0
+ 16384         311296     0         311296     0         311296     0         311296     0         311296     0
+
+Answer            110    10            110    10            110    10            110    10            110    10
+)";
+
+TEST(FormatTable, FirstExampleIn95) {
+  const FormatTable table = Computed(FormatInputsWithKey(FileFormat::Format95, "1000", "100"));
+  ASSERT_EQ(table.rowCount, 5);
+  const Five pageSizes = {1024, 2048, 4096, 8192, 16384};
+  const Five indexPages = {36, 18, 10, 6, 4};
+  for (int r = 0; r < table.rowCount; ++r) {
+    EXPECT_EQ(table.rows[r].PageSize, pageSizes[r]);
+    EXPECT_EQ(table.rows[r].index.IndexPages, indexPages[r]);
+  }
+  EXPECT_EQ(table.RecordLength, (Five{100, 101, 102, 103, 104}));
+  EXPECT_EQ(table.BestSize, (Five{159744, 159744, 159744, 159744, 159744}));
+  EXPECT_EQ(table.BestSpare, (Five{10, 9, 8, 7, 6}));
+  EXPECT_EQ(table.MinimumSize, 159744);
+
+  std::string answer = "before";
+  WriteFormatTable(table, answer);
+  EXPECT_EQ(answer, "before" + CrLf(kFirstExample95));
+  EXPECT_EQ(answer.size() - 6, FormatTableChars(5));
+}
+
+// 6.x has the eight classic page sizes, and its own header: 1,000 records of 100 bytes at 512
+// bytes take 506 \ 102 = 4 a page, like the classic; 27 entries of the key a page.
+TEST(FormatTable, RowsOf6x) {
+  const FormatTable table = Computed(FormatInputsWithKey(FileFormat::Format6x, "1000", "100"));
+  ASSERT_EQ(table.rowCount, 8);
+  for (int r = 0; r < 8; ++r) {
+    EXPECT_EQ(table.rows[r].PageSize, 512 * (r + 1));
+  }
+  // 250 data pages, 76 index pages, 2 allocation, 2 fixed and 2 for the key: 332 pages.
+  EXPECT_EQ(table.rows[0].cells[0].FileSize, 169984);
+  EXPECT_EQ(table.rows[0].cells[0].SpareBytes, 24);
+  std::string answer;
+  WriteFormatTable(table, answer);
+  EXPECT_EQ(answer.size(), FormatTableChars(8));
+  EXPECT_EQ(answer.substr(0, 19), "\r\nFile format 6.x\r\n");
+}
+
+// Fifty million records of 100 bytes without keys in 6.x: at 4096 bytes a page the file takes
+// 1,250,000 data pages and 612 allocation pages, 5,122,519,040 bytes, beyond 4 GiB. Every page
+// size is beyond it, so no cell is best, the proposed lengths are the lengths themselves, and
+// every cell that fits carries "!".
+TEST(FormatTable, CellsBeyondTheLimitAreNeverBest) {
+  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format6x, "50000000", "100");
+  inputs.keys[0] = {};
+  const FormatTable table = Computed(inputs);
+  EXPECT_EQ(table.rows[7].cells[0].FileSize, 5122519040);
+  EXPECT_FALSE(table.rows[7].cells[0].withinLimit);
+  EXPECT_EQ(table.BestSize, (Five{-1, -1, -1, -1, -1}));
+  EXPECT_EQ(table.BestSpare, (Five{0, 0, 0, 0, 0}));
+  EXPECT_EQ(table.MinimumSize, kNoFormatCell);
+  for (int r = 0; r < table.rowCount; ++r) {
+    for (int j = 0; j < kColumns; ++j) {
+      EXPECT_EQ(FormatCellMarker(table, j, table.rows[r].cells[j]), '!') << r << " " << j;
+    }
+  }
+  std::string answer;
+  WriteFormatTable(table, answer);
+  // The row of 4096, first column: 5,122,519,040 bytes with its mark, and 0 spare bytes.
+  const std::string row4096 = answer.substr(answer.find("\r\n  4096") + 2, kFormatLineChars);
+  EXPECT_EQ(row4096.substr(0, 27), "  4096   ! 5122519040     0");
+  EXPECT_EQ(ProposedLength(table, 0), 100);
+}
+
+// Within the limit at some page sizes only: the best cell is the smallest among those.
+TEST(FormatTable, BestAmongTheCellsWithinTheLimit) {
+  // 2^31 records of 61 bytes in 9.5: at 1024 bytes 16 a page, 137,709,508,608 bytes, beyond the
+  // 128 GiB of 128M logical pages. At 2048: 2038 \ 63 = 32 a page, 64M logical pages of 2 KiB,
+  // 128 GiB again; data 2^26, allocation ceil(2^28 / 4080) = 65,794; 67,174,663 pages =
+  // 137,573,709,824 bytes: beyond. At 4096: 64 a page, 32M logical pages, 128 GiB; data 2^25,
+  // allocation ceil(2^27 / 8176) = 16,417; 33,570,854 pages = 137,506,217,984 bytes: beyond.
+  // At 8192: 8182 \ 63 = 129 a page, 16M pages, 128 GiB; data ceil(2^31 / 129) = 16,647,161,
+  // allocation ceil(66,588,644 / 16368) = 4,069; 16,651,235 pages = 136,406,917,120 bytes:
+  // within. At 16384: 259 a page, 8M pages, 128 GiB; data 8,291,443, allocation 1,013;
+  // 8,292,461 pages = 135,863,681,024 bytes: within, and the smaller.
+  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "2147483648", "61");
+  inputs.keys[0] = {};
+  const FormatTable table = Computed(inputs);
+  const std::array<bool, 5> within = {false, false, false, true, true};
+  const Five sizes = {137709508608, 137573709824, 137506217984, 136406917120, 135863681024};
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_EQ(table.rows[r].cells[0].FileSize, sizes[r]) << r;
+    EXPECT_EQ(table.rows[r].cells[0].withinLimit, within[r]) << r;
+  }
+  EXPECT_EQ(table.BestSize[0], 135863681024);
+  EXPECT_EQ(table.MinimumSize, table.BestSize[0]);
+  EXPECT_EQ(FormatCellMarker(table, 0, table.rows[4].cells[0]), '*');
+  EXPECT_EQ(FormatCellMarker(table, 0, table.rows[0].cells[0]), '!');
+  EXPECT_EQ(FormatCellMarker(table, 0, table.rows[3].cells[0]), ' ');
+}
+
+// A size too long for its field loses leading digits, but never its "!".
+TEST(FormatReportWriter, BeyondTheLimitKeepsItsMark) {
+  FormatTable table;
+  table.inputs.format = FileFormat::Format95;
+  table.rowCount = 1;
+  table.rows[0].PageSize = 16384;
+  table.rows[0].cells[0] = {{true, 10, 1, 1, 2, 1, 123456789012345, 0}, false};
+  table.rows[0].cells[1] = {{true, 10, 1, 1, 2, 1, 12345678901234, 0}, false};
+  table.rows[0].cells[2] = {{true, 10, 1, 1, 2, 1, 1234567890123, 0}, false};
+  table.BestSize.fill(kNoFormatCell);
+  std::string answer;
+  WriteFormatTable(table, answer);
+  const std::string row = answer.substr(answer.find("\r\n 16384") + 2, kFormatLineChars);
+  EXPECT_EQ(row.substr(6, 15), "!23456789012345");
+  EXPECT_EQ(row.substr(27, 15), "!12345678901234");
+  EXPECT_EQ(row.substr(48, 15), "! 1234567890123");
+  EXPECT_EQ(row.substr(69, 15), "              0");  // does not fit: 0 and no mark
+}
+
+// The record lengths can move on until they would leave 64 bits.
+TEST(FormatTable, LengthsEndAt64Bits) {
+  const InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "1000", "100");
+  const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
+  ASSERT_TRUE(read.ok());
+  EXPECT_TRUE(ComputeFormatTable(read.value(), INT64_MAX - 104, 1).ok());
+  const Result<FormatTable> past = ComputeFormatTable(read.value(), INT64_MAX - 103, 1);
+  ASSERT_FALSE(past.ok());
+  EXPECT_EQ(past.error().input, Input::RecordSize);
+}
+
+// Ten keys of 110 bytes over 2^53 - 1 records in 9.5: 1012 \ 118 = 8 entries a 1024-byte page,
+// 10 x 2^51 index pages: a file of more than 2^63 bytes.
+TEST(FormatTable, FileBeyond64BitsIsRefused) {
+  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "9007199254740991", "1");
+  for (int k = 0; k < kKeyRows; ++k) {
+    inputs.keys[k] = {"110", "Repeating"};
+  }
+  const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
+  ASSERT_TRUE(read.ok());
+  const Result<FormatTable> table = ComputeFormatTable(read.value(), 0, 1);
+  ASSERT_FALSE(table.ok());
+  EXPECT_EQ(table.error().input, Input::RecordCount);
+  EXPECT_EQ(table.error().message,
+            "Max Record Count (9,007,199,254,740,991) makes a file of more than "
+            "9,223,372,036,854,775,807 bytes at page size 1024 and record length 1, the most the "
+            "arithmetic can count.");
+}
+
+}  // namespace
+}  // namespace vandrel
