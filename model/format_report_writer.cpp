@@ -22,8 +22,8 @@ std::size_t FormatTableChars(int rowCount) {
          (2 + static_cast<std::size_t>(rowCount)) * (kFormatLineChars + 2) + 2;
 }
 
-void WriteFormatTable(const FormatTable& table, std::string& answer) {
-  ReportText<kMostChars> text;
+void WriteFormatTable(const FormatTable& table, LineEnd lineEnd, std::string& answer) {
+  ReportText<kMostChars> text(lineEnd == LineEnd::CrLf);
   text.LineEnd();
   text.Put(kFormatLine);
   text.Put(FileFormatName(table.inputs.format));

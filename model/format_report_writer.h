@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/format_table.h"
+#include "model/report_writer.h"
 
 namespace vandrel {
 
@@ -19,10 +20,10 @@ inline constexpr int kFormatSpareField = 6;
 inline constexpr int kFormatLineChars =
     kFormatPageSizeField + kColumns * (kFormatCellSizeField + kFormatSpareField);
 
-// The characters a table of this many rows adds to the report.
+// The characters a table of this many rows adds to the report, with CR LF line ends.
 std::size_t FormatTableChars(int rowCount);
 
-// Appends the report of the table to answer.
-void WriteFormatTable(const FormatTable& table, std::string& answer);
+// Appends the report of the table to answer, with these line ends.
+void WriteFormatTable(const FormatTable& table, LineEnd lineEnd, std::string& answer);
 
 }  // namespace vandrel

@@ -5,9 +5,9 @@
 
 namespace vandrel {
 
-Result<FormatTable> ComputeFormatTable(const FormatTableInputs& read, int64_t LengthOffset,
-                                       int64_t LengthStep) {
-  FormatTable table;
+Status ComputeFormatTable(const FormatTableInputs& read, int64_t LengthOffset, int64_t LengthStep,
+                          FormatTable& table) {
+  table.MinimumSize = kNoFormatCell;
   table.inputs = read.inputs;
   table.RecordSize = read.RecordSize;
   for (int j = 0; j < kColumns; ++j) {
@@ -51,7 +51,7 @@ Result<FormatTable> ComputeFormatTable(const FormatTableInputs& read, int64_t Le
       }
     }
   }
-  return table;
+  return {};
 }
 
 char FormatCellMarker(const FormatTable& table, int column, const FormatCell& cell) {

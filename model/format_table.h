@@ -36,9 +36,10 @@ struct FormatTable {
   int64_t MinimumSize = kNoFormatCell;
 };
 
-// The table whose first record length is RecordSize + LengthOffset, the others LengthStep apart.
-Result<FormatTable> ComputeFormatTable(const FormatTableInputs& read, int64_t LengthOffset,
-                                       int64_t LengthStep);
+// The table whose first record length is RecordSize + LengthOffset, the others LengthStep apart,
+// every cell kept in table. On failure table holds nothing of use.
+Status ComputeFormatTable(const FormatTableInputs& read, int64_t LengthOffset, int64_t LengthStep,
+                          FormatTable& table);
 
 // The record length of a column that uses up the spare bytes of its best cell.
 constexpr int64_t ProposedLength(const FormatTable& table, int column) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The one way the report is written: text and fixed-width number fields, into a buffer of fixed
-// capacity that a table's text is assembled in before it is appended to the answer.
+// How the table of a file format is written: text and fixed-width number fields, into a buffer
+// of fixed capacity that the table's text is assembled in before it is appended to the report.
 
 #include <array>
 #include <cstddef>
@@ -34,12 +34,14 @@ inline void WriteField(char* begin, int width, int64_t value, char marker = 0) {
 template <std::size_t Capacity>
 class ReportText {
  public:
+  explicit ReportText(bool crlf) : crlf_(crlf) {}
+
   void Put(std::string_view text) {
     std::memcpy(&text_[size_], text.data(), text.size());
     size_ += text.size();
   }
 
-  void LineEnd() { Put("\r\n"); }
+  void LineEnd() { Put(crlf_ ? "\r\n" : "\n"); }
 
   // Returns where the field begins, for a caller that marks it further.
   char* Field(int width, int64_t value, char marker = 0) {
@@ -55,6 +57,7 @@ class ReportText {
  private:
   std::array<char, Capacity> text_{};
   std::size_t size_ = 0;
+  bool crlf_;
 };
 
 }  // namespace vandrel

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "model/format_report_writer.h"
+#include "model/format_table.h"
 #include "model/integer_rules.h"
 #include "model/limit_messages.h"
 #include "model/number_reader.h"
@@ -47,6 +49,23 @@ Status AppendTable(const ReportState& state, const InputsRecord& inputs, Compute
   return {};
 }
 
+// The same for a table of the report's file format.
+template <typename Compute>
+Status AppendFormatTable(const ReportState& state, const InputsRecord& inputs, Compute compute,
+                         std::string& answer) {
+  const Result<FormatTableInputs> read = state.ReadFormatTableInputs(inputs);
+  if (!read.ok()) {
+    return read.error();
+  }
+  FormatTable table;
+  const Status computed = compute(read.value(), table);
+  if (!computed.ok()) {
+    return computed;
+  }
+  WriteFormatTable(table, LineEnd::CrLf, answer);
+  return {};
+}
+
 // The arguments of a cell whose message has to say how far its inputs may go. The keys were
 // read for IndexPages already, so each of them converts.
 FaultyCell FaultyCellOf(const CapturedKeys& keys, const SizeTable& table, int16_t PageSize,
@@ -67,6 +86,7 @@ void ReportState::LoadKeys(const InputsRecord& inputs) {
   keys_ = CapturedKeys{};
   LengthStep_ = 1;
   LengthOffset_ = 0;
+  formatKeys_ = CaptureFormatKeys(inputs);
   for (int i = 0; i < kKeyRows; ++i) {
     keys_.KeyLength[i] = ReadNumber(inputs.keys[i].length);
     keys_.KeyDuplicates[i] = inputs.keys[i].duplicate == "Yes" ? 1 : 0;
@@ -122,16 +142,43 @@ Status ReportState::ComputeTable(const TableInputs& read, SizeTable& table) cons
   return ComputeTableAt(read, LengthOffset_, table);
 }
 
-Status ReportState::ComputeNext(const TableInputs& read, SizeTable& table) {
+Result<int64_t> ReportState::NextOffset() const {
   // The largest offset that keeps RecordSize + LengthOffset + 4 x LengthStep within 64 bits.
   constexpr int64_t kLastOffset = std::numeric_limits<int64_t>::max() - 32767 - 4;
   if (LengthOffset_ > kLastOffset - 5 * LengthStep_) {
     return LengthsExhausted();
   }
-  const int64_t offset = LengthOffset_ + 5 * LengthStep_;
-  const Status computed = ComputeTableAt(read, offset, table);
+  return LengthOffset_ + 5 * LengthStep_;
+}
+
+Status ReportState::ComputeNext(const TableInputs& read, SizeTable& table) {
+  const Result<int64_t> offset = NextOffset();
+  if (!offset.ok()) {
+    return offset.error();
+  }
+  const Status computed = ComputeTableAt(read, offset.value(), table);
   if (computed.ok()) {
-    LengthOffset_ = offset;
+    LengthOffset_ = offset.value();
+  }
+  return computed;
+}
+
+Result<FormatTableInputs> ReportState::ReadFormatTableInputs(const InputsRecord& inputs) const {
+  return ReadFormatInputs(formatKeys_, inputs);
+}
+
+Status ReportState::ComputeFormatTable(const FormatTableInputs& read, FormatTable& table) const {
+  return vandrel::ComputeFormatTable(read, LengthOffset_, LengthStep_, table);
+}
+
+Status ReportState::ComputeFormatNext(const FormatTableInputs& read, FormatTable& table) {
+  const Result<int64_t> offset = NextOffset();
+  if (!offset.ok()) {
+    return offset.error();
+  }
+  const Status computed = vandrel::ComputeFormatTable(read, offset.value(), LengthStep_, table);
+  if (computed.ok()) {
+    LengthOffset_ = offset.value();
   }
   return computed;
 }
@@ -183,6 +230,14 @@ Status ReportState::ComputeTableAt(const TableInputs& read, int64_t offset,
 }
 
 Status ReportState::BuildTable(const InputsRecord& inputs, std::string& answer) const {
+  if (format() != FileFormat::Classic) {
+    return AppendFormatTable(
+        *this, inputs,
+        [this](const FormatTableInputs& read, FormatTable& table) {
+          return ComputeFormatTable(read, table);
+        },
+        answer);
+  }
   return AppendTable(
       *this, inputs,
       [this](const TableInputs& read, SizeTable& table) { return ComputeTable(read, table); },
@@ -190,6 +245,14 @@ Status ReportState::BuildTable(const InputsRecord& inputs, std::string& answer) 
 }
 
 Status ReportState::ShowNext(const InputsRecord& inputs, std::string& answer) {
+  if (format() != FileFormat::Classic) {
+    return AppendFormatTable(
+        *this, inputs,
+        [this](const FormatTableInputs& read, FormatTable& table) {
+          return ComputeFormatNext(read, table);
+        },
+        answer);
+  }
   return AppendTable(
       *this, inputs,
       [this](const TableInputs& read, SizeTable& table) { return ComputeNext(read, table); },

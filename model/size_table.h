@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "model/format_inputs.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
 #include "model/page_arithmetic.h"
@@ -68,10 +69,15 @@ constexpr int64_t ProposedLength(const SizeTable& table, int column) {
   return table.RecordLength[column] + table.BestSpare[column];
 }
 
-// The model state of one report: the answer window's, or that of one run of vandrel-report.
+struct FormatTable;
+
+// The model state of one report: the answer window's, or that of one run of vandrel-report. The
+// file format of the inputs is captured with the key rows: in a format other than Classic every
+// table of the report is that format's estimate.
 class ReportState {
  public:
-  // Resets the lengths and captures the ten key rows. The report's owner empties its text.
+  // Resets the lengths and captures the ten key rows and the format. The report's owner empties
+  // its text.
   void LoadKeys(const InputsRecord& inputs);
 
   // Reads Record_Count, Record_Size and Record_Type as a table reads them, and adds up the key
@@ -94,14 +100,24 @@ class ReportState {
   // where they were, so that the same table can be tried again.
   Status ShowNext(const InputsRecord& inputs, std::string& answer);
 
+  // The format the report was loaded in; the reading and the computing pass of its tables, as
+  // above.
+  FileFormat format() const { return formatKeys_.format; }
+  Result<FormatTableInputs> ReadFormatTableInputs(const InputsRecord& inputs) const;
+  Status ComputeFormatTable(const FormatTableInputs& read, FormatTable& table) const;
+  Status ComputeFormatNext(const FormatTableInputs& read, FormatTable& table);
+
   const CapturedKeys& keys() const { return keys_; }
   int64_t LengthStep() const { return LengthStep_; }
   int64_t LengthOffset() const { return LengthOffset_; }
 
  private:
   Status ComputeTableAt(const TableInputs& read, int64_t offset, SizeTable& table) const;
+  // The offset of the table that Next shows, or why there is none.
+  Result<int64_t> NextOffset() const;
 
   CapturedKeys keys_;
+  FormatKeyRows formatKeys_;
   int64_t LengthStep_ = 1;
   int64_t LengthOffset_ = 0;
 };

@@ -5,8 +5,17 @@
 namespace vandrel::report {
 
 const std::vector<std::string>& TextOptionNames() {
-  static const std::vector<std::string> names = {"--count",   "--size", "--type",  "--key",
-                                                 "--dup-key", "--next", "--format"};
+  static const std::vector<std::string> names = {"--count",
+                                                 "--size",
+                                                 "--type",
+                                                 "--key",
+                                                 "--dup-key",
+                                                 "--next",
+                                                 "--format",
+                                                 "--file-format",
+                                                 "--repeating-key",
+                                                 "--distinct",
+                                                 "--reserved-dup-pointers"};
   return names;
 }
 

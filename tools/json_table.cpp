@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/format_facts.h"
 #include "model/report_writer.h"
 #include "model/size_table.h"
 
@@ -39,6 +40,18 @@ class TableText {
     text_.append(digits, written.ptr);
     first_ = false;
   }
+  void Null() {
+    Separate();
+    text_ += "null";
+    first_ = false;
+  }
+  void Text(std::string_view text) {  // a text with nothing to escape, such as a format's name
+    Separate();
+    text_ += '"';
+    text_ += text;
+    text_ += '"';
+    first_ = false;
+  }
   void Flag(bool value) {
     Separate();
     text_ += value ? "true" : "false";
@@ -47,7 +60,7 @@ class TableText {
   void Marker(char marker) {
     Separate();
     text_ += '"';
-    text_ += marker;  // "*", "#" or a blank: nothing to escape
+    text_ += marker;  // "*", "#", "!" or a blank: nothing to escape
     text_ += '"';
     first_ = false;
   }
@@ -89,7 +102,8 @@ constexpr std::pair<std::string_view, int64_t SizeCell::*> kCellNumbers[] = {
     {"TotalPages", &SizeCell::TotalPages}, {"FileSize", &SizeCell::FileSize},
     {"SpareBytes", &SizeCell::SpareBytes}};
 
-void CellJson(const SizeTable& table, int column, const SizeCell& cell, TableText& json) {
+// A cell's members, without the closing brace, so that a format's cell can add one.
+void CellMembers(const SizeCell& cell, char marker, TableText& json) {
   json.Open('{');
   json.Name("fits");
   json.Flag(cell.fits);
@@ -97,8 +111,45 @@ void CellJson(const SizeTable& table, int column, const SizeCell& cell, TableTex
     json.Field(name, cell.*number);
   }
   json.Name("marker");
-  json.Marker(CellMarker(table, column, cell));
+  json.Marker(marker);
+}
+
+void CellJson(const SizeTable& table, int column, const SizeCell& cell, TableText& json) {
+  CellMembers(cell, CellMarker(table, column, cell), json);
   json.Close('}');
+}
+
+void FormatCellJson(const FormatTable& table, int column, const FormatCell& cell, TableText& json) {
+  CellMembers(cell, FormatCellMarker(table, column, cell), json);
+  if (cell.fits) {
+    json.Name("withinLimit");
+    json.Flag(cell.withinLimit);
+  }
+  json.Close('}');
+}
+
+// A size of a format's table, or null where no cell lies within the limit.
+void SizeOrNull(int64_t size, TableText& json) {
+  if (size == kNoFormatCell) {
+    json.Null();
+  } else {
+    json.Number(size);
+  }
+}
+
+// ProposedLength and ProposedDifference, which end every table.
+template <typename Table>
+void ProposedJson(const Table& table, TableText& json) {
+  std::array<int64_t, kColumns> proposed{};
+  std::array<int64_t, kColumns> difference{};
+  for (int j = 0; j < kColumns; ++j) {
+    proposed[j] = ProposedLength(table, j);
+    difference[j] = proposed[j] - table.RecordSize;
+  }
+  json.Name("ProposedLength");
+  json.Numbers(proposed);
+  json.Name("ProposedDifference");
+  json.Numbers(difference);
 }
 
 const char* InputName(Input input) {
@@ -148,16 +199,50 @@ std::string TableJson(const SizeTable& table, int64_t number) {
   json.Name("BestSpare");
   json.Numbers(table.BestSpare);
   json.Field("MinimumSize", table.MinimumSize);
-  std::array<int64_t, kColumns> proposed{};
-  std::array<int64_t, kColumns> difference{};
-  for (int j = 0; j < kColumns; ++j) {
-    proposed[j] = ProposedLength(table, j);
-    difference[j] = proposed[j] - table.RecordSize;
+  ProposedJson(table, json);
+  json.Close('}');
+  return json.Take();
+}
+
+std::string FormatTableJson(const FormatTable& table, int64_t number) {
+  const FormatInputs& inputs = table.inputs;
+  TableText json;
+  json.Open('{');
+  json.Field("table", number);
+  json.Name("FileFormat");
+  json.Text(FileFormatName(inputs.format));
+  json.Field("RecordCount", inputs.RecordCount);
+  json.Field("RecordSize", table.RecordSize);
+  json.Field("VariableExtra", inputs.variable ? FactsOf(inputs.format).variableExtra : 0);
+  json.Name("RecordLength");
+  json.Numbers(table.RecordLength);
+  json.Name("rows");
+  json.Open('[');
+  for (int r = 0; r < table.rowCount; ++r) {
+    const FormatRow& row = table.rows[r];
+    json.Open('{');
+    json.Field("PageSize", row.PageSize);
+    json.Field("IndexPages", row.index.IndexPages);
+    json.Name("cells");
+    json.Open('[');
+    for (int j = 0; j < kColumns; ++j) {
+      FormatCellJson(table, j, row.cells[j], json);
+    }
+    json.Close(']');
+    json.Close('}');
   }
-  json.Name("ProposedLength");
-  json.Numbers(proposed);
-  json.Name("ProposedDifference");
-  json.Numbers(difference);
+  json.Close(']');
+  json.Name("BestSize");
+  json.Open('[');
+  for (const int64_t size : table.BestSize) {
+    SizeOrNull(size, json);
+  }
+  json.Close(']');
+  json.Name("BestSpare");
+  json.Numbers(table.BestSpare);
+  json.Name("MinimumSize");
+  SizeOrNull(table.MinimumSize, json);
+  ProposedJson(table, json);
   json.Close('}');
   return json.Take();
 }

@@ -8,12 +8,16 @@
 //   ]}
 // A row is {"PageSize","IndexPages","cells":[5 cells]}, a cell {"fits","SlotSize",
 // "RecordsPerPage","DataPages","AllocationPages","TotalPages","FileSize","SpareBytes","marker"}
-// with marker "*", "#" or " ". When a table lies beyond the limits, the document still closes:
-// the tables before it, then "error":{"table","input","keyRow","message"}.
+// with marker "*", "#" or " ". A table of a file format also holds "FileFormat" after "table",
+// has a row for each page size of the format, and each of its cells that fits holds
+// "withinLimit"; its marker can also be "!", and BestSize and MinimumSize are null where no cell
+// lies within the limit. When a table lies beyond the limits, the document still closes: the
+// tables before it, then "error":{"table","input","keyRow","message"}.
 
 #include <cstdint>
 #include <string>
 
+#include "model/format_table.h"
 #include "model/model_error.h"
 #include "model/size_table.h"
 
@@ -21,6 +25,8 @@ namespace vandrel::report {
 
 // Table number `number` (counted from 1) as one line of JSON, without a line end.
 std::string TableJson(const SizeTable& table, int64_t number);
+// The same for a table of a file format.
+std::string FormatTableJson(const FormatTable& table, int64_t number);
 
 // Why table number `table` (counted from 1) could not be built, as a JSON object.
 std::string ErrorJson(const ModelError& error, int64_t table);

@@ -60,14 +60,21 @@ std::string NotExpected(std::vector<std::string> extras) {
 CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   CLI::App app{
       "Writes the size report of a Btrieve data file: for every page size from 512 to 4096\n"
-      "bytes and five neighbouring record lengths, the file size and the spare bytes per\n"
-      "record slot, with the best cells marked and a longer record proposed for each length.\n",
+      "bytes (or those of the --file-format) and five neighbouring record lengths, the file\n"
+      "size and the spare bytes per record slot, with the best cells marked and a longer\n"
+      "record proposed for each length.\n",
       "vandrel-report"};
   app.set_help_flag("--help", "Print this help and exit");
   app.footer(
       "Every TEXT is read as the matching field of the input window would read it, and may be\n"
       "empty or begin with \"-\"; \"--count TEXT\" and \"--count=TEXT\" both work. --key and\n"
       "--dup-key fill the key rows in the order given; rows not given are empty.\n"
+      "\n"
+      "--file-format estimates a file of one of the record manager's formats instead of the\n"
+      "classic estimate: its page sizes, page header, record overhead, records per page and\n"
+      "largest file (cells beyond it are marked \"!\" and never best). Only then may\n"
+      "--repeating-key, --distinct, --system-data and --reserved-dup-pointers be given; in a\n"
+      "format --dup-key is a key with linked duplicates.\n"
       "\n"
       "Exit status: 0 success; 1 the report could not be written; 2 usage error; 3 a table lies\n"
       "beyond the limits (the tables before it are written in full, then the reason on stderr).\n"
@@ -76,8 +83,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
       "it still closes, with the tables before and then \"error\":{...}.");
 
   std::string count, size, type = "fixed", next = "0", format = "text";
-  std::vector<std::string> keys, duplicateKeys;
-  bool crlf = false, version = false;
+  std::string fileFormat = "classic", reservedPointers;
+  std::vector<std::string> keys, duplicateKeys, repeatingKeys, distinctValues;
+  bool crlf = false, version = false, systemData = false;
   app.add_option("--count", count, "Max Record Count (empty when absent)");
   app.add_option("--size", size, "Default Record Size (empty when absent)");
   app.add_option("--type", type, "Record Type, in any letter case (default fixed)")
@@ -91,6 +99,30 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
                      "A key that allows duplicates, of length TEXT (repeatable; ten keys at "
                      "most in all)")
           ->allow_extra_args(false);
+  app.add_option("--file-format", fileFormat,
+                 "Estimate a file of this format of the record manager, in any letter case "
+                 "(default classic, the original estimate)")
+      ->type_name("classic|6.x|7.x|8.x|9.0|9.5");
+  CLI::Option* repeatingKeyOption =
+      app.add_option("--repeating-key", repeatingKeys,
+                     "In a file format: a key with repeating duplicates, of length TEXT "
+                     "(repeatable)")
+          ->allow_extra_args(false);
+  CLI::Option* distinctOption =
+      app.add_option("--distinct", distinctValues,
+                     "In a file format: the distinct values of the --dup-key just before it "
+                     "(default: as many as records)")
+          ->allow_extra_args(false)
+          ->type_name("N");
+  CLI::Option* systemDataOption =
+      app.add_flag("--system-data", systemData,
+                   "In a file format: the file keeps system data, 8 bytes a record")
+          ->disable_flag_override();
+  CLI::Option* reservedOption =
+      app.add_option("--reserved-dup-pointers", reservedPointers,
+                     "In a file format: duplicate pointers reserved in every record, 8 bytes "
+                     "each (default 0)")
+          ->type_name("N");
   app.add_option("--next", next, "Also the tables of N uses of Next (default 0)")->type_name("N");
   // Flags take no value: "--crlf=0" would read as a request for LF.
   app.add_flag("--crlf", crlf, "End lines in CR LF, as the report itself does (default LF)")
@@ -131,6 +163,23 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   }
 
   ReportOptions& options = result.options;
+  const std::optional<FileFormat> chosenFormat = FileFormatNamed(Lower(fileFormat));
+  if (!chosenFormat) {
+    return usageError("--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"" +
+                      fileFormat + "\"");
+  }
+  options.inputs.fileFormat = *chosenFormat;
+  if (*chosenFormat == FileFormat::Classic) {
+    // The classic estimate has no such inputs.
+    for (const CLI::Option* option :
+         {repeatingKeyOption, distinctOption, systemDataOption, reservedOption}) {
+      if (option->count() > 0) {
+        return usageError(option->get_name() + ": only with a --file-format other than classic");
+      }
+    }
+  }
+  options.inputs.systemData = systemData;
+  options.inputs.reservedDuplicatePointers = reservedPointers;
   options.inputs.recordCount = count;
   options.inputs.recordSize = size;
   const std::string lowerType = Lower(type);
@@ -142,21 +191,39 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     return usageError("--type: must be fixed or variable, not \"" + type + "\"");
   }
 
-  // The key rows in the order the options were given, --key and --dup-key interleaved.
-  std::size_t row = 0, nextKey = 0, nextDuplicateKey = 0;
+  // The key rows in the order the options were given, --key, --dup-key and --repeating-key
+  // interleaved; --distinct gives the distinct values of the key row just before it.
+  std::size_t row = 0, nextKey = 0, nextDuplicateKey = 0, nextRepeatingKey = 0, nextDistinct = 0;
+  const CLI::Option* lastKeyOption = nullptr;
   for (const CLI::Option* option : app.parse_order()) {
-    const bool duplicates = option == duplicateKeyOption;
-    if (option != keyOption && !duplicates) {
+    if (option == distinctOption) {
+      if (lastKeyOption != duplicateKeyOption) {
+        return usageError("--distinct: must follow the --dup-key whose distinct values it gives");
+      }
+      options.inputs.keyDistinct[row - 1] = distinctValues[nextDistinct++];
+      lastKeyOption = distinctOption;
+      continue;
+    }
+    if (option != keyOption && option != duplicateKeyOption && option != repeatingKeyOption) {
       continue;
     }
     if (row == kMostKeys) {
-      return usageError("--key and --dup-key: at most " + std::to_string(kMostKeys) +
-                        " keys in all, " + std::to_string(keys.size() + duplicateKeys.size()) +
-                        " given");
+      const std::size_t given = keys.size() + duplicateKeys.size() + repeatingKeys.size();
+      return usageError(std::string(repeatingKeys.empty()
+                                        ? "--key and --dup-key"
+                                        : "--key, --dup-key and --repeating-key") +
+                        ": at most " + std::to_string(kMostKeys) + " keys in all, " +
+                        std::to_string(given) + " given");
     }
-    options.inputs.keys[row].length =
-        duplicates ? duplicateKeys[nextDuplicateKey++] : keys[nextKey++];
-    options.inputs.keys[row].duplicate = duplicates ? "Yes" : "No";
+    KeyRowText& key = options.inputs.keys[row];
+    if (option == duplicateKeyOption) {
+      key = {duplicateKeys[nextDuplicateKey++], "Yes"};
+    } else if (option == repeatingKeyOption) {
+      key = {repeatingKeys[nextRepeatingKey++], "Repeating"};
+    } else {
+      key = {keys[nextKey++], "No"};
+    }
+    lastKeyOption = option;
     ++row;
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/format_report_writer.h"
 #include "model/report_writer.h"
 #include "tools/exit_status.h"
 #include "tools/json_table.h"
@@ -70,7 +71,8 @@ struct TablesWritten {
 
 // The one path of every report: the tables after 0 to options.next uses of Next, computed one
 // after another and each handed to writeTable (the table's values and its number, counted from
-// 1) until one lies beyond the limits.
+// 1) until one lies beyond the limits; the tables are those of the stream, of the classic
+// estimate or of a file format.
 template <typename WriteTable>
 TablesWritten WriteTables(const ReportOptions& options, WriteTable writeTable) {
   TableStream tables(options.inputs);
@@ -80,7 +82,7 @@ TablesWritten WriteTables(const ReportOptions& options, WriteTable writeTable) {
     if (!outcome.failure.ok()) {
       return outcome;
     }
-    if (!writeTable(tables.table(), tables.tablesBuilt())) {
+    if (!writeTable(tables, tables.tablesBuilt())) {
       outcome.written = false;
       return outcome;
     }
@@ -113,7 +115,14 @@ int Finish(OutputBuffer& buffer, std::FILE* out, std::FILE* err, const TablesWri
 int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
   OutputBuffer buffer(out);
   const LineEnd lineEnd = options.crlf ? LineEnd::CrLf : LineEnd::Lf;
-  const TablesWritten outcome = WriteTables(options, [&](const SizeTable& table, int64_t) {
+  std::string formatText;
+  const TablesWritten outcome = WriteTables(options, [&](const TableStream& tables, int64_t) {
+    if (tables.inFormat()) {
+      formatText.clear();
+      WriteFormatTable(tables.formatTable(), lineEnd, formatText);
+      return buffer.Append(formatText);
+    }
+    const SizeTable& table = tables.table();
     const std::span<char> room = buffer.TableRoom();
     if (room.empty()) {
       return false;
@@ -129,9 +138,12 @@ int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err
   if (!buffer.Append("{\"tables\":[")) {
     return WriteFailed(err);
   }
-  const TablesWritten outcome = WriteTables(options, [&](const SizeTable& table, int64_t number) {
-    return buffer.Append(number == 1 ? "\n" : ",\n") && buffer.Append(TableJson(table, number));
-  });
+  const TablesWritten outcome =
+      WriteTables(options, [&](const TableStream& tables, int64_t number) {
+        return buffer.Append(number == 1 ? "\n" : ",\n") &&
+               buffer.Append(tables.inFormat() ? FormatTableJson(tables.formatTable(), number)
+                                               : TableJson(tables.table(), number));
+      });
   std::string end = "\n]";
   if (!outcome.failure.ok()) {
     end += ",\"error\":" + ErrorJson(outcome.failure.error(), outcome.tables + 1);

@@ -12,14 +12,22 @@ ReportState Loaded(const InputsRecord& inputs) {
 }  // namespace
 
 TableStream::TableStream(const InputsRecord& inputs)
-    : state_(Loaded(inputs)), read_(state_.ReadTableInputs(inputs)) {}
+    : state_(Loaded(inputs)),
+      read_(state_.ReadTableInputs(inputs)),
+      formatRead_(state_.ReadFormatTableInputs(inputs)) {}
 
 Status TableStream::BuildNext() {
-  if (!read_.ok()) {
-    return read_.error();
+  if (inFormat() ? !formatRead_.ok() : !read_.ok()) {
+    return inFormat() ? formatRead_.error() : read_.error();
   }
-  const Status built = tablesBuilt_ == 0 ? state_.ComputeTable(read_.value(), table_)
-                                         : state_.ComputeNext(read_.value(), table_);
+  Status built;
+  if (inFormat()) {
+    built = tablesBuilt_ == 0 ? state_.ComputeFormatTable(formatRead_.value(), formatTable_)
+                              : state_.ComputeFormatNext(formatRead_.value(), formatTable_);
+  } else {
+    built = tablesBuilt_ == 0 ? state_.ComputeTable(read_.value(), table_)
+                              : state_.ComputeNext(read_.value(), table_);
+  }
   if (built.ok()) {
     ++tablesBuilt_;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/format_table.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
 #include "model/size_table.h"
@@ -16,16 +17,21 @@ class TableStream {
  public:
   explicit TableStream(const InputsRecord& inputs);
 
-  // Computes the next table; on success table() holds its values.
+  // Computes the next table; on success table() holds its values, or formatTable() those of a
+  // table of the report's file format.
   Status BuildNext();
 
+  bool inFormat() const { return state_.format() != FileFormat::Classic; }
   const SizeTable& table() const { return table_; }
+  const FormatTable& formatTable() const { return formatTable_; }
   int64_t tablesBuilt() const { return tablesBuilt_; }
 
  private:
   ReportState state_;
   Result<TableInputs> read_;
+  Result<FormatTableInputs> formatRead_;
   SizeTable table_;
+  FormatTable formatTable_;
   int64_t tablesBuilt_ = 0;
 };
 

@@ -21,13 +21,14 @@ using Five = std::array<int64_t, kColumns>;
 
 FormatTable Computed(const InputsRecord& inputs, int64_t LengthOffset = 0) {
   const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
-  EXPECT_TRUE(read.ok()) << read.error().message;
+  EXPECT_TRUE(read.ok());
   if (!read.ok()) {
     return {};
   }
-  const Result<FormatTable> table = ComputeFormatTable(read.value(), LengthOffset, 1);
-  EXPECT_TRUE(table.ok()) << table.error().message;
-  return table.ok() ? table.value() : FormatTable{};
+  FormatTable table;
+  const Status computed = ComputeFormatTable(read.value(), LengthOffset, 1, table);
+  EXPECT_TRUE(computed.ok()) << computed.error().message;
+  return computed.ok() ? table : FormatTable{};
 }
 
 std::string CrLf(const std::string& text) {
@@ -74,7 +75,7 @@ TEST(FormatTable, FirstExampleIn95) {
   EXPECT_EQ(table.MinimumSize, 159744);
 
   std::string answer = "before";
-  WriteFormatTable(table, answer);
+  WriteFormatTable(table, LineEnd::CrLf, answer);
   EXPECT_EQ(answer, "before" + CrLf(kFirstExample95));
   EXPECT_EQ(answer.size() - 6, FormatTableChars(5));
 }
@@ -91,7 +92,7 @@ TEST(FormatTable, RowsOf6x) {
   EXPECT_EQ(table.rows[0].cells[0].FileSize, 169984);
   EXPECT_EQ(table.rows[0].cells[0].SpareBytes, 24);
   std::string answer;
-  WriteFormatTable(table, answer);
+  WriteFormatTable(table, LineEnd::CrLf, answer);
   EXPECT_EQ(answer.size(), FormatTableChars(8));
   EXPECT_EQ(answer.substr(0, 19), "\r\nFile format 6.x\r\n");
 }
@@ -115,7 +116,7 @@ TEST(FormatTable, CellsBeyondTheLimitAreNeverBest) {
     }
   }
   std::string answer;
-  WriteFormatTable(table, answer);
+  WriteFormatTable(table, LineEnd::CrLf, answer);
   // The row of 4096, first column: 5,122,519,040 bytes with its mark, and 0 spare bytes.
   const std::string row4096 = answer.substr(answer.find("\r\n  4096") + 2, kFormatLineChars);
   EXPECT_EQ(row4096.substr(0, 27), "  4096   ! 5122519040     0");
@@ -160,7 +161,7 @@ TEST(FormatReportWriter, BeyondTheLimitKeepsItsMark) {
   table.rows[0].cells[2] = {{true, 10, 1, 1, 2, 1, 1234567890123, 0}, false};
   table.BestSize.fill(kNoFormatCell);
   std::string answer;
-  WriteFormatTable(table, answer);
+  WriteFormatTable(table, LineEnd::CrLf, answer);
   const std::string row = answer.substr(answer.find("\r\n 16384") + 2, kFormatLineChars);
   EXPECT_EQ(row.substr(6, 15), "!23456789012345");
   EXPECT_EQ(row.substr(27, 15), "!12345678901234");
@@ -173,8 +174,9 @@ TEST(FormatTable, LengthsEndAt64Bits) {
   const InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "1000", "100");
   const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
   ASSERT_TRUE(read.ok());
-  EXPECT_TRUE(ComputeFormatTable(read.value(), INT64_MAX - 104, 1).ok());
-  const Result<FormatTable> past = ComputeFormatTable(read.value(), INT64_MAX - 103, 1);
+  FormatTable table;
+  EXPECT_TRUE(ComputeFormatTable(read.value(), INT64_MAX - 104, 1, table).ok());
+  const Status past = ComputeFormatTable(read.value(), INT64_MAX - 103, 1, table);
   ASSERT_FALSE(past.ok());
   EXPECT_EQ(past.error().input, Input::RecordSize);
 }
@@ -188,10 +190,11 @@ TEST(FormatTable, FileBeyond64BitsIsRefused) {
   }
   const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
   ASSERT_TRUE(read.ok());
-  const Result<FormatTable> table = ComputeFormatTable(read.value(), 0, 1);
-  ASSERT_FALSE(table.ok());
-  EXPECT_EQ(table.error().input, Input::RecordCount);
-  EXPECT_EQ(table.error().message,
+  FormatTable table;
+  const Status computed = ComputeFormatTable(read.value(), 0, 1, table);
+  ASSERT_FALSE(computed.ok());
+  EXPECT_EQ(computed.error().input, Input::RecordCount);
+  EXPECT_EQ(computed.error().message,
             "Max Record Count (9,007,199,254,740,991) makes a file of more than "
             "9,223,372,036,854,775,807 bytes at page size 1024 and record length 1, the most the "
             "arithmetic can count.");

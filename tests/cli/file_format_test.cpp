@@ -1,0 +1,358 @@
+// vandrel-report with --file-format: the options that only a format reads, their usage errors,
+// the text and JSON reports of each format, and the classic report unchanged.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/cli/run_report.h"
+
+namespace vandrel::test {
+namespace {
+
+using Args = std::vector<std::string>;
+using Json = nlohmann::json;
+
+Args Joined(Args first, const Args& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+const Args kFirstExample = {"--count", "1000", "--size", "100", "--key", "10"};
+
+// The lines of a report, without their line ends.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+struct UsageCase {
+  const char* name;
+  Args args;
+  const char* message;  // the one-line message after "vandrel-report: "
+};
+
+std::ostream& operator<<(std::ostream& out, const UsageCase& c) {
+  return out << c.name;
+}
+
+class FileFormatUsageTest : public testing::TestWithParam<UsageCase> {};
+
+// Exit status 2, nothing on stdout, the message and then the usage on stderr.
+TEST_P(FileFormatUsageTest, OneLineThenUsage) {
+  const RunResult run = RunReport(GetParam().args);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  const std::string expected = std::string("vandrel-report: ") + GetParam().message + "\n";
+  EXPECT_EQ(run.err.substr(0, expected.size()), expected);
+  EXPECT_EQ(run.err.substr(expected.size(), 21), "Usage: vandrel-report");
+}
+
+const char* const kOnlyInAFormat = ": only with a --file-format other than classic";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, FileFormatUsageTest,
+    testing::Values(
+        UsageCase{"UnknownFormat",
+                  {"--file-format", "9.6"},
+                  "--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"9.6\""},
+        UsageCase{"EmptyFormat",
+                  {"--file-format="},
+                  "--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"\""},
+        UsageCase{"RepeatingKeyInClassic",
+                  {"--key", "10", "--repeating-key", "8"},
+                  "--repeating-key: only with a --file-format other than classic"},
+        UsageCase{"DistinctInClassic",
+                  {"--dup-key", "10", "--distinct", "5"},
+                  "--distinct: only with a --file-format other than classic"},
+        UsageCase{"SystemDataInClassic",
+                  {"--file-format", "classic", "--system-data"},
+                  "--system-data: only with a --file-format other than classic"},
+        UsageCase{"ReservedPointersInClassic",
+                  {"--reserved-dup-pointers", "1"},
+                  "--reserved-dup-pointers: only with a --file-format other than classic"},
+        UsageCase{"DistinctFirst",
+                  {"--file-format", "9.5", "--distinct", "5", "--dup-key", "10"},
+                  "--distinct: must follow the --dup-key whose distinct values it gives"},
+        UsageCase{"DistinctAfterAKeyWithoutDuplicates",
+                  {"--file-format", "9.5", "--dup-key", "10", "--key", "4", "--distinct", "5"},
+                  "--distinct: must follow the --dup-key whose distinct values it gives"},
+        UsageCase{"DistinctAfterARepeatingKey",
+                  {"--file-format", "9.5", "--repeating-key", "10", "--distinct", "5"},
+                  "--distinct: must follow the --dup-key whose distinct values it gives"},
+        UsageCase{"DistinctTwice",
+                  {"--file-format", "9.5", "--dup-key", "10", "--distinct", "5", "--distinct", "6"},
+                  "--distinct: must follow the --dup-key whose distinct values it gives"},
+        UsageCase{"ElevenKeysWithRepeatingKeys",
+                  {"--file-format",   "9.5", "--key",           "1",  "--key",           "2",
+                   "--key",           "3",   "--key",           "4",  "--dup-key",       "5",
+                   "--dup-key",       "6",   "--dup-key",       "7",  "--repeating-key", "8",
+                   "--repeating-key", "9",   "--repeating-key", "10", "--repeating-key", "11"},
+                  "--key, --dup-key and --repeating-key: at most 10 keys in all, 11 given"},
+        UsageCase{"SystemDataWithAValue",
+                  {"--file-format", "9.5", "--system-data=1"},
+                  "system-data was given a disallowed flag override"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+// The text options of a format take their texts verbatim, in both forms.
+TEST(FileFormatOptions, TextsInBothForms) {
+  const RunResult separate =
+      RunReport(Joined(kFirstExample, {"--file-format", "9.5", "--dup-key", "8", "--distinct", "50",
+                                       "--reserved-dup-pointers", "1"}));
+  const RunResult equals =
+      RunReport(Joined(kFirstExample, {"--file-format=9.5", "--dup-key=8", "--distinct=50",
+                                       "--reserved-dup-pointers=1"}));
+  EXPECT_EQ(separate.exitCode, 0);
+  EXPECT_EQ(separate.out, equals.out);
+  // Empty reserved pointers are none, and an empty format name is refused above.
+  EXPECT_EQ(
+      RunReport(Joined(kFirstExample, {"--file-format", "9.5", "--reserved-dup-pointers="})).out,
+      RunReport(Joined(kFirstExample, {"--file-format", "9.5"})).out);
+  // The format's name in any letter case.
+  EXPECT_EQ(RunReport(Joined(kFirstExample, {"--file-format", "CLASSIC"})).out,
+            RunReport(kFirstExample).out);
+}
+
+// The report that is the goal of the formats: the rows 1024 to 16384 of 9.5.
+TEST(FileFormatText, FirstExampleIn95) {
+  const RunResult run = RunReport(Joined({"--file-format", "9.5"}, kFirstExample));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, ExpectedReport("format_95_first_table.txt"));
+  const RunResult crlf = RunReport(Joined({"--file-format", "9.5", "--crlf"}, kFirstExample));
+  EXPECT_EQ(crlf.out, WithCrLf(ExpectedReport("format_95_first_table.txt")));
+  EXPECT_EQ(crlf.out.size(), 812u);  // 2 + 17 + 7 lines of 111 + 2 + 2
+}
+
+// --file-format classic is the default, byte for byte.
+TEST(FileFormatText, ClassicIsTheDefault) {
+  const std::pair<Args, const char*> cases[] = {
+      {Joined(kFirstExample, {"--file-format", "classic"}), "first_table.txt"},
+      {Joined(kFirstExample, {"--file-format", "classic", "--next", "2"}), "three_tables.txt"}};
+  for (const auto& [args, expected] : cases) {
+    const RunResult run = RunReport(args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, ExpectedReport(expected));
+  }
+}
+
+// Every format names itself on its first line and has a row for each of its page sizes.
+TEST(FileFormatText, RowsOfEveryFormat) {
+  struct Case {
+    const char* format;
+    std::vector<std::string> rowStarts;
+  };
+  const std::vector<std::string> classicSizes = {"   512", "  1024", "  1536", "  2048",
+                                                 "  2560", "  3072", "  3584", "  4096"};
+  const Case cases[] = {{"6.x", classicSizes},
+                        {"7.x", classicSizes},
+                        {"8.x", classicSizes},
+                        {"9.0", classicSizes},
+                        {"9.5", {"  1024", "  2048", "  4096", "  8192", " 16384"}}};
+  for (const Case& c : cases) {
+    const RunResult run = RunReport(Joined({"--file-format", c.format}, kFirstExample));
+    ASSERT_EQ(run.exitCode, 0) << c.format;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3 + c.rowStarts.size() + 2) << c.format;
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], std::string("File format ") + c.format);
+    EXPECT_EQ(lines[2].substr(0, 6), "Block ");
+    for (std::size_t r = 0; r < c.rowStarts.size(); ++r) {
+      EXPECT_EQ(lines[3 + r].substr(0, 6), c.rowStarts[r]) << c.format;
+      EXPECT_EQ(lines[3 + r].size(), 111u) << c.format;
+    }
+    EXPECT_EQ(lines[lines.size() - 2], "");
+    EXPECT_EQ(lines.back().substr(0, 6), "Answer");
+  }
+}
+
+// Next continues in the format: the second table covers the lengths 105 to 109.
+TEST(FileFormatText, NextStaysInTheFormat) {
+  const RunResult run = RunReport(Joined({"--file-format", "9.5", "--next", "1"}, kFirstExample));
+  ASSERT_EQ(run.exitCode, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u * 10u);
+  EXPECT_EQ(lines[10], "");
+  EXPECT_EQ(lines[11], "File format 9.5");
+  EXPECT_EQ(lines[12],
+            "Block             105                  106                  107                  108"
+            "                  109      ");
+}
+
+// 50 million records of 100 bytes fill 5,122,519,040 bytes at 4096 in 6.x, beyond its 4 GiB;
+// the cell carries "!", and with no cell within the limit nothing is best.
+TEST(FileFormatText, BeyondTheLimitIsMarked) {
+  const RunResult run = RunReport({"--file-format", "6.x", "--count", "50000000", "--size", "100"});
+  ASSERT_EQ(run.exitCode, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  EXPECT_EQ(lines[10].substr(0, 27), "  4096   ! 5122519040     0");
+  EXPECT_EQ(lines.back(),
+            "Answer            100     0            101     1            102     2            103"
+            "     3            104     4");
+}
+
+struct LimitCase {
+  const char* name;
+  Args args;
+  const char* input;
+  Json keyRow;
+  const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const LimitCase& c) {
+  return out << c.name;
+}
+
+class FileFormatLimitTest : public testing::TestWithParam<LimitCase> {};
+
+// An input out of range in a format: exit status 3, the message on stderr and in the JSON.
+TEST_P(FileFormatLimitTest, RefusesTheTable) {
+  const LimitCase& c = GetParam();
+  const RunResult text = RunReport(c.args);
+  EXPECT_EQ(text.exitCode, 3);
+  EXPECT_EQ(text.out, "");
+  EXPECT_EQ(text.err, std::string("vandrel-report: ") + c.message + "\n");
+  const RunResult json = RunReport(Joined(c.args, {"--format", "json"}));
+  EXPECT_EQ(json.exitCode, 3);
+  const Json report = Json::parse(json.out);
+  EXPECT_EQ(report["tables"], Json::array());
+  EXPECT_EQ(report["error"]["input"], c.input);
+  EXPECT_EQ(report["error"]["keyRow"], c.keyRow);
+  EXPECT_EQ(report["error"]["message"], c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FileFormatLimitTest,
+    testing::Values(
+        LimitCase{"NegativeRecordCount",
+                  {"--file-format", "9.5", "--count", "-1", "--size", "100", "--key", "10"},
+                  "RecordCount",
+                  nullptr,
+                  "Max Record Count (-1) must be a whole number between 0 and "
+                  "9,007,199,254,740,991 in the 9.5 format."},
+        LimitCase{"RecordSizeBeyond16Bits",
+                  {"--file-format", "8.x", "--count", "10", "--size", "65536"},
+                  "RecordSize",
+                  nullptr,
+                  "Default Record Size (65536) must be a whole number between 0 and 65,535 in "
+                  "the 8.x format."},
+        LimitCase{"KeyLongerThan255",
+                  {"--file-format", "9.0", "--count", "10", "--size", "100", "--key", "4",
+                   "--repeating-key", "256"},
+                  "KeyLength",
+                  1,
+                  "The key length of Index 2 (256) must be a whole number between 1 and 255 in "
+                  "the 9.0 format."},
+        LimitCase{"DistinctBeyondTheRecordCount",
+                  {"--file-format", "9.5", "--count", "1000", "--size", "100", "--dup-key", "10",
+                   "--distinct", "1001"},
+                  "KeyDistinct",
+                  0,
+                  "The distinct values of Index 1 (1001) must be a whole number between 1 and "
+                  "the Max Record Count (1,000)."},
+        LimitCase{"ReservedPointersBeyondThePage",
+                  {"--file-format", "6.x", "--count", "10", "--size", "1",
+                   "--reserved-dup-pointers", "511"},
+                  "ReservedDuplicatePointers",
+                  nullptr,
+                  "Reserved Duplicate Pointers (511) must be a whole number between 0 and 510 in "
+                  "the 6.x format: more leave no room for a record in a 4096-byte page."}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+Json FirstTableJson(const Args& args) {
+  const RunResult run = RunReport(Joined(args, {"--format", "json"}));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return Json::parse(run.out)["tables"][0];
+}
+
+// The JSON of a format keeps the classic members and adds FileFormat, and withinLimit to each
+// cell that fits.
+TEST(FileFormatJson, ShapeAndValuesOf95) {
+  const Json table = FirstTableJson(Joined({"--file-format", "9.5"}, kFirstExample));
+  EXPECT_EQ(table["FileFormat"], "9.5");
+  for (const char* key :
+       {"table", "RecordCount", "RecordSize", "VariableExtra", "RecordLength", "rows", "BestSize",
+        "BestSpare", "MinimumSize", "ProposedLength", "ProposedDifference"}) {
+    EXPECT_TRUE(table.contains(key)) << key;
+  }
+  ASSERT_EQ(table["rows"].size(), 5u);
+  const int pageSizes[] = {1024, 2048, 4096, 8192, 16384};
+  const int indexPages[] = {36, 18, 10, 6, 4};
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_EQ(table["rows"][r]["PageSize"], pageSizes[r]);
+    EXPECT_EQ(table["rows"][r]["IndexPages"], indexPages[r]);
+  }
+  EXPECT_EQ(table["VariableExtra"], 0);
+  EXPECT_EQ(table["BestSize"], Json({159744, 159744, 159744, 159744, 159744}));
+  EXPECT_EQ(table["BestSpare"], Json({10, 9, 8, 7, 6}));
+  EXPECT_EQ(table["MinimumSize"], 159744);
+  EXPECT_EQ(table["ProposedLength"], Json({110, 110, 110, 110, 110}));
+  EXPECT_EQ(table["ProposedDifference"], Json({10, 10, 10, 10, 10}));
+  // 1014 \ 102 = 9 a page, 112 data pages, 36 index pages, 2 allocation pages, 8 more.
+  EXPECT_EQ(table["rows"][0]["cells"][0], Json::parse(R"({"fits":true,"SlotSize":102,
+      "RecordsPerPage":9,"DataPages":112,"AllocationPages":2,"TotalPages":156,
+      "FileSize":159744,"SpareBytes":10,"marker":"*","withinLimit":true})"));
+}
+
+// A cell that does not fit has no withinLimit; a column without a cell within the limit has
+// no best size, and a table without one no smallest file. Five billion records of 1 to 4 bytes
+// need at least 5 x 10^9 / 1363 data pages of 4096 bytes (or 168 of 512), beyond 4 GiB.
+TEST(FileFormatJson, CellsThatDoNotFitAndNoBest) {
+  const Json table =
+      FirstTableJson({"--file-format", "6.x", "--count", "5000000000", "--size", "0"});
+  EXPECT_EQ(table["rows"][7]["cells"][0], Json::parse(R"({"fits":false,"SlotSize":0,
+      "RecordsPerPage":0,"DataPages":0,"AllocationPages":0,"TotalPages":0,"FileSize":0,
+      "SpareBytes":0,"marker":" "})"));
+  EXPECT_EQ(table["rows"][7]["cells"][1]["withinLimit"], false);
+  EXPECT_EQ(table["rows"][7]["cells"][1]["marker"], "!");
+  EXPECT_EQ(table["BestSize"], Json({nullptr, nullptr, nullptr, nullptr, nullptr}));
+  EXPECT_EQ(table["BestSpare"], Json({0, 0, 0, 0, 0}));
+  EXPECT_EQ(table["MinimumSize"], nullptr);
+}
+
+// The classic JSON keeps exactly its members.
+TEST(FileFormatJson, ClassicHasNoFormatMembers) {
+  const Json table = FirstTableJson(kFirstExample);
+  EXPECT_FALSE(table.contains("FileFormat"));
+  EXPECT_FALSE(table["rows"][0]["cells"][0].contains("withinLimit"));
+}
+
+// A million records in 8.x with a 20-byte key of 10 distinct values. Linked: 4084 \ 32 = 127
+// entries a 4096-byte page, 2 index pages, and 8 more bytes a record (PRL 110). Repeating:
+// 4084 \ 28 = 145 entries, an entry for every record: 2 x 6897 = 13,794 pages, PRL 102.
+TEST(FileFormatJson, LinkedAgainstRepeatingDuplicates) {
+  const Args base = {"--file-format", "8.x", "--count", "1000000", "--size", "100"};
+  const Json linked = FirstTableJson(Joined(base, {"--dup-key", "20", "--distinct", "10"}));
+  const Json repeating = FirstTableJson(Joined(base, {"--repeating-key", "20"}));
+  const Json linkedAll = FirstTableJson(Joined(base, {"--dup-key", "20"}));
+  EXPECT_EQ(linked["rows"][7]["IndexPages"], 2);
+  EXPECT_EQ(linked["rows"][7]["cells"][0]["SlotSize"], 110);
+  EXPECT_EQ(repeating["rows"][7]["IndexPages"], 13794);
+  EXPECT_EQ(repeating["rows"][7]["cells"][0]["SlotSize"], 102);
+  EXPECT_EQ(linkedAll["rows"][7]["IndexPages"], 2 * 7875);  // 127 x 7874 < 10^6
+}
+
+// Every overhead in 8.x: 72 + 2 + 8 (linked key) + 16 (two reserved pointers) + 10 (variable)
+// + 8 (system data) = 116 bytes a record; at 1024, 1016 \ 116 = 8 a page, spare 88 \ 8 = 11,
+// 13 data pages, 1012 \ 22 = 46 entries and 6 index pages, 2 allocation, 2 + 2 + 2: 27 pages.
+TEST(FileFormatJson, SystemDataAndReservedPointers) {
+  const Json table = FirstTableJson({"--file-format", "8.x", "--count", "100", "--size", "72",
+                                     "--type", "variable", "--dup-key", "10", "--system-data",
+                                     "--reserved-dup-pointers", "2"});
+  EXPECT_EQ(table["VariableExtra"], 10);
+  EXPECT_EQ(table["rows"][1]["cells"][0], Json::parse(R"({"fits":true,"SlotSize":116,
+      "RecordsPerPage":8,"DataPages":13,"AllocationPages":2,"TotalPages":27,
+      "FileSize":27648,"SpareBytes":11,"marker":" ","withinLimit":true})"));
+}
+
+}  // namespace
+}  // namespace vandrel::test
