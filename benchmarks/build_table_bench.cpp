@@ -1,13 +1,15 @@
 // The cost of one table: BuildTable with its computing pass, its writing pass and the 825
 // characters of text; the steps of a report whose inputs stay the same (the table computed from
 // inputs read once, then its text); and ShowNext. Goals: BuildTable under 1 us with one key and
-// under 1.5 us with ten.
+// under 1.5 us with ten; a table of the same inputs in a file format at most half as much again
+// as the classic table.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
+#include "model/format_report_writer.h"
 #include "model/size_model.h"
 
 namespace {
@@ -39,18 +41,24 @@ vandrel::ReportState Loaded(const vandrel::InputsRecord& inputs) {
   return reportState;
 }
 
+// The same inputs estimated in a file format.
+vandrel::InputsRecord InFormat(vandrel::InputsRecord inputs, vandrel::FileFormat format) {
+  inputs.fileFormat = format;
+  return inputs;
+}
+
 void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
   const vandrel::ReportState reportState = Loaded(inputs);
   std::string answer;
-  answer.reserve(vandrel::kTableChars);
+  answer.reserve(vandrel::FormatTableChars(vandrel::kMostFormatRows));
   for (auto _ : state) {
     answer.clear();
     const vandrel::Status built = reportState.BuildTable(inputs, answer);
     benchmark::DoNotOptimize(built);
     benchmark::DoNotOptimize(answer.data());
   }
-  if (answer.size() != vandrel::kTableChars) {
-    state.SkipWithError("BuildTable did not write one table");
+  if (answer.empty()) {
+    state.SkipWithError("BuildTable did not write a table");
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -114,6 +122,11 @@ void ShowNext(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BuildTable, OneKey, FirstExample());
 BENCHMARK_CAPTURE(BuildTable, TenKeys, TenKeys());
+// 9.0 has the classic rows; 9.5 has five larger pages.
+BENCHMARK_CAPTURE(BuildTable, OneKey90, InFormat(FirstExample(), vandrel::FileFormat::Format90));
+BENCHMARK_CAPTURE(BuildTable, TenKeys90, InFormat(TenKeys(), vandrel::FileFormat::Format90));
+BENCHMARK_CAPTURE(BuildTable, OneKey95, InFormat(FirstExample(), vandrel::FileFormat::Format95));
+BENCHMARK_CAPTURE(BuildTable, TenKeys95, InFormat(TenKeys(), vandrel::FileFormat::Format95));
 BENCHMARK_CAPTURE(ComputeTable, OneKey, FirstExample());
 BENCHMARK_CAPTURE(ComputeTable, TenKeys, TenKeys());
 BENCHMARK_CAPTURE(WriteTableText, OneKey, FirstExample());
