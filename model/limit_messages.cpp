@@ -323,7 +323,7 @@ ModelError FormatInputOutOfRange(Input input, int keyRow, const std::optional<do
   std::string reason;
   if (input == Input::ReservedDuplicatePointers) {
     reason = ": more leave no room for a record in a " +
-             std::to_string(FactsOf(format).pageSizes.back()) + "-byte page";
+             Grouped(FactsOf(format).pageSizes.back()) + "-byte page";
   }
   if (!value) {
     return {input, keyRow,
@@ -339,7 +339,7 @@ ModelError FormatFileTooLarge(int64_t RecordCount, int64_t RecordLength, int64_t
   return {Input::RecordCount, -1,
           "Max Record Count (" + Grouped(RecordCount) +
               ") makes a file of more than 9,223,372,036,854,775,807 bytes at page size " +
-              std::to_string(PageSize) + " and record length " + Grouped(RecordLength) +
+              Grouped(PageSize) + " and record length " + Grouped(RecordLength) +
               ", the most the arithmetic can count."};
 }
 

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--file-format", "8.x", "--count", "10", "--size", "65536"},
                   "RecordSize",
                   nullptr,
-                  "Default Record Size (65536) must be a whole number between 0 and 65,535 in "
+                  "Default Record Size (65,536) must be a whole number between 0 and 65,535 in "
                   "the 8.x format."},
         LimitCase{"KeyLongerThan255",
                   {"--file-format", "9.0", "--count", "10", "--size", "100", "--key", "4",
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "--distinct", "1001"},
                   "KeyDistinct",
                   0,
-                  "The distinct values of Index 1 (1001) must be a whole number between 1 and "
+                  "The distinct values of Index 1 (1,001) must be a whole number between 1 and "
                   "the Max Record Count (1,000)."},
         LimitCase{"ReservedPointersBeyondThePage",
                   {"--file-format", "6.x", "--count", "10", "--size", "1",
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ReservedDuplicatePointers",
                   nullptr,
                   "Reserved Duplicate Pointers (511) must be a whole number between 0 and 510 in "
-                  "the 6.x format: more leave no room for a record in a 4096-byte page."}),
+                  "the 6.x format: more leave no room for a record in a 4,096-byte page."}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 Json FirstTableJson(const Args& args) {
@@ -327,7 +327,7 @@ TEST(FileFormatJson, ClassicHasNoFormatMembers) {
 }
 
 // A million records in 8.x with a 20-byte key of 10 distinct values. Linked: 4084 \ 32 = 127
-// entries a 4096-byte page, 2 index pages, and 8 more bytes a record (PRL 110). Repeating:
+// entries a 4,096-byte page, 2 index pages, and 8 more bytes a record (PRL 110). Repeating:
 // 4084 \ 28 = 145 entries, an entry for every record: 2 x 6897 = 13,794 pages, PRL 102.
 TEST(FileFormatJson, LinkedAgainstRepeatingDuplicates) {
   const Args base = {"--file-format", "8.x", "--count", "1000000", "--size", "100"};

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RecordSizeBeyond16Bits",
                     FormatInputsWithKey(FileFormat::Format95, "1000", "65536"), Input::RecordSize,
                     -1,
-                    "Default Record Size (65536) must be a whole number between 0 and 65,535 "
+                    "Default Record Size (65,536) must be a whole number between 0 and 65,535 "
                     "in the 9.5 format."},
         RefusedCase{"NegativeRecordSize", FormatInputsWithKey(FileFormat::Format7x, "1000", "-1"),
                     Input::RecordSize, -1,
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "in the 9.5 format."},
         RefusedCase{"DistinctBeyondRecordCount", With(k95, 1, "8", "Yes", "1001"),
                     Input::KeyDistinct, 1,
-                    "The distinct values of Index 2 (1001) must be a whole number between 1 and "
+                    "The distinct values of Index 2 (1,001) must be a whole number between 1 and "
                     "the Max Record Count (1,000)."},
         RefusedCase{"DistinctBelow1", With(k95, 0, "8", "Yes", "0"), Input::KeyDistinct, 0,
                     "The distinct values of Index 1 (0) must be a whole number between 1 and the "
@@ -113,16 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Reserving(FormatInputsWithKey(FileFormat::Format7x, "1000", "100"), "511"),
                     Input::ReservedDuplicatePointers, -1,
                     "Reserved Duplicate Pointers (511) must be a whole number between 0 and 510 "
-                    "in the 7.x format: more leave no room for a record in a 4096-byte page."},
+                    "in the 7.x format: more leave no room for a record in a 4,096-byte page."},
         RefusedCase{"ReservedPointersBeyond95", Reserving(k95, "2047"),
                     Input::ReservedDuplicatePointers, -1,
-                    "Reserved Duplicate Pointers (2047) must be a whole number between 0 and "
-                    "2,046 in the 9.5 format: more leave no room for a record in a 16384-byte "
+                    "Reserved Duplicate Pointers (2,047) must be a whole number between 0 and "
+                    "2,046 in the 9.5 format: more leave no room for a record in a 16,384-byte "
                     "page."},
         RefusedCase{"NegativeReservedPointers", Reserving(k95, "-1"),
                     Input::ReservedDuplicatePointers, -1,
                     "Reserved Duplicate Pointers (-1) must be a whole number between 0 and 2,046 "
-                    "in the 9.5 format: more leave no room for a record in a 16384-byte page."}),
+                    "in the 9.5 format: more leave no room for a record in a 16,384-byte page."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.what); });
 
 // The largest values of every range are taken.

@@ -196,7 +196,7 @@ TEST(FormatTable, FileBeyond64BitsIsRefused) {
   EXPECT_EQ(computed.error().input, Input::RecordCount);
   EXPECT_EQ(computed.error().message,
             "Max Record Count (9,007,199,254,740,991) makes a file of more than "
-            "9,223,372,036,854,775,807 bytes at page size 1024 and record length 1, the most the "
+            "9,223,372,036,854,775,807 bytes at page size 1,024 and record length 1, the most the "
             "arithmetic can count.");
 }
 
