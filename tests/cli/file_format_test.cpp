@@ -103,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "system-data was given a disallowed flag override"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
+TEST(FileFormatOptions, HelpListsThem) {
+  const RunResult help = RunReport({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* option : {"--file-format classic|6.x|7.x|8.x|9.0|9.5", "--repeating-key TEXT",
+                             "--distinct N", "--system-data", "--reserved-dup-pointers N"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+}
+
 // The text options of a format take their texts verbatim, in both forms.
 TEST(FileFormatOptions, TextsInBothForms) {
   const RunResult separate =
