@@ -108,6 +108,65 @@ def report(count, size, variable, keys, tables):
     return "".join(line + "\n" for line in lines)
 
 
+def format95_table(count, size, keys, offset):
+    """The estimate of a 9.5 file (keys: lengths of keys without duplicates): pages of 1024 to
+    16384 bytes, a 10-byte data page header, 2 directory pages, and at most the logical pages of
+    its records a page; wider fields and a line that names the format."""
+    lengths = [size + offset + j for j in range(5)]
+
+    def largest(page, per_page):
+        steps = [(2048, 1), (1024, 2), (512, 4), (256, 8), (128, 16), (64, 32), (32, 64),
+                 (16, 128), (0, 256)]
+        pages = next(m for start, m in steps if per_page >= start) * 2**20
+        return min(256 * 2**30, pages * page)
+
+    def one(page, L, index):
+        slot = L + 2
+        if L < 1 or slot > page - 10 or any((page - 12) // (k + 8) < 8 for k in keys):
+            return 0, 0, False
+        per_page = (page - 10) // slot
+        data = -(-count // per_page)
+        total = data + index
+        total += max(2, -(-4 * total // (2 * (page - 8)))) + 2 + (len(keys) + 1) + 2
+        return total * page, ((page - 10) - per_page * slot) // per_page, \
+            total * page <= largest(page, per_page)
+
+    pages = [1024, 2048, 4096, 8192, 16384]
+    rows = {}
+    for page in pages:
+        index = sum(2 * -(-count // ((page - 12) // (k + 8))) for k in keys)
+        rows[page] = [one(page, L, index) for L in lengths]
+    best, minimum = [None] * 5, None
+    for page in pages:
+        for j, (fsize, spare, within) in enumerate(rows[page]):
+            if fsize == 0 or not within:
+                continue
+            if best[j] is None or best[j][0] > fsize or (best[j][0] == fsize and best[j][1] < spare):
+                best[j] = (fsize, spare)
+            minimum = fsize if minimum is None else min(minimum, fsize)
+    lines = ["", "File format 9.5", "Block " + "".join(field(15, L) + " " * 6 for L in lengths)]
+    for page in pages:
+        line = field(6, page)
+        for j, (fsize, spare, within) in enumerate(rows[page]):
+            marker = " "
+            if fsize and not within:
+                marker = "!"
+            elif fsize and best[j] and fsize == minimum and spare == best[j][1]:
+                marker = "*"
+            elif fsize and best[j] and (fsize, spare) == best[j]:
+                marker = "#"
+            line += field(15, fsize, marker) + field(6, spare)
+        lines.append(line)
+    lines.append("")
+    answer = "Answer"
+    for j, L in enumerate(lengths):
+        proposed = L + (best[j][1] if best[j] else 0)
+        answer += field(15, proposed) + field(6, proposed - size)
+    lines.append(answer)
+    assert [len(x) for x in lines] == [0, 15] + [111] * 6 + [0, 111]
+    return "".join(line + "\n" for line in lines)
+
+
 CASES = {
     # --count 1000 --size 100 --key 10
     "first_table.txt": (1000, 100, False, [(10, False)], 1),
@@ -121,11 +180,18 @@ CASES = {
     "three_keys_variable.txt": (50000, 200, True, [(10, False), (24, True), (6, False)], 2),
 }
 
+# Files of the 9.5 format: (count, size, key lengths) of one table.
+FORMAT_CASES = {
+    # --file-format 9.5 --count 1000 --size 100 --key 10
+    "format_95_first_table.txt": (1000, 100, [10]),
+}
+
 if __name__ == "__main__":
     write = "--write" in sys.argv
     ok = True
-    for name, args in CASES.items():
-        text = report(*args)
+    texts = {name: report(*args) for name, args in CASES.items()}
+    texts.update({name: format95_table(*args, 0) for name, args in FORMAT_CASES.items()})
+    for name, text in texts.items():
         if write:
             with open(name, "w", newline="\n") as f:
                 f.write(text)
