@@ -21,6 +21,9 @@ constexpr std::array<FormatFacts, 5> kFacts = {{
     {FileFormat::Format90, kClassicPageSizes, 8, 10, 256, 128 * kGiB, true, false, 2},
     {FileFormat::Format95, kPowerOfTwoPageSizes, 10, 10, 0, 256 * kGiB, false, true, 2},
 }};
+static_assert(kFacts[0].format == FileFormat::Format6x &&
+              kFacts[4].format == FileFormat::Format95 &&
+              static_cast<int>(FileFormat::Format95) == 5);
 
 // The 9.5 table of logical pages: from this many records per page on, at most so many pages.
 struct LogicalPagesStep {
@@ -42,12 +45,9 @@ constexpr std::array<LogicalPagesStep, 9> kLogicalPages = {{
 }  // namespace
 
 const FormatFacts& FactsOf(FileFormat format) {
-  for (const FormatFacts& facts : kFacts) {
-    if (facts.format == format) {
-      return facts;
-    }
-  }
-  return kFacts[0];
+  // The formats follow Classic in the order of the table; Classic gets those of 6.x.
+  const auto index = static_cast<std::size_t>(format);
+  return kFacts[index == 0 ? 0 : index - 1];
 }
 
 int64_t KeySegmentsAt(int64_t pageSize) {

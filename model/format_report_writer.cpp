@@ -1,19 +1,17 @@
 #include "model/format_report_writer.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
 #include "model/file_format.h"
-#include "model/report_field.h"
+#include "model/report_text.h"
 
 namespace vandrel {
 namespace {
 
 constexpr std::string_view kFormatLine = "File format ";
 constexpr std::size_t kFormatNameChars = 3;  // "6.x" to "9.5"
-
-constexpr std::size_t kMostChars = 2 + (kFormatLine.size() + kFormatNameChars + 2) +
-                                   (2 + kMostFormatRows) * (kFormatLineChars + 2) + 2;
 
 }  // namespace
 
@@ -23,42 +21,47 @@ std::size_t FormatTableChars(int rowCount) {
 }
 
 void WriteFormatTable(const FormatTable& table, LineEnd lineEnd, std::string& answer) {
-  ReportText<kMostChars> text(lineEnd == LineEnd::CrLf);
-  text.LineEnd();
-  text.Put(kFormatLine);
-  text.Put(FileFormatName(table.inputs.format));
-  text.LineEnd();
-  text.Put("Block ");
+  static_assert(kFormatCellSizeField <= 16 && kFormatSpareField <= 16);
+  std::array<char, 2 + (kFormatLine.size() + kFormatNameChars + 2) +
+                       (2 + kMostFormatRows) * (kFormatLineChars + 2) + 2>
+      text;  // not cleared: only what is written is appended
+  const TextOut out(lineEnd);
+  char* at = out.EndLine(text.data());
+  at = out.Put(at, kFormatLine);
+  at = out.Put(at, FileFormatName(table.inputs.format));
+  at = out.EndLine(at);
+  at = out.Put(at, "Block ");
   for (int j = 0; j < kColumns; ++j) {
-    text.Field(kFormatCellSizeField, table.RecordLength[j]);
-    text.Put("      ");
+    at = out.Field<kFormatCellSizeField>(at, table.RecordLength[j]);
+    at = out.Put(at, "      ");
   }
-  text.LineEnd();
+  at = out.EndLine(at);
   for (int r = 0; r < table.rowCount; ++r) {
     const FormatRow& row = table.rows[r];
-    text.Field(kFormatPageSizeField, row.PageSize);
+    at = out.Field<kFormatPageSizeField>(at, row.PageSize);
     for (int j = 0; j < kColumns; ++j) {
       const FormatCell& cell = row.cells[j];
       const char marker = FormatCellMarker(table, j, cell);
-      char* const field = text.Field(kFormatCellSizeField, cell.FileSize, marker);
+      char* const field = at;
+      at = out.Field<kFormatCellSizeField>(at, cell.FileSize, marker);
       // A size too long for its field lies beyond every format's limit; it keeps that mark.
       if (marker == kBeyondLimitMarker &&
           std::memchr(field, kBeyondLimitMarker, kFormatCellSizeField) == nullptr) {
         field[0] = kBeyondLimitMarker;
       }
-      text.Field(kFormatSpareField, cell.SpareBytes);
+      at = out.Field<kFormatSpareField>(at, cell.SpareBytes);
     }
-    text.LineEnd();
+    at = out.EndLine(at);
   }
-  text.LineEnd();
-  text.Put("Answer");
+  at = out.EndLine(at);
+  at = out.Put(at, "Answer");
   for (int j = 0; j < kColumns; ++j) {
     const int64_t proposed = ProposedLength(table, j);
-    text.Field(kFormatCellSizeField, proposed);
-    text.Field(kFormatSpareField, proposed - table.RecordSize);
+    at = out.Field<kFormatCellSizeField>(at, proposed);
+    at = out.Field<kFormatSpareField>(at, proposed - table.RecordSize);
   }
-  text.LineEnd();
-  answer.append(text.data(), text.size());
+  at = out.EndLine(at);
+  answer.append(text.data(), static_cast<std::size_t>(at - text.data()));
 }
 
 }  // namespace vandrel

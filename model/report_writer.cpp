@@ -1,8 +1,8 @@
 #include "model/report_writer.h"
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
+
+#include "model/report_text.h"
 
 namespace vandrel {
 namespace {
@@ -75,28 +75,10 @@ constexpr std::size_t LayoutChars(std::size_t lineEndChars) {
 static_assert(LayoutChars(2) == kTableChars);
 static_assert(LayoutChars(1) == kTableChars - kTableLines);
 
-// Writes the layout's characters one after another, unchecked: the layout's count above bounds
-// them. The cursor is passed along by value, so that it stays in a register while characters
-// are stored through it.
-class TextOut {
+// The classic table's writer: a cell's two fields at once.
+class TableTextOut : public TextOut {
  public:
-  using Cursor = char*;
-
-  explicit TextOut(LineEnd lineEnd) : crlf_(lineEnd == LineEnd::CrLf) {}
-
-  template <std::size_t N>
-  Cursor Put(Cursor at, const char (&text)[N]) const {
-    std::memcpy(at, text, N - 1);
-    return at + (N - 1);
-  }
-
-  Cursor EndLine(Cursor at) const {
-    if (crlf_) {
-      *at++ = '\r';
-    }
-    *at++ = '\n';
-    return at;
-  }
+  using TextOut::TextOut;
 
   // The cell size and cell spare fields of one cell. A cell that does not fit shows 0 and 0,
   // the cell that long reports are mostly made of: its characters are blanks but for the marker
@@ -112,130 +94,13 @@ class TextOut {
     at = Field<kCellSizeField>(at, FileSize, marker);
     return Field<kSpareField>(at, SpareBytes);
   }
-
-  // A field of Width characters: blanks, the marker, then the number text (a blank or "-",
-  // then the digits); the field keeps the last Width characters, so a long number loses its
-  // leading characters and the field never widens. The field's last sixteen characters are
-  // composed in two words, before and text, and each character is stored once.
-  template <int Width>
-  Cursor Field(Cursor at, int64_t value, char marker = ' ') const {
-    static_assert(Width > 0 && Width <= 16);
-    const uint64_t magnitude =
-        value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    // The marker and the sign, as changes to the two blanks where they stand.
-    const uint64_t markerAndSign =
-        (static_cast<uint64_t>(static_cast<unsigned char>(marker)) ^ ' ') |
-        (static_cast<uint64_t>(value < 0 ? '-' ^ ' ' : 0) << 8);
-    uint64_t before = kBlankWord;
-    uint64_t text = 0;
-    if (magnitude < kEightDigitsEnd) {
-      text = NumberText(magnitude, markerAndSign, before);
-    } else if (magnitude / kEightDigitsEnd < kEightDigitsEnd) {
-      text = EightDigits(magnitude % kEightDigitsEnd) | kZeroWord;
-      uint64_t beyond = kBlankWord;  // where a marker would stand that no field shows
-      before = NumberText(magnitude / kEightDigitsEnd, markerAndSign, beyond);
-    } else [[unlikely]] {
-      return LongField<Width>(at, magnitude, value < 0 ? '-' : ' ', marker);
-    }
-    if constexpr (Width <= 8) {
-      StoreBytes<Width>(at, text >> (8 * (8 - Width)));
-    } else {
-      StoreBytes<Width - 8>(at, before >> (8 * (16 - Width)));
-      StoreBytes<8>(at + (Width - 8), text);
-    }
-    return at + Width;
-  }
-
- private:
-  static constexpr uint64_t kBlankWord = 0x2020202020202020;  // eight blanks
-  static constexpr uint64_t kZeroWord = 0x3030303030303030;   // eight "0"
-  static constexpr uint64_t kEightDigitsEnd = 100000000;
-
-  // The number (below 10^8) as eight characters: blanks, then its digits, with the marker and the
-  // sign put in right before the first digit; of a number of seven or eight digits they go to
-  // the end of before. A number of one digit, such as the 0 of every cell that does not fit,
-  // needs no work on the others.
-  static uint64_t NumberText(uint64_t number, uint64_t markerAndSign, uint64_t& before) {
-    int leading = 7;
-    uint64_t text = (kBlankWord >> 8) | ((kZeroWord | number) << 56);
-    if (number >= 10) {
-      const uint64_t digits = EightDigits(number);
-      leading = std::countr_zero(digits) / 8;
-      const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;
-      text = ((digits | kZeroWord) & ~blanks) | (kBlankWord & blanks);
-    }
-    if (leading >= 2) {
-      text ^= markerAndSign << (8 * (leading - 2));
-    } else {
-      text ^= markerAndSign >> (8 * (2 - leading));
-      before ^= markerAndSign << (8 * (6 + leading));
-    }
-    return text;
-  }
-
-  // The eight decimal digits of value (below 10^8), each as its number 0 to 9, the most
-  // significant in the lowest byte: all digits at once, four in each half of the word, then two
-  // in each quarter, then one in each byte.
-  static constexpr uint64_t EightDigits(uint64_t value) {
-    uint64_t v = (value / 10000) | ((value % 10000) << 32);
-    const uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007F;
-    v = hundreds | ((v - hundreds * 100) << 16);
-    const uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000F;
-    return tens | ((v - tens * 10) << 8);
-  }
-
-  // Stores the N lowest bytes of word at at, the lowest first: in pieces of 4, 2 and 1 bytes
-  // taken straight from the register.
-  template <int N>
-  static void StoreBytes(char* at, uint64_t word) {
-    static_assert(N >= 0 && N <= 8);
-    if constexpr (std::endian::native != std::endian::little) {
-      for (int k = 0; k < N; ++k) {
-        at[k] = static_cast<char>(word >> (8 * k));
-      }
-    } else if constexpr (N == 8) {
-      std::memcpy(at, &word, 8);
-    } else if constexpr (N >= 4) {
-      const auto piece = static_cast<uint32_t>(word);
-      std::memcpy(at, &piece, 4);
-      StoreBytes<N - 4>(at + 4, word >> 32);
-    } else if constexpr (N >= 2) {
-      const auto piece = static_cast<uint16_t>(word);
-      std::memcpy(at, &piece, 2);
-      StoreBytes<N - 2>(at + 2, word >> 16);
-    } else if constexpr (N == 1) {
-      *at = static_cast<char>(word);
-    }
-  }
-
-  // A field of a number of seventeen digits or more, digit by digit from the right.
-  template <int Width>
-  static Cursor LongField(Cursor at, uint64_t magnitude, char sign, char marker) {
-    char* p = at + Width;
-    do {
-      *--p = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0 && p != at);
-    if (p != at) {
-      *--p = sign;
-    }
-    if (p != at) {
-      *--p = marker;
-    }
-    while (p != at) {
-      *--p = ' ';
-    }
-    return at + Width;
-  }
-
-  bool crlf_;
 };
 
 }  // namespace
 
 std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd,
                            std::span<char, kTableChars> text) {
-  char* const end = WriteLayout(table, TextOut(lineEnd), text.data());
+  char* const end = WriteLayout(table, TableTextOut(lineEnd), text.data());
   return static_cast<std::size_t>(end - text.data());
 }
 
