@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
@@ -13,6 +14,8 @@
 
 #include "ui/answer_window.h"
 #include "ui/caption_fit.h"
+#include "ui/format_menu.h"
+#include "ui/help_menu.h"
 #include "ui/limit_message.h"
 #include "ui/vandrel_icon.h"
 
@@ -95,15 +98,16 @@ QPushButton* NewCommand(QWidget* parent, const QString& name, const QString& cap
 
 // Labels keep their design width where the font allows and widen where it does not; the font
 // is made smaller only when a caption would not fit even then.
-void FitCaptions(QWidget& window, const std::vector<PlacedLabel>& labels) {
+void FitCaptions(QWidget& area, const std::vector<PlacedLabel>& labels) {
   std::vector<CaptionRoom> rooms;
   for (const PlacedLabel& placed : labels) {
     rooms.push_back({placed.label->text(), placed.room});
   }
-  // The window's font, which every control takes; no control has a font of its own.
-  const QFont fitting = FontThatFits(window.font(), rooms);
-  if (fitting != window.font()) {
-    window.setFont(fitting);
+  // The client area's font, which every control takes; no control has a font of its own. The
+  // menu bar keeps the toolkit's font.
+  const QFont fitting = FontThatFits(area.font(), rooms);
+  if (fitting != area.font()) {
+    area.setFont(fitting);
   }
   for (const PlacedLabel& placed : labels) {
     QLabel& label = *placed.label;
@@ -111,6 +115,9 @@ void FitCaptions(QWidget& window, const std::vector<PlacedLabel>& labels) {
     label.resize(std::max(label.width(), needed), label.height());
   }
 }
+
+// The third item of every duplicates list while a file format is chosen.
+const QString kRepeating = QStringLiteral("Repeating");
 
 bool IsEnterKey(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) {
@@ -122,7 +129,12 @@ bool IsEnterKey(const QEvent& event) {
 
 }  // namespace
 
-InputWindow::InputWindow(QWidget* parent) : QWidget(parent), coupling_(*this) {
+InputWindow::InputWindow(QWidget* parent)
+    : QWidget(parent),
+      coupling_(*this),
+      menuBar_(new QMenuBar(this)),
+      formatMenu_(new FormatMenu(*menuBar_, this)),
+      clientArea_(new QWidget(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Vandrel"));
   setWindowIcon(VandrelIcon());
@@ -130,7 +142,15 @@ InputWindow::InputWindow(QWidget* parent) : QWidget(parent), coupling_(*this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Pixels(3150), Pixels(6015));
+
+  CreateMenus();
+  // The controls keep their design positions in the area below the menu bar, as in a window
+  // whose menu bar lies outside its client area: the window grows by the bar's height.
+  const int bar = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, Pixels(3150), bar);
+  clientArea_->setObjectName(QStringLiteral("ClientArea"));
+  clientArea_->setGeometry(0, bar, Pixels(3150), Pixels(6015));
+  setFixedSize(Pixels(3150), bar + Pixels(6015));
 
   CreateControls();
   SetTabOrder();
@@ -140,43 +160,50 @@ InputWindow::InputWindow(QWidget* parent) : QWidget(parent), coupling_(*this) {
 
 InputWindow::~InputWindow() = default;
 
+void InputWindow::CreateMenus() {
+  menuBar_->setObjectName(QStringLiteral("MenuBar"));
+  connect(formatMenu_, &FormatMenu::Changed, this, &InputWindow::Format_Change);
+  AddHelpMenu(*menuBar_, *this);
+}
+
 void InputWindow::CreateControls() {
+  QWidget* const area = clientArea_;
   std::vector<PlacedLabel> labels;
-  Label1_ = NewLabel(this, QStringLiteral("Label1"), QStringLiteral("Max Record Count"),
+  Label1_ = NewLabel(area, QStringLiteral("Label1"), QStringLiteral("Max Record Count"),
                      TwipsRect(120, 180, 1575, 255), 1800, labels);
-  Label2_ = NewLabel(this, QStringLiteral("Label2"), QStringLiteral("Default Record Size"),
+  Label2_ = NewLabel(area, QStringLiteral("Label2"), QStringLiteral("Default Record Size"),
                      TwipsRect(120, 540, 1575, 255), 1800, labels);
-  Label3_ = NewLabel(this, QStringLiteral("Label3"), QStringLiteral("Record Type"),
+  Label3_ = NewLabel(area, QStringLiteral("Label3"), QStringLiteral("Record Type"),
                      TwipsRect(120, 900, 1335, 255), 1800, labels);
-  Record_Count_ = NewTextBox(this, QStringLiteral("Record_Count"), Label1_->text(),
+  Record_Count_ = NewTextBox(area, QStringLiteral("Record_Count"), Label1_->text(),
                              TwipsRect(1800, 120, 1215, 270));
-  Record_Size_ = NewTextBox(this, QStringLiteral("Record_Size"), Label2_->text(),
+  Record_Size_ = NewTextBox(area, QStringLiteral("Record_Size"), Label2_->text(),
                             TwipsRect(1800, 480, 1215, 270));
-  Record_Type_ = NewList(this, QStringLiteral("Record_Type"), Label3_->text(),
+  Record_Type_ = NewList(area, QStringLiteral("Record_Type"), Label3_->text(),
                          TwipsRect(1800, 840, 1215, 300));
   Label1_->setBuddy(Record_Count_);
   Label2_->setBuddy(Record_Size_);
   Label3_->setBuddy(Record_Type_);
 
-  Label5_ = NewLabel(this, QStringLiteral("Label5"), QStringLiteral("Length"),
+  Label5_ = NewLabel(area, QStringLiteral("Label5"), QStringLiteral("Length"),
                      TwipsRect(960, 1275, 495, 255), 1920, labels);
-  Label6_ = NewLabel(this, QStringLiteral("Label6"), QStringLiteral("Duplicate"),
+  Label6_ = NewLabel(area, QStringLiteral("Label6"), QStringLiteral("Duplicate"),
                      TwipsRect(1920, 1275, 1095, 255), 3150 - 120 + kCaptionGap, labels);
 
   for (int k = 0; k < kKeyRows; ++k) {
     const QString index = QString::number(k);
     const QString caption = QStringLiteral("Index %1").arg(k + 1);
-    Label4_[k] = NewLabel(this, QStringLiteral("Label4_") + index, caption,
+    Label4_[k] = NewLabel(area, QStringLiteral("Label4_") + index, caption,
                           TwipsRect(120, RowLabelTop(k), k == 9 ? 735 : 615, 255), 840, labels);
     // A row's fields are named by their row and their column: "Index 1 Length".
-    Length_[k] = NewTextBox(this, QStringLiteral("Length_") + index,
+    Length_[k] = NewTextBox(area, QStringLiteral("Length_") + index,
                             caption + QLatin1Char(' ') + Label5_->text(),
                             TwipsRect(840, RowFieldTop(k), 855, 270));
-    Duplicate_[k] = NewList(this, QStringLiteral("Duplicate_") + index,
+    Duplicate_[k] = NewList(area, QStringLiteral("Duplicate_") + index,
                             caption + QLatin1Char(' ') + Label6_->text(),
                             TwipsRect(1800, RowFieldTop(k), 1215, 300));
     Label4_[k]->setBuddy(Length_[k]);
-    // Only the first key row can be filled in, for the whole run.
+    // Only the first key row can be filled in, until a file format is chosen.
     Length_[k]->setEnabled(k == 0);
     Duplicate_[k]->setEnabled(k == 0);
     connect(Length_[k], &QLineEdit::textChanged, this, [this, k] { Length_Change(k); });
@@ -186,9 +213,9 @@ void InputWindow::CreateControls() {
   Label5_->setBuddy(Length_[0]);
   Label6_->setBuddy(Duplicate_[0]);
 
-  Calculate_ = NewCommand(this, QStringLiteral("Calculate"), QStringLiteral("Calculate"),
+  Calculate_ = NewCommand(area, QStringLiteral("Calculate"), QStringLiteral("Calculate"),
                           TwipsRect(600, 5280, 1935, 255));
-  NextCalculate_ = NewCommand(this, QStringLiteral("NextCalculate"), QStringLiteral("Next"),
+  NextCalculate_ = NewCommand(area, QStringLiteral("NextCalculate"), QStringLiteral("Next"),
                               TwipsRect(600, 5640, 1935, 255));
 
   connect(Record_Count_, &QLineEdit::textChanged, this, &InputWindow::Record_Count_Change);
@@ -199,7 +226,7 @@ void InputWindow::CreateControls() {
   connect(Calculate_, &QPushButton::clicked, this, &InputWindow::Calculate_Click);
   connect(NextCalculate_, &QPushButton::clicked, this, &InputWindow::NextCalculate_Click);
 
-  FitCaptions(*this, labels);
+  FitCaptions(*area, labels);
 }
 
 void InputWindow::SetTabOrder() {
@@ -229,6 +256,7 @@ InputsRecord InputWindow::Inputs() const {
     inputs.keys[k].length = Length_[k]->text().toStdString();
     inputs.keys[k].duplicate = Duplicate_[k]->currentText().toStdString();
   }
+  inputs.fileFormat = formatMenu_->Chosen();
   return inputs;
 }
 
@@ -285,6 +313,7 @@ void InputWindow::Form_Resize() {
 
 void InputWindow::Form_Unload() {
   coupling_.CloseAnswerWindow();
+  CloseHelpWindows(*this);
 }
 
 void InputWindow::Record_Count_Change() {
@@ -297,6 +326,49 @@ void InputWindow::Record_Size_Change() {
 
 void InputWindow::Length_Change(int /*index*/) {
   CheckInputs();
+}
+
+void InputWindow::Format_Change(FileFormat chosen) {
+  // The tables of one report share one format: Next would append a table of another.
+  NextCalculate_->setEnabled(false);
+  if (chosen == FileFormat::Classic) {
+    CloseKeyRows();
+  } else {
+    OpenKeyRows();
+  }
+}
+
+void InputWindow::OpenKeyRows() {
+  for (int k = 0; k < kKeyRows; ++k) {
+    Length_[k]->setEnabled(true);
+    Duplicate_[k]->setEnabled(true);
+    if (Duplicate_[k]->findText(kRepeating) < 0) {
+      Duplicate_[k]->addItem(kRepeating);
+    }
+  }
+}
+
+void InputWindow::CloseKeyRows() {
+  // The focus leaves a row that closes for the first key's length, not for wherever Qt would
+  // send it.
+  const QWidget* focus = focusWidget();
+  for (int k = 1; k < kKeyRows; ++k) {
+    if (focus == Length_[k] || focus == Duplicate_[k]) {
+      Length_[0]->setFocus();
+    }
+  }
+  for (int k = 0; k < kKeyRows; ++k) {
+    QComboBox& list = *Duplicate_[k];
+    if (k > 0) {
+      Length_[k]->clear();
+      list.setCurrentIndex(0);
+    } else if (list.currentText() == kRepeating) {
+      list.setCurrentIndex(0);
+    }
+    list.removeItem(list.findText(kRepeating));
+    Length_[k]->setEnabled(k == 0);
+    list.setEnabled(k == 0);
+  }
 }
 
 void InputWindow::CheckInputs() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Form1, the input window: the inputs of the size model, the commands Calculate and Next, and
-// the program-wide reference to the answer window.
+// the program-wide reference to the answer window. Its menu bar chooses the file format of the
+// report and opens the help.
 
 #include <array>
 
@@ -13,9 +14,12 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 
 namespace vandrel::ui {
+
+class FormatMenu;
 
 class InputWindow : public QWidget {
   Q_OBJECT
@@ -31,6 +35,10 @@ class InputWindow : public QWidget {
   void DisableNextCalculate();
 
   WindowCoupling& coupling() { return coupling_; }
+  // The area below the menu bar that holds the controls, laid out as the window was before it
+  // had a menu bar.
+  QWidget& clientArea() const { return *clientArea_; }
+  QMenuBar& menuBar() const { return *menuBar_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -44,6 +52,7 @@ class InputWindow : public QWidget {
   void Length_Change(int index);
   void Calculate_Click() noexcept;
   void NextCalculate_Click() noexcept;
+  void Format_Change(vandrel::FileFormat chosen);
 
  private:
   void Form_Load();
@@ -53,12 +62,20 @@ class InputWindow : public QWidget {
   // Enter in a text box or list: Calculate, while it is enabled.
   void EnterPressed();
 
+  void CreateMenus();
   void CreateControls();
   void SetTabOrder();
+  // A format: every key row can be filled in and its list offers repeating duplicates too.
+  void OpenKeyRows();
+  // Classic: key rows 2 to 10 empty, "No" and disabled again, and no list offers "Repeating".
+  void CloseKeyRows();
 
   WindowCoupling coupling_;
   bool shownOnce_ = false;
 
+  QMenuBar* menuBar_;
+  FormatMenu* formatMenu_;
+  QWidget* clientArea_;
   QLabel* Label1_;
   QLabel* Label2_;
   QLabel* Label3_;

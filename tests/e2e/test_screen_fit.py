@@ -6,7 +6,8 @@ size and keeps it.
 """
 
 import user_steps as user
-from xsession import ANSWER_TITLE, INPUT_TITLE, E2EFailure, XSession, main, step
+from xsession import (ANSWER_TITLE, INPUT_TITLE, E2EFailure, XSession, is_input_window_size, main,
+                      step)
 
 SCREEN = (1280, 1024)
 
@@ -32,7 +33,7 @@ def body(args):
         session.wait_painted(answer_window)
         failures = []
         check_on_screen(session, input_window, "input window", failures)
-        if session.client_size(input_window) != (420, 802):
+        if not is_input_window_size(session.client_size(input_window), scale=2):
             failures.append(f"the input window left its size: {session.client_size(input_window)}")
         check_on_screen(session, answer_window, "answer window", failures)
         width, height = session.client_size(answer_window)

@@ -2,15 +2,15 @@
 """What the window manager is told about the two windows: titles, sizes, buttons, icons.
 
 At 96 dots per inch one pixel is 15 twips: the input window's client area of 3150 x 6015 twips
-is 210 x 401 pixels, and the answer window opens with 10200 x 2895 twips, 680 x 193 pixels.
+is 210 x 401 pixels below its menu bar, and the answer window opens with 10200 x 2895 twips,
+680 x 193 pixels.
 """
 
 import re
 
 import user_steps as user
-from xsession import E2EFailure, XSession, main, step
+from xsession import INPUT_AREA_SIZE, E2EFailure, XSession, is_input_window_size, main, step
 
-INPUT_CLIENT_SIZE = (210, 401)
 ANSWER_CLIENT_SIZE = (680, 193)
 
 
@@ -33,8 +33,8 @@ def body(args):
 
         step("the input window: fixed size, minimise and close but no maximise")
         size = session.client_size(input_window)
-        check(failures, size == INPUT_CLIENT_SIZE,
-              f"input window client area {size}, expected {INPUT_CLIENT_SIZE}")
+        check(failures, is_input_window_size(size),
+              f"input window client area {size}, expected {INPUT_AREA_SIZE} below a menu bar")
         hints = session.property(input_window, "WM_NORMAL_HINTS")
         minimum = re.search(r"minimum size: (\d+) by (\d+)", hints)
         maximum = re.search(r"maximum size: (\d+) by (\d+)", hints)

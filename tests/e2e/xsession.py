@@ -23,6 +23,19 @@ import time
 INPUT_TITLE = "Vandrel"
 ANSWER_TITLE = "Vandrel - Answer"
 
+# The input window's client area of 3150 x 6015 twips is 210 x 401 pixels at 96 dots per inch,
+# below its menu bar, which adds its height to the window: one line of the toolkit's font, whose
+# exact height the widget tests check.
+INPUT_AREA_SIZE = (210, 401)
+MENU_BAR_HEIGHTS = range(12, 41)
+
+
+def is_input_window_size(size, scale=1):
+    """Whether a client size is the input window's at this scale factor."""
+    width, height = size
+    return (width == INPUT_AREA_SIZE[0] * scale and height % scale == 0
+            and height // scale - INPUT_AREA_SIZE[1] in MENU_BAR_HEIGHTS)
+
 # Generous bounds: openbox alone takes several seconds to start on a loaded machine.
 START_TIMEOUT = 60.0
 STEP_TIMEOUT = 30.0

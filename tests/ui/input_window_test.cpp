@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSet>
 #include <QtTest>
 #include <functional>
@@ -50,10 +51,14 @@ void InputWindowTest::windowIsFixedWithCloseAndMinimise() {
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
   QCOMPARE(form1.objectName(), QStringLiteral("Form1"));
   QCOMPARE(form1.windowTitle(), QStringLiteral("Vandrel"));
-  // Client area 3150 x 6015 twips.
-  QCOMPARE(form1.size(), QSize(210, 401));
-  QCOMPARE(form1.minimumSize(), QSize(210, 401));
-  QCOMPARE(form1.maximumSize(), QSize(210, 401));
+  // Client area 3150 x 6015 twips below the menu bar, which adds its own height to the window.
+  const int bar = form1.menuBar().sizeHint().height();
+  QVERIFY2(bar > 0, qPrintable(QString::number(bar)));
+  QCOMPARE(form1.menuBar().geometry(), QRect(0, 0, 210, bar));
+  QCOMPARE(form1.clientArea().geometry(), QRect(0, bar, 210, 401));
+  QCOMPARE(form1.size(), QSize(210, 401 + bar));
+  QCOMPARE(form1.minimumSize(), QSize(210, 401 + bar));
+  QCOMPARE(form1.maximumSize(), QSize(210, 401 + bar));
   const Qt::WindowFlags flags = form1.windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -77,7 +82,8 @@ void InputWindowTest::iconIs32By32In16Colours() {
   QCOMPARE(form1.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
-// Positions in pixels: the design's twips divided by 15.
+// Positions in pixels within the client area below the menu bar: the design's twips divided by
+// 15.
 void InputWindowTest::controlsStandAtTheirPositions_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("geometry");
@@ -114,6 +120,7 @@ void InputWindowTest::controlsStandAtTheirPositions() {
   InputWindow form1;
   const QWidget* control = form1.findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
+  QCOMPARE(control->parentWidget(), &form1.clientArea());
   QCOMPARE(control->geometry(), geometry);
 }
 

@@ -1,6 +1,7 @@
 // The opening size of a window on a screen too small for it. The program runs here with
 // QT_SCALE_FACTOR=2 on Qt's offscreen platform, whose 800 x 800 screen is then 400 x 400.
 
+#include <QMenuBar>
 #include <QScreen>
 #include <QtTest>
 
@@ -57,8 +58,10 @@ void ScreenFitTest::answerWindowOpensNoWiderThanTheScreen() {
   QCOMPARE(FrameMargins(*form2), QMargins(1, 1, 1, 1));
   QCOMPARE(form2->size(), QSize(398, 193));
   QCOMPARE(AnswerBox(form2)->geometry(), QRect(0, 0, 398, 193));
-  // The input window's controls stand at fixed places: it keeps its size.
-  QCOMPARE(form1.size(), QSize(210, 401));
+  // The input window's controls stand at fixed places: it keeps its size, its client area below
+  // the menu bar.
+  QCOMPARE(form1.clientArea().size(), QSize(210, 401));
+  QCOMPARE(form1.size(), QSize(210, 401 + form1.menuBar().height()));
 }
 
 QTEST_MAIN(ScreenFitTest)
