@@ -38,12 +38,18 @@ def press_enter_for_answer(session):
 
 def press_enter_for_fresh_report(session, expected, what):
     """Presses Enter in the focused field while an answer window is open, and waits until the
-    one answer window on the screen holds `expected`; returns that window.
+    one answer window on the screen holds `expected`; returns that window."""
+    return press_for_fresh_report(session, "Return", expected, what)
+
+
+def press_for_fresh_report(session, key, expected, what):
+    """Presses `key` while an answer window is open, and waits until the one answer window on
+    the screen holds `expected`; returns that window.
 
     Calculate closes the open window and shows a fresh one, which may or may not reuse the old
     window's id, so each try finds the window anew before it copies."""
-    step(f"press Enter: Calculate again, expecting {what}")
-    session.key("Return")
+    step(f"press {key}: Calculate again, expecting {what}")
+    session.key(key)
 
     def fresh():
         found = session.visible_windows(ANSWER_TITLE)
@@ -94,3 +100,15 @@ def wait_window_gone(session, window, what):
         return True if state in ("gone", "withdrawn") else Mismatch(state)
 
     wait_for(f"{what} to close", gone)
+
+
+# The items of the Format menu, top to bottom.
+FORMAT_ITEMS = ("Classic", "6.x", "7.x", "8.x", "9.0", "9.5")
+
+
+def choose_format(session, input_window, name):
+    """Chooses a file format from the keyboard: Alt+F opens the Format menu with its first item
+    active, Down moves to the item and Return chooses it."""
+    step(f"choose {name} in the Format menu")
+    session.activate(input_window)
+    session.key("alt+f", *(["Down"] * FORMAT_ITEMS.index(name)), "Return")

@@ -48,6 +48,14 @@ class E2EFailure(AssertionError):
     pass
 
 
+class E2ESkip(Exception):
+    """The test cannot run here; the message says why."""
+
+
+# The exit status that CTest counts as a skipped test (SKIP_RETURN_CODE in CMakeLists.txt).
+SKIP_STATUS = 77
+
+
 def require_tools(extra=()):
     missing = [t for t in TOOLS + tuple(extra) if shutil.which(t) is None]
     if missing:
@@ -461,6 +469,7 @@ def main(body):
 
     parser = argparse.ArgumentParser()
     parser.add_argument("--vandrel", required=True, help="path of the vandrel program")
+    parser.add_argument("--report", help="path of the vandrel-report program")
     parser.add_argument("--expected", help="folder of the expected report texts")
     parser.add_argument("--artifacts", help="folder for a screenshot and logs on failure")
     parser.add_argument("--screenshot", help="write a screenshot of both windows here")
@@ -472,4 +481,7 @@ def main(body):
     except E2EFailure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         sys.exit(1)
+    except E2ESkip as reason:
+        print(f"SKIPPED: {reason}")
+        sys.exit(SKIP_STATUS)
     print("PASSED")

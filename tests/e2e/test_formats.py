@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""A file format chosen in the Format menu: with 9.5 the second key row can be filled in and
+the report is the one vandrel-report prints for the same inputs; back in Classic the second row
+is empty and closed again, and the report is the classic one of the first row alone.
+
+The inputs: 1000 records of 100 bytes, fixed length; in 9.5 a key of 10 bytes with repeating
+duplicates and a key of 20 bytes with linked duplicates. vandrel-report is the oracle of the
+9.5 report: the window must show what the size model itself writes. The classic report is the
+written-out first table of the report test, which holds only when Classic has emptied the
+second row.
+"""
+
+import re
+import subprocess
+
+import user_steps as user
+from xsession import E2EFailure, E2ESkip, XSession, main, read_expected, step
+
+FORMAT_ARGS = ["--file-format", "9.5", "--count", "1000", "--size", "100",
+               "--repeating-key", "10", "--dup-key", "20"]
+
+
+def report_of_format(report_program):
+    """The 9.5 report of vandrel-report for the test's inputs; a skip while it has no formats."""
+    if not report_program:
+        raise E2ESkip("no --report given: the path of vandrel-report is needed as the oracle")
+    usage = subprocess.run([report_program, "--help"], capture_output=True, text=True)
+    if "--file-format" not in usage.stdout:
+        raise E2ESkip("vandrel-report has no --file-format option yet, so there is no format "
+                      "report to compare the window's with")
+    done = subprocess.run([report_program, *FORMAT_ARGS], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise E2EFailure(f"vandrel-report {' '.join(FORMAT_ARGS)} ended with status "
+                         f"{done.returncode}: {done.stderr.strip()}")
+    # The pages of a 9.5 file reach 16384 bytes, which no classic table has.
+    if not re.search(r"^\s*16384\s", done.stdout, re.M):
+        raise E2EFailure("vandrel-report's 9.5 report has no row of 16384-byte pages:\n" + done.stdout)
+    return done.stdout
+
+
+def body(args):
+    format_report = report_of_format(args.report)
+    classic_report = read_expected(args.expected, "fixed_1000_100_key10_table1.txt")
+    with XSession(artifacts=args.artifacts) as session:
+        input_window = user.start_vandrel(session, args.vandrel)
+        user.choose_format(session, input_window, "9.5")
+
+        step("type 1000, 100, Fixed; key 10 Repeating; key 20 Yes in the second row")
+        # The focus is back in Record_Count; Tab goes on through Record_Type into the key rows.
+        session.type_text("1000")
+        session.key("Tab")
+        session.type_text("100")
+        session.key("Tab", "Tab")
+        session.type_text("10")
+        session.key("Tab", "Down", "Down")  # Duplicate(0): "No", "Yes", "Repeating"
+        # In a format Tab goes on into the second row, which takes what is typed.
+        session.key("Tab")
+        session.type_text("20")
+        user.focused_field_text(session, "20")
+        session.key("Tab", "Down")  # Duplicate(1): "Yes"
+        answer_window = user.press_enter_for_answer(session)
+        user.copy_report(session, answer_window, format_report,
+                         "the 9.5 report of vandrel-report " + " ".join(FORMAT_ARGS))
+
+        user.choose_format(session, input_window, "Classic")
+        # The second row, where the focus was, has closed: the focus is in the first key length.
+        user.focused_field_text(session, "10")
+        # Tab passes Duplicate(0) and, rows 2 to 10 being disabled, lands on Calculate; with the
+        # second row empty and "Repeating" gone, the report is that of one key of 10 bytes.
+        session.key("Tab", "Tab")
+        user.press_for_fresh_report(session, "space", classic_report,
+                                    "the classic report of the first row alone")
+
+
+if __name__ == "__main__":
+    main(body)
