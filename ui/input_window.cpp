@@ -162,6 +162,9 @@ InputWindow::~InputWindow() = default;
 
 void InputWindow::CreateMenus() {
   menuBar_->setObjectName(QStringLiteral("MenuBar"));
+  // In the window on every desktop, also where a desktop would take menus into a bar of its own:
+  // the controls stand below it.
+  menuBar_->setNativeMenuBar(false);
   connect(formatMenu_, &FormatMenu::Changed, this, &InputWindow::Format_Change);
   AddHelpMenu(*menuBar_, *this);
 }
