@@ -2,6 +2,7 @@
 
 #include "model/integer_rules.h"
 #include "model/limit_messages.h"
+#include "model/report_writer.h"
 
 namespace vandrel {
 
@@ -61,13 +62,8 @@ char FormatCellMarker(const FormatTable& table, int column, const FormatCell& ce
   if (!cell.withinLimit) {
     return kBeyondLimitMarker;
   }
-  if (cell.FileSize == table.MinimumSize && cell.SpareBytes == table.BestSpare[column]) {
-    return '*';
-  }
-  if (cell.FileSize == table.BestSize[column] && cell.SpareBytes == table.BestSpare[column]) {
-    return '#';
-  }
-  return ' ';
+  return BestCellMarker(cell.FileSize, cell.SpareBytes, table.MinimumSize, table.BestSize[column],
+                        table.BestSpare[column]);
 }
 
 }  // namespace vandrel

@@ -4,6 +4,7 @@
 // ends, the report as the answer window holds it; or 813 with LF line ends.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "model/size_table.h"
@@ -20,15 +21,23 @@ enum class LineEnd { CrLf, Lf };
 std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd,
                            std::span<char, kTableChars> text);
 
-// "*" for the table's smallest file, "#" for the best cell of a column, else a blank.
-constexpr char CellMarker(const SizeTable& table, int column, const SizeCell& cell) {
-  if (cell.FileSize == table.MinimumSize && cell.SpareBytes == table.BestSpare[column]) {
+// The rule of the marks, for the classic table and a file format's alike: "*" for a cell with
+// the table's smallest file and its column's best spare bytes, "#" for the best cell of its
+// column, else a blank.
+constexpr char BestCellMarker(int64_t FileSize, int64_t SpareBytes, int64_t MinimumSize,
+                              int64_t BestSize, int64_t BestSpare) {
+  if (FileSize == MinimumSize && SpareBytes == BestSpare) {
     return '*';
   }
-  if (cell.FileSize == table.BestSize[column] && cell.SpareBytes == table.BestSpare[column]) {
+  if (FileSize == BestSize && SpareBytes == BestSpare) {
     return '#';
   }
   return ' ';
+}
+
+constexpr char CellMarker(const SizeTable& table, int column, const SizeCell& cell) {
+  return BestCellMarker(cell.FileSize, cell.SpareBytes, table.MinimumSize, table.BestSize[column],
+                        table.BestSpare[column]);
 }
 
 }  // namespace vandrel
