@@ -137,9 +137,28 @@ DecimalPrefix ReadDecimalPrefix(const std::string& text) {
   return prefix;
 }
 
+// The value of a text of one to fifteen digits and nothing else, the text of nearly every field:
+// exact in a double, read without the copies that other texts need.
+std::optional<double> PlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 15) {
+    return std::nullopt;
+  }
+  int64_t value = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) {
+      return std::nullopt;
+    }
+    value = value * 10 + (c - '0');
+  }
+  return static_cast<double>(value);
+}
+
 }  // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
+  if (const std::optional<double> plain = PlainDigits(text)) {
+    return plain;
+  }
   const std::string compact = Compact(text);
   if (compact.size() >= 2 && compact[0] == '&') {
     const char kind = compact[1];

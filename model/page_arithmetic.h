@@ -52,8 +52,9 @@ struct SizeCell {
 // One cell of a size table, written into cell: the fit decision and, for a cell that fits, its
 // pages, FileSize and SpareBytes; every value 0 for a cell that does not fit. VariableExtra is 0
 // or 4; IndexPages is the sum of the key page counts of all keys at this PageSize. Returns the
-// fault when the cell's arithmetic leaves its limits; cell then holds nothing of use. The cell
-// is filled in place, and the computation always inlined: a table computes 40 cells, and
+// fault when the cell's arithmetic leaves its limits; cell then holds nothing of use, but for a
+// fault of the page count, where it holds the slot, the records per page and the data pages. The
+// cell is filled in place, and the computation always inlined: a table computes 40 cells, and
 // copying each out of a result, or handing the fault back out of a call, would cost as much as
 // computing it.
 [[nodiscard, gnu::always_inline]] inline std::optional<ArithmeticFault> ComputeSizeCell(
@@ -63,6 +64,13 @@ struct SizeCell {
 // The definitions, inline: every table computes its key pages and its 40 cells through them, and
 // a call that hands back its result costs as much as the arithmetic itself.
 
+// The key entries of KeyLength + entryOverhead bytes that fit in one key page of PageSize bytes;
+// or why none do. They depend on the key and the page size alone, not on the record count.
+inline Result<int16_t, ArithmeticFault> EntriesPerPage(int16_t PageSize, int16_t KeyLength,
+                                                       int16_t entryOverhead);
+// Twice the key pages that hold one entry per record, EntriesPerPage entries a page (not 0).
+constexpr int64_t KeyPagesOf(int32_t RecordCount, int16_t EntriesPerPage);
+
 namespace detail {
 
 inline constexpr int16_t kKeyPageOverhead = 12;    // bytes of a key page that entries cannot use
@@ -71,10 +79,11 @@ inline constexpr int64_t kSlotOverhead = 2;        // bytes per slot on top of t
 inline constexpr int64_t kDuplicateSlotBytes = 8;  // bytes per slot for each key with duplicates
 inline constexpr int64_t kFixedPages = 2;  // pages of every file besides data, key and allocation
 
-// One key's page count: UniqueKeyPages and DuplicateKeyPages with their entry overhead.
-inline Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t PageSize,
-                                                 int16_t KeyLength, int16_t entryOverhead) {
-  const std::optional<int16_t> room = Sub16(PageSize, kKeyPageOverhead);
+}  // namespace detail
+
+inline Result<int16_t, ArithmeticFault> EntriesPerPage(int16_t PageSize, int16_t KeyLength,
+                                                       int16_t entryOverhead) {
+  const std::optional<int16_t> room = Sub16(PageSize, detail::kKeyPageOverhead);
   const std::optional<int16_t> entry = Add16(KeyLength, entryOverhead);
   if (!room || !entry) {
     return ArithmeticFault::KeyEntryOutOfRange;
@@ -82,19 +91,36 @@ inline Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t Pa
   if (*entry == 0) {
     return ArithmeticFault::KeyEntryZero;
   }
-  const std::optional<int16_t> EntriesPerPage = Div16(*room, *entry);
-  if (!EntriesPerPage) {
+  const std::optional<int16_t> entries = Div16(*room, *entry);
+  if (!entries) {
     return ArithmeticFault::KeyEntryOutOfRange;
   }
-  if (*EntriesPerPage == 0) {
+  if (*entries == 0) {
     return ArithmeticFault::NoKeyEntryFits;
   }
-  int64_t pages = 2 * FloorDiv(RecordCount, *EntriesPerPage);
+  return *entries;
+}
+
+constexpr int64_t KeyPagesOf(int32_t RecordCount, int16_t EntriesPerPage) {
+  int64_t pages = 2 * FloorDiv(RecordCount, EntriesPerPage);
   // In 64 bits: -2,147,483,648 mod -1 overflows 32-bit division.
-  if (int64_t{RecordCount} % *EntriesPerPage != 0) {
+  if (int64_t{RecordCount} % EntriesPerPage != 0) {
     pages += 2;
   }
   return pages;
+}
+
+namespace detail {
+
+// One key's page count: UniqueKeyPages and DuplicateKeyPages with their entry overhead.
+inline Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t PageSize,
+                                                 int16_t KeyLength, int16_t entryOverhead) {
+  const Result<int16_t, ArithmeticFault> entries =
+      EntriesPerPage(PageSize, KeyLength, entryOverhead);
+  if (!entries.ok()) {
+    return entries.error();
+  }
+  return KeyPagesOf(RecordCount, entries.value());
 }
 
 }  // namespace detail
@@ -139,36 +165,43 @@ inline std::optional<ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16
     cell = SizeCell{};
     return std::nullopt;
   }
-  cell.fits = true;
-  cell.SlotSize = RecordLength + detail::kSlotOverhead + duplicateBytes + VariableExtra;
-  if (cell.SlotSize == 0) {
+  // Computed in locals and stored once, so that the values stay in registers.
+  const int64_t SlotSize = RecordLength + detail::kSlotOverhead + duplicateBytes + VariableExtra;
+  if (SlotSize == 0) {
     return ArithmeticFault::EmptyRecordSlot;
   }
   const int64_t usable = int64_t{PageSize} - detail::kDataPageOverhead;
-  cell.RecordsPerPage = usable / cell.SlotSize;
-  if (cell.RecordsPerPage == 0) {
+  const int64_t RecordsPerPage = usable / SlotSize;
+  if (RecordsPerPage == 0) {
     return ArithmeticFault::EmptyRecordSlot;
   }
-  cell.DataPages = RecordCount / cell.RecordsPerPage;
-  if (RecordCount % cell.RecordsPerPage != 0) {
-    cell.DataPages += 1;
+  int64_t DataPages = RecordCount / RecordsPerPage;
+  if (RecordCount % RecordsPerPage != 0) {
+    DataPages += 1;
   }
-  const int64_t pages = cell.DataPages + IndexPages;
-  if (pages < std::numeric_limits<int32_t>::min()) {
-    return ArithmeticFault::TooFewPages;
-  }
-  if (pages > std::numeric_limits<int32_t>::max()) {
-    return ArithmeticFault::TooManyPages;
+  const int64_t pages = DataPages + IndexPages;
+  if (pages < std::numeric_limits<int32_t>::min() || pages > std::numeric_limits<int32_t>::max())
+      [[unlikely]] {
+    // The message of this fault tells the slot and the data pages.
+    cell = SizeCell{true, SlotSize, RecordsPerPage, DataPages};
+    return pages < 0 ? ArithmeticFault::TooFewPages : ArithmeticFault::TooManyPages;
   }
   const Result<int32_t, ArithmeticFault> allocation =
       AllocationPages(static_cast<int32_t>(pages), PageSize);
   if (!allocation.ok()) {
+    cell = SizeCell{true, SlotSize, RecordsPerPage, DataPages};
     return allocation.error();
   }
-  cell.AllocationPages = allocation.value();
-  cell.TotalPages = pages + cell.AllocationPages + detail::kFixedPages + (KeyCount + 1);
-  cell.FileSize = cell.TotalPages * PageSize;
-  cell.SpareBytes = (usable - cell.RecordsPerPage * cell.SlotSize) / cell.RecordsPerPage;
+  const int64_t TotalPages = pages + allocation.value() + detail::kFixedPages + (KeyCount + 1);
+  // usable % SlotSize is what a page's slots leave over: usable - RecordsPerPage x SlotSize.
+  cell = SizeCell{true,
+                  SlotSize,
+                  RecordsPerPage,
+                  DataPages,
+                  allocation.value(),
+                  TotalPages,
+                  TotalPages * PageSize,
+                  usable % SlotSize / RecordsPerPage};
   return std::nullopt;
 }
 

@@ -42,11 +42,74 @@ class TextOut {
 
   // A field of Width characters: blanks, the marker, then the number text (a blank or "-",
   // then the digits); the field keeps the last Width characters, so a long number loses its
-  // leading characters and the field never widens. The field's last sixteen characters are
-  // composed in two words, before and text, and each character is stored once.
+  // leading characters and the field never widens. Each field is stored in a few whole words; the
+  // numbers of a table are nearly all below 10^8 and not negative, and take the short way.
   template <int Width>
-  Cursor Field(Cursor at, int64_t value, char marker = ' ') const {
+  [[gnu::always_inline]] Cursor Field(Cursor at, int64_t value, char marker = ' ') const {
     static_assert(Width > 0 && Width <= 16);
+    if constexpr (Width <= 4) {
+      if (static_cast<uint64_t>(value) < kFourDigitsEnd) {
+        const Digits number = FourDigitsText(static_cast<uint32_t>(value));
+        StoreBytes<Width>(at, number.text >> (8 * (4 - Width)));
+        PutMarker(at, Width - 6 + number.leading, marker);
+        return at + Width;
+      }
+    }
+    if (static_cast<uint64_t>(value) < kEightDigitsEnd) {
+      const Digits number = EightDigitsText(static_cast<uint64_t>(value));
+      if constexpr (Width >= 8) {
+        // The blanks ahead of the digits, then the digits over the end of them.
+        StoreBytes<8>(at, kBlankWord);
+        StoreBytes<8>(at + (Width - 8), number.text);
+      } else {
+        StoreBytes<Width>(at, number.text >> (8 * (8 - Width)));
+      }
+      PutMarker(at, Width - 10 + number.leading, marker);
+      return at + Width;
+    }
+    return SignedField<Width>(at, value, marker);
+  }
+
+ protected:
+  static constexpr uint64_t kBlankWord = 0x2020202020202020;  // eight blanks
+  static constexpr uint64_t kZeroWord = 0x3030303030303030;   // eight "0"
+  static constexpr uint64_t kEightDigitsEnd = 100000000;
+  static constexpr uint64_t kFourDigitsEnd = 10000;
+
+  // A number's text, right-aligned with blanks before it, and how many blanks those are.
+  struct Digits {
+    uint64_t text;
+    int leading;
+  };
+
+  // The number (below 10^8) as eight characters; its last digit always shows, also that of 0.
+  [[gnu::always_inline]] static Digits EightDigitsText(uint64_t number) {
+    const uint64_t digits = EightDigits(number);
+    const int leading = std::countr_zero(digits | (uint64_t{1} << 56)) / 8;
+    const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;
+    return {((digits | kZeroWord) & ~blanks) | (kBlankWord & blanks), leading};
+  }
+
+  // The same for a number below 10^4, as four characters in the low half of the word.
+  [[gnu::always_inline]] static Digits FourDigitsText(uint32_t number) {
+    const uint32_t digits = FourDigits(number);
+    const int leading = std::countr_zero(digits | (uint32_t{1} << 24)) / 8;
+    const uint32_t blanks = (uint32_t{1} << (8 * leading)) - 1;
+    const uint32_t text = ((digits | 0x30303030u) & ~blanks) | (0x20202020u & blanks);
+    return {text, leading};
+  }
+
+  // The marker stands two places before the first digit, the sign's place between them; of a
+  // field too narrow for it, nothing shows. The blank marker is already there.
+  [[gnu::always_inline]] static void PutMarker(Cursor at, int position, char marker) {
+    if (marker != ' ' && position >= 0) {
+      at[position] = marker;
+    }
+  }
+
+  // A field of a negative number or one of nine digits or more.
+  template <int Width>
+  static Cursor SignedField(Cursor at, int64_t value, char marker) {
     const uint64_t magnitude =
         value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     // The marker and the sign, as changes to the two blanks where they stand.
@@ -61,7 +124,7 @@ class TextOut {
       text = EightDigits(magnitude % kEightDigitsEnd) | kZeroWord;
       uint64_t beyond = kBlankWord;  // where a marker would stand that no field shows
       before = NumberText(magnitude / kEightDigitsEnd, markerAndSign, beyond);
-    } else [[unlikely]] {
+    } else {
       return LongField<Width>(at, magnitude, value < 0 ? '-' : ' ', marker);
     }
     if constexpr (Width <= 8) {
@@ -72,11 +135,6 @@ class TextOut {
     }
     return at + Width;
   }
-
- protected:
-  static constexpr uint64_t kBlankWord = 0x2020202020202020;  // eight blanks
-  static constexpr uint64_t kZeroWord = 0x3030303030303030;   // eight "0"
-  static constexpr uint64_t kEightDigitsEnd = 100000000;
 
   // The number (below 10^8) as eight characters: blanks, then its digits, with the marker and the
   // sign put in right before the first digit; of a number of seven or eight digits they go to
@@ -108,6 +166,13 @@ class TextOut {
     const uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007F;
     v = hundreds | ((v - hundreds * 100) << 16);
     const uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000F;
+    return tens | ((v - tens * 10) << 8);
+  }
+
+  // The four decimal digits of value (below 10^4) in the same way, in 32 bits.
+  static constexpr uint32_t FourDigits(uint32_t value) {
+    const uint32_t v = (value / 100) | ((value % 100) << 16);
+    const uint32_t tens = ((v * 103) >> 10) & 0x000F000F;
     return tens | ((v - tens * 10) << 8);
   }
 

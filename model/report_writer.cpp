@@ -1,6 +1,8 @@
 #include "model/report_writer.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "model/report_text.h"
 
@@ -29,10 +31,10 @@ constexpr typename Out::Cursor WriteLayout(const SizeTable& table, const Out& ou
     at = out.Put(at, "    ");
   }
   at = out.EndLine(at);
-  for (const TableRow& row : table.rows) {
-    at = out.template Field<kPageSizeField>(at, row.PageSize);
+  for (int row = 0; row < kPageSizes; ++row) {
+    at = out.PageSizeField(at, row);
     for (int j = 0; j < kColumns; ++j) {
-      const SizeCell& cell = row.cells[j];
+      const SizeCell& cell = table.rows[row].cells[j];
       at = out.CellFields(at, cell.FileSize, cell.SpareBytes, CellMarker(table, j, cell));
     }
     at = out.EndLine(at);
@@ -58,6 +60,7 @@ struct CharacterCount {
     return at + (N - 1);
   }
   constexpr Cursor EndLine(Cursor at) const { return at + lineEndChars; }
+  constexpr Cursor PageSizeField(Cursor at, int) const { return at + kPageSizeField; }
   constexpr Cursor CellFields(Cursor at, int64_t, int64_t, char) const {
     return at + (kCellSizeField + kSpareField);
   }
@@ -75,10 +78,30 @@ constexpr std::size_t LayoutChars(std::size_t lineEndChars) {
 static_assert(LayoutChars(2) == kTableChars);
 static_assert(LayoutChars(1) == kTableChars - kTableLines);
 
-// The classic table's writer: a cell's two fields at once.
+// The page size fields, "  512" to " 4096": the rows of every table are the same page sizes.
+constexpr std::array<std::array<char, kPageSizeField>, kPageSizes> PageSizeTexts() {
+  std::array<std::array<char, kPageSizeField>, kPageSizes> texts{};
+  for (int row = 0; row < kPageSizes; ++row) {
+    int value = PageSizeOfRow(row);
+    for (int k = kPageSizeField - 1; k >= 0; --k) {
+      texts[row][k] = value == 0 ? ' ' : static_cast<char>('0' + value % 10);
+      value /= 10;
+    }
+  }
+  return texts;
+}
+
+// The classic table's writer: the page sizes as they stand, and a cell's two fields at once.
 class TableTextOut : public TextOut {
  public:
   using TextOut::TextOut;
+
+  Cursor PageSizeField(Cursor at, int row) const {
+    static constexpr std::array<std::array<char, kPageSizeField>, kPageSizes> kTexts =
+        PageSizeTexts();
+    std::memcpy(at, kTexts[row].data(), kPageSizeField);
+    return at + kPageSizeField;
+  }
 
   // The cell size and cell spare fields of one cell. A cell that does not fit shows 0 and 0,
   // the cell that long reports are mostly made of: its characters are blanks but for the marker

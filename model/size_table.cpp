@@ -97,6 +97,23 @@ void ReportState::LoadKeys(const InputsRecord& inputs) {
     if (keys_.KeyDuplicates[i] == 1) {
       ++keys_.DuplicateKeyCount;
     }
+    const std::optional<int16_t> KeyLength =
+        keys_.KeyLength[i] ? ToInt16(*keys_.KeyLength[i]) : std::nullopt;
+    if (!KeyLength) {
+      continue;  // a table says so when it reads the key
+    }
+    const int16_t overhead =
+        keys_.KeyDuplicates[i] != 0 ? kDuplicateEntryOverhead : kUniqueEntryOverhead;
+    for (int row = 0; row < kPageSizes; ++row) {
+      const Result<int16_t, ArithmeticFault> entries =
+          EntriesPerPage(PageSizeOfRow(row), *KeyLength, overhead);
+      if (!entries.ok()) {
+        keys_.EntryFault[i] = entries.error();
+        keys_.EntryFaultPageSize[i] = PageSizeOfRow(row);
+        break;
+      }
+      keys_.EntriesPerPage[i][row] = entries.value();
+    }
   }
 }
 
@@ -123,16 +140,12 @@ Result<TableInputs> ReportState::ReadTableInputs(const InputsRecord& inputs) con
     if (!KeyLength.ok()) {
       return KeyLength.error();
     }
-    const bool duplicates = keys_.KeyDuplicates[k] != 0;
+    if (keys_.EntryFault[k]) {
+      return KeyEntryFault(*keys_.EntryFault[k], k, KeyLength.value(), keys_.KeyDuplicates[k] != 0,
+                           keys_.EntryFaultPageSize[k]);
+    }
     for (int row = 0; row < kPageSizes; ++row) {
-      const int16_t PageSize = PageSizeOfRow(row);
-      const Result<int64_t, ArithmeticFault> pages =
-          duplicates ? DuplicateKeyPages(read.RecordCount, PageSize, KeyLength.value())
-                     : UniqueKeyPages(read.RecordCount, PageSize, KeyLength.value());
-      if (!pages.ok()) {
-        return KeyEntryFault(pages.error(), k, KeyLength.value(), duplicates, PageSize);
-      }
-      read.IndexPages[row] += pages.value();
+      read.IndexPages[row] += KeyPagesOf(read.RecordCount, keys_.EntriesPerPage[k][row]);
     }
   }
   return read;

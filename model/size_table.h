@@ -31,6 +31,12 @@ struct CapturedKeys {
   std::array<int16_t, kKeyRows> KeyDuplicates{};  // 1 when the row's Duplicate text is "Yes"
   int KeyCount = 0;           // rows whose length is not 0; the first KeyCount rows are the keys
   int DuplicateKeyCount = 0;  // rows marked "Yes", whatever their length
+  // Each key's entries per key page at every page size, which do not depend on the record count;
+  // or why the key has none at some page size, and the first such page size. Nothing for a length
+  // that lies beyond 16 bits.
+  std::array<std::array<int16_t, kPageSizes>, kKeyRows> EntriesPerPage{};
+  std::array<std::optional<ArithmeticFault>, kKeyRows> EntryFault{};
+  std::array<int16_t, kKeyRows> EntryFaultPageSize{};
 };
 
 // What a table reads from the inputs record, with the key pages of every page size: they

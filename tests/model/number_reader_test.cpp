@@ -119,6 +119,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"&O", 0}, ReadCase{"-&H10", 0}, ReadCase{"+&H10", 0},
                       ReadCase{"&", 0}, ReadCase{"&X1", 0}, ReadCase{" &H10", 16}));
 
+// Texts of digits alone, the most common, read the same whichever way the reader takes: up to
+// fifteen digits they are read directly, from sixteen on like every other text, with the nearest
+// double (9007199254740993 is 2^53 + 1, which a double cannot hold).
+INSTANTIATE_TEST_SUITE_P(DigitsAlone, ReadNumberTest,
+                         ::testing::Values(ReadCase{"0", 0}, ReadCase{"7", 7},
+                                           ReadCase{"000000000000000", 0},
+                                           ReadCase{"999999999999999", 999999999999999.0},
+                                           ReadCase{"1000000000000000", 1e15},
+                                           ReadCase{"0000000000000001", 1},
+                                           ReadCase{"9007199254740993", 9007199254740992.0},
+                                           ReadCase{"12345678901234567890", 12345678901234567890.0},
+                                           ReadCase{"12a", 12}, ReadCase{"1000 ", 1000}));
+
+TEST(ReadNumberDigits, DigitsAloneReadAsWithALeadingPlus) {
+  for (const char* digits : {"1", "42", "1000", "32767", "32768", "2147483648", "99999999999999",
+                             "999999999999999", "123456789012345"}) {
+    const std::optional<double> plain = ReadNumber(digits);
+    const std::optional<double> signed_ = ReadNumber(std::string("+") + digits);
+    ASSERT_TRUE(plain && signed_) << digits;
+    EXPECT_EQ(*plain, *signed_) << digits;
+  }
+}
+
 // The floating-point range: beyond it there is no value, below it the value is 0.
 INSTANTIATE_TEST_SUITE_P(Range, ReadNumberTest,
                          ::testing::Values(ReadCase{"1e999", std::nullopt},
