@@ -49,22 +49,22 @@ class TextOut {
     static_assert(Width > 0 && Width <= 16);
     if constexpr (Width <= 4) {
       if (static_cast<uint64_t>(value) < kFourDigitsEnd) {
-        const Digits number = FourDigitsText(static_cast<uint32_t>(value));
-        StoreBytes<Width>(at, number.text >> (8 * (4 - Width)));
-        PutMarker(at, Width - 6 + number.leading, marker);
-        return at + Width;
+        return DigitField<Width, 4>(at, FourDigits(static_cast<uint32_t>(value)), marker);
       }
     }
-    if (static_cast<uint64_t>(value) < kEightDigitsEnd) {
-      const Digits number = EightDigitsText(static_cast<uint64_t>(value));
-      if constexpr (Width >= 8) {
-        // The blanks ahead of the digits, then the digits over the end of them.
-        StoreBytes<8>(at, kBlankWord);
-        StoreBytes<8>(at + (Width - 8), number.text);
+    const auto number = static_cast<uint64_t>(value);
+    if (number < kEightDigitsEnd) {
+      return DigitField<Width, 8>(at, EightDigits(number), marker);
+    }
+    if (number < kEightDigitsEnd * kEightDigitsEnd) {
+      // The last eight digits in full, and before them the leading ones as a field of their own.
+      const uint64_t last = EightDigits(number % kEightDigitsEnd) | kZeroWord;
+      if constexpr (Width > 8) {
+        StoreBytes<8>(at + (Width - 8), last);
+        DigitField<Width - 8, 8>(at, EightDigits(number / kEightDigitsEnd), marker);
       } else {
-        StoreBytes<Width>(at, number.text >> (8 * (8 - Width)));
+        StoreBytes<Width>(at, last >> (8 * (8 - Width)));
       }
-      PutMarker(at, Width - 10 + number.leading, marker);
       return at + Width;
     }
     return SignedField<Width>(at, value, marker);
@@ -76,38 +76,36 @@ class TextOut {
   static constexpr uint64_t kEightDigitsEnd = 100000000;
   static constexpr uint64_t kFourDigitsEnd = 10000;
 
-  // A number's text, right-aligned with blanks before it, and how many blanks those are.
-  struct Digits {
-    uint64_t text;
-    int leading;
-  };
-
-  // The number (below 10^8) as eight characters; its last digit always shows, also that of 0.
-  [[gnu::always_inline]] static Digits EightDigitsText(uint64_t number) {
-    const uint64_t digits = EightDigits(number);
-    const int leading = std::countr_zero(digits | (uint64_t{1} << 56)) / 8;
-    const uint64_t blanks = (uint64_t{1} << (8 * leading)) - 1;
-    return {((digits | kZeroWord) & ~blanks) | (kBlankWord & blanks), leading};
-  }
-
-  // The same for a number below 10^4, as four characters in the low half of the word.
-  [[gnu::always_inline]] static Digits FourDigitsText(uint32_t number) {
-    const uint32_t digits = FourDigits(number);
-    const int leading = std::countr_zero(digits | (uint32_t{1} << 24)) / 8;
-    const uint32_t blanks = (uint32_t{1} << (8 * leading)) - 1;
-    const uint32_t text = ((digits | 0x30303030u) & ~blanks) | (0x20202020u & blanks);
-    return {text, leading};
-  }
-
-  // The marker stands two places before the first digit, the sign's place between them; of a
-  // field too narrow for it, nothing shows. The blank marker is already there.
-  [[gnu::always_inline]] static void PutMarker(Cursor at, int position, char marker) {
-    if (marker != ' ' && position >= 0) {
-      at[position] = marker;
+  // The field of a number of Count digits or fewer (4 or 8), not negative, from the digits as
+  // FourDigits or EightDigits give them.
+  template <int Width, int Count>
+  [[gnu::always_inline]] static Cursor DigitField(Cursor at, uint64_t digits, char marker) {
+    // The lowest set bit lies in the first digit that is not 0; the last digit counts as such,
+    // so that the 0 of a number 0 shows.
+    const uint64_t first = digits | (uint64_t{1} << (8 * (Count - 1)));
+    // Every bit below that bit turns the bytes of the zeros before the first digit from "0" to a
+    // blank, 0x10 less; the digits themselves, 9 at most, have no bit from 0x10 up to take off.
+    const uint64_t text = (digits | kZeroWord) - (((first & (0 - first)) - 1) & 0x1010101010101010);
+    if constexpr (Width >= Count) {
+      if constexpr (Width > Count) {
+        StoreBytes<8>(at, kBlankWord);  // the blanks ahead, the digits over the end of them
+      }
+      StoreBytes<Count>(at + (Width - Count), text);
+    } else {
+      StoreBytes<Width>(at, text >> (8 * (Count - Width)));  // the last Width characters
     }
+    // The marker stands two places before the first digit, the sign's place between them; of a
+    // field too narrow for it, nothing shows.
+    if (marker != ' ') {
+      const int position = Width - Count - 2 + std::countr_zero(first) / 8;
+      if (position >= 0) {
+        at[position] = marker;
+      }
+    }
+    return at + Width;
   }
 
-  // A field of a negative number or one of nine digits or more.
+  // A field of a negative number or one of seventeen digits or more.
   template <int Width>
   static Cursor SignedField(Cursor at, int64_t value, char marker) {
     const uint64_t magnitude =

@@ -80,6 +80,13 @@ FaultyCell FaultyCellOf(const CapturedKeys& keys, const SizeTable& table, int16_
   return cell;
 }
 
+// The message of a cell whose arithmetic leaves the limits. Kept out of the loop of the cells,
+// which it would otherwise crowd.
+[[gnu::noinline]] Status CellFaultOf(ArithmeticFault fault, const CapturedKeys& keys,
+                                     const SizeTable& table, int16_t PageSize, int column) {
+  return CellFault(fault, FaultyCellOf(keys, table, PageSize, column));
+}
+
 }  // namespace
 
 void ReportState::LoadKeys(const InputsRecord& inputs) {
@@ -223,8 +230,8 @@ Status ReportState::ComputeTableAt(const TableInputs& read, int64_t offset,
       const std::optional<ArithmeticFault> fault =
           ComputeSizeCell(RecordCount, PageSize, table.RecordLength[j], DuplicateKeyCount,
                           VariableExtra, KeyCount, IndexPages, cell);
-      if (fault) {
-        return CellFault(*fault, FaultyCellOf(keys_, table, PageSize, j));
+      if (fault) [[unlikely]] {
+        return CellFaultOf(*fault, keys_, table, PageSize, j);
       }
       if (!cell.fits) {
         continue;

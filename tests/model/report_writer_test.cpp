@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "model/report_text.h"
 #include "model/report_writer.h"
 #include "model/size_table.h"
 #include "tests/model/test_inputs.h"
@@ -294,6 +297,56 @@ TEST(ReportFieldsTest, NumbersOfAnyLengthKeepTheirLastCharacters) {
             "Answer68547757975797 68547758075807          0   0   99999999"
             "9999  100000000"
             "0000 ");
+}
+
+// A field as the layout defines it, built the plain way: blanks, the marker, a blank or "-", the
+// digits; then the last Width characters of that.
+std::string PlainField(int width, int64_t value, char marker) {
+  const uint64_t magnitude =
+      value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  std::string text = std::string(1, marker) + (value < 0 ? "-" : " ") + std::to_string(magnitude);
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, width - text.size(), ' ');
+  }
+  return text.substr(text.size() - width);
+}
+
+template <int Width>
+std::string WrittenField(int64_t value, char marker) {
+  std::array<char, Width> field;
+  const TextOut out(LineEnd::Lf);
+  char* const end = out.Field<Width>(field.data(), value, marker);
+  EXPECT_EQ(end, field.data() + Width);
+  return std::string(field.data(), Width);
+}
+
+// Every width the reports use, for numbers of every count of digits and both signs, each just
+// below, at and above a power of ten, with and without a marker.
+TEST(ReportFieldsTest, EveryFieldIsItsNumberTextRightAligned) {
+  std::vector<int64_t> values = {std::numeric_limits<int64_t>::min(),
+                                 std::numeric_limits<int64_t>::max(), 0};
+  int64_t power = 1;
+  for (int digits = 1; digits <= 19; ++digits) {
+    for (int64_t value : {power - 1, power, power + 1, 2 * power + 3}) {
+      values.push_back(value);
+      values.push_back(-value);
+    }
+    if (digits < 19) {
+      power *= 10;
+    }
+  }
+  for (const int64_t value : values) {
+    for (const char marker : {' ', '*', '#', '!'}) {
+      EXPECT_EQ(WrittenField<4>(value, marker), PlainField(4, value, marker)) << value;
+      EXPECT_EQ(WrittenField<5>(value, marker), PlainField(5, value, marker)) << value;
+      EXPECT_EQ(WrittenField<6>(value, marker), PlainField(6, value, marker)) << value;
+      EXPECT_EQ(WrittenField<7>(value, marker), PlainField(7, value, marker)) << value;
+      EXPECT_EQ(WrittenField<10>(value, marker), PlainField(10, value, marker)) << value;
+      EXPECT_EQ(WrittenField<11>(value, marker), PlainField(11, value, marker)) << value;
+      EXPECT_EQ(WrittenField<15>(value, marker), PlainField(15, value, marker)) << value;
+      EXPECT_EQ(WrittenField<16>(value, marker), PlainField(16, value, marker)) << value;
+    }
+  }
 }
 
 // The best values of a column and of the table that the marker tests compare with.
