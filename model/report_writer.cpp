@@ -31,11 +31,20 @@ constexpr typename Out::Cursor WriteLayout(const SizeTable& table, const Out& ou
     at = out.Put(at, "    ");
   }
   at = out.EndLine(at);
+  // Most cells of a long report are cells of 0 and 0, which do not fit: the marker of such a
+  // cell is the same in every row of its column.
+  std::array<char, kColumns> zeroCellMarkers{};
+  for (int j = 0; j < kColumns; ++j) {
+    zeroCellMarkers[j] =
+        BestCellMarker(0, 0, table.MinimumSize, table.BestSize[j], table.BestSpare[j]);
+  }
   for (int row = 0; row < kPageSizes; ++row) {
     at = out.PageSizeField(at, row);
     for (int j = 0; j < kColumns; ++j) {
       const SizeCell& cell = table.rows[row].cells[j];
-      at = out.CellFields(at, cell.FileSize, cell.SpareBytes, CellMarker(table, j, cell));
+      at = cell.FileSize == 0 && cell.SpareBytes == 0
+               ? out.ZeroCellFields(at, zeroCellMarkers[j])
+               : out.CellFields(at, cell.FileSize, cell.SpareBytes, CellMarker(table, j, cell));
     }
     at = out.EndLine(at);
   }
@@ -62,6 +71,9 @@ struct CharacterCount {
   constexpr Cursor EndLine(Cursor at) const { return at + lineEndChars; }
   constexpr Cursor PageSizeField(Cursor at, int) const { return at + kPageSizeField; }
   constexpr Cursor CellFields(Cursor at, int64_t, int64_t, char) const {
+    return at + (kCellSizeField + kSpareField);
+  }
+  constexpr Cursor ZeroCellFields(Cursor at, char) const {
     return at + (kCellSizeField + kSpareField);
   }
   template <int Width>
@@ -103,19 +115,19 @@ class TableTextOut : public TextOut {
     return at + kPageSizeField;
   }
 
-  // The cell size and cell spare fields of one cell. A cell that does not fit shows 0 and 0,
-  // the cell that long reports are mostly made of: its characters are blanks but for the marker
-  // and the two "0".
+  // The cell size and cell spare fields of one cell.
   Cursor CellFields(Cursor at, int64_t FileSize, int64_t SpareBytes, char marker) const {
-    static_assert(kCellSizeField == 8 + 3 && kSpareField == 4);
-    if (FileSize == 0 && SpareBytes == 0) {
-      StoreBytes<8>(at, kBlankWord);
-      // The marker, " 0", then "   0".
-      StoreBytes<7>(at + 8, 0x0030202020302000 | static_cast<unsigned char>(marker));
-      return at + (kCellSizeField + kSpareField);
-    }
     at = Field<kCellSizeField>(at, FileSize, marker);
     return Field<kSpareField>(at, SpareBytes);
+  }
+
+  // The same for a cell of 0 and 0: blanks but for the marker and the two "0", in two words.
+  Cursor ZeroCellFields(Cursor at, char marker) const {
+    static_assert(kCellSizeField == 8 + 3 && kSpareField == 4);
+    StoreBytes<8>(at, kBlankWord);
+    // From the eighth character: a blank, the marker, " 0", then "   0".
+    StoreBytes<8>(at + 7, 0x3020202030200020 | (uint64_t{static_cast<unsigned char>(marker)} << 8));
+    return at + (kCellSizeField + kSpareField);
   }
 };
 

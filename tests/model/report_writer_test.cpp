@@ -349,6 +349,26 @@ TEST(ReportFieldsTest, EveryFieldIsItsNumberTextRightAligned) {
   }
 }
 
+// Cells of 0 and 0 take their marks by the same rule as every other cell: here the smallest file
+// is 0 bytes, so such a cell with its column's best spare bytes is marked "*"; a column whose
+// best cell is 0 bytes marks it "#".
+TEST(ReportFieldsTest, CellsOfZeroAreMarkedByTheSameRule) {
+  SizeTable table;
+  table.BestSize = {0, 0, 5, 5, kNoBestSize};
+  table.BestSpare = {0, 1, 0, 1, 0};
+  table.MinimumSize = 0;
+  std::array<char, kTableChars> text;
+  const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
+  const std::vector<std::string> lines = CrLfLines(std::string(text.data(), written));
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[2],
+            "  512        * 0   0          0   0        * 0   0          0   0        * 0   0");
+  table.MinimumSize = 7;
+  const std::size_t rewritten = WriteTableText(table, LineEnd::CrLf, text);
+  EXPECT_EQ(CrLfLines(std::string(text.data(), rewritten))[9],
+            " 4096        # 0   0          0   0          0   0          0   0          0   0");
+}
+
 // The best values of a column and of the table that the marker tests compare with.
 SizeTable Best(int64_t MinimumSize, int64_t BestSize, int32_t BestSpare) {
   SizeTable table;
