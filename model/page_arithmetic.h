@@ -135,21 +135,55 @@ inline Result<int64_t, ArithmeticFault> DuplicateKeyPages(int32_t RecordCount, i
   return detail::KeyPages(RecordCount, PageSize, KeyLength, kDuplicateEntryOverhead);
 }
 
-inline Result<int32_t, ArithmeticFault> AllocationPages(int32_t TotalPages, int16_t PageSize) {
+namespace detail {
+
+// The divisor of the allocation pages, 2 x (PageSize - 8) in 16 bits; 0 when it leaves them.
+constexpr int16_t AllocationDivisor(int16_t PageSize) {
   const std::optional<int16_t> usable = Sub16(PageSize, 8);
   const std::optional<int16_t> divisor = usable ? Mul16(2, *usable) : std::nullopt;
-  if (!divisor || *divisor == 0) {
+  return divisor.value_or(0);
+}
+
+// The allocation pages of quadruple, 4 x the file's pages, by a divisor that is not 0.
+constexpr int32_t AllocationUnits(int32_t quadruple, int16_t divisor) {
+  int32_t units = quadruple / divisor;
+  if (quadruple % divisor != 0) {
+    units += 1;
+  }
+  return units >= 2 ? units : 2;
+}
+
+// 4 x pages is 32-bit arithmetic: these are the page counts whose quadruple stays in 32 bits.
+inline constexpr int64_t kLeastQuadrupled = std::numeric_limits<int32_t>::min() / 4;
+inline constexpr int64_t kMostQuadrupled = std::numeric_limits<int32_t>::max() / 4;
+
+// Why a cell of pages pages cannot count its allocation pages at PageSize, for pages outside
+// the quadrupled range or a page size without a divisor: in the order the cell meets the limits.
+[[gnu::cold]] inline ArithmeticFault PageCountFault(int64_t pages, int16_t PageSize) {
+  if (pages < std::numeric_limits<int32_t>::min()) {
+    return ArithmeticFault::TooFewPages;
+  }
+  if (pages > std::numeric_limits<int32_t>::max()) {
+    return ArithmeticFault::TooManyPages;
+  }
+  if (AllocationDivisor(PageSize) == 0) {
+    return ArithmeticFault::AllocationDivisor;
+  }
+  return pages < 0 ? ArithmeticFault::TooFewPages : ArithmeticFault::TooManyPages;
+}
+
+}  // namespace detail
+
+inline Result<int32_t, ArithmeticFault> AllocationPages(int32_t TotalPages, int16_t PageSize) {
+  const int16_t divisor = detail::AllocationDivisor(PageSize);
+  if (divisor == 0) {
     return ArithmeticFault::AllocationDivisor;
   }
   const std::optional<int32_t> quadruple = Mul32(4, TotalPages);
   if (!quadruple) {
     return TotalPages < 0 ? ArithmeticFault::TooFewPages : ArithmeticFault::TooManyPages;
   }
-  int32_t units = *quadruple / *divisor;
-  if (*quadruple % *divisor != 0) {
-    units += 1;
-  }
-  return units >= 2 ? units : 2;
+  return detail::AllocationUnits(*quadruple, divisor);
 }
 
 inline std::optional<ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t PageSize,
@@ -167,41 +201,35 @@ inline std::optional<ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16
   }
   // Computed in locals and stored once, so that the values stay in registers.
   const int64_t SlotSize = RecordLength + detail::kSlotOverhead + duplicateBytes + VariableExtra;
-  if (SlotSize == 0) {
+  // A slot that fits is at most a page, so it divides in 32 bits, which costs less than in 64;
+  // one far below 0 is larger than any page, and no record fits in a page.
+  if (SlotSize == 0 || SlotSize < std::numeric_limits<int32_t>::min()) {
     return ArithmeticFault::EmptyRecordSlot;
   }
-  const int64_t usable = int64_t{PageSize} - detail::kDataPageOverhead;
-  const int64_t RecordsPerPage = usable / SlotSize;
+  const auto slot = static_cast<int32_t>(SlotSize);
+  const int32_t usable = int32_t{PageSize} - detail::kDataPageOverhead;
+  const int32_t RecordsPerPage = usable / slot;
   if (RecordsPerPage == 0) {
     return ArithmeticFault::EmptyRecordSlot;
   }
-  int64_t DataPages = RecordCount / RecordsPerPage;
-  if (RecordCount % RecordsPerPage != 0) {
+  // In 64 bits: -2,147,483,648 / -1 leaves 32.
+  int64_t DataPages = int64_t{RecordCount} / RecordsPerPage;
+  if (int64_t{RecordCount} % RecordsPerPage != 0) {
     DataPages += 1;
   }
   const int64_t pages = DataPages + IndexPages;
-  if (pages < std::numeric_limits<int32_t>::min() || pages > std::numeric_limits<int32_t>::max())
+  const int16_t divisor = detail::AllocationDivisor(PageSize);
+  if (pages < detail::kLeastQuadrupled || pages > detail::kMostQuadrupled || divisor == 0)
       [[unlikely]] {
     // The message of this fault tells the slot and the data pages.
     cell = SizeCell{true, SlotSize, RecordsPerPage, DataPages};
-    return pages < 0 ? ArithmeticFault::TooFewPages : ArithmeticFault::TooManyPages;
+    return detail::PageCountFault(pages, PageSize);
   }
-  const Result<int32_t, ArithmeticFault> allocation =
-      AllocationPages(static_cast<int32_t>(pages), PageSize);
-  if (!allocation.ok()) {
-    cell = SizeCell{true, SlotSize, RecordsPerPage, DataPages};
-    return allocation.error();
-  }
-  const int64_t TotalPages = pages + allocation.value() + detail::kFixedPages + (KeyCount + 1);
-  // usable % SlotSize is what a page's slots leave over: usable - RecordsPerPage x SlotSize.
-  cell = SizeCell{true,
-                  SlotSize,
-                  RecordsPerPage,
-                  DataPages,
-                  allocation.value(),
-                  TotalPages,
-                  TotalPages * PageSize,
-                  usable % SlotSize / RecordsPerPage};
+  const int32_t allocation = detail::AllocationUnits(static_cast<int32_t>(4 * pages), divisor);
+  const int64_t TotalPages = pages + allocation + detail::kFixedPages + (KeyCount + 1);
+  // usable % slot is what a page's slots leave over: usable - RecordsPerPage x SlotSize.
+  cell = SizeCell{true,       SlotSize,   RecordsPerPage,        DataPages,
+                  allocation, TotalPages, TotalPages * PageSize, usable % slot / RecordsPerPage};
   return std::nullopt;
 }
 

@@ -159,7 +159,7 @@ class TextOut {
   // The eight decimal digits of value (below 10^8), each as its number 0 to 9, the most
   // significant in the lowest byte: all digits at once, four in each half of the word, then two
   // in each quarter, then one in each byte.
-  static constexpr uint64_t EightDigits(uint64_t value) {
+  [[gnu::always_inline]] static constexpr uint64_t EightDigits(uint64_t value) {
     uint64_t v = (value / 10000) | ((value % 10000) << 32);
     const uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007F;
     v = hundreds | ((v - hundreds * 100) << 16);
@@ -168,7 +168,7 @@ class TextOut {
   }
 
   // The four decimal digits of value (below 10^4) in the same way, in 32 bits.
-  static constexpr uint32_t FourDigits(uint32_t value) {
+  [[gnu::always_inline]] static constexpr uint32_t FourDigits(uint32_t value) {
     const uint32_t v = (value / 100) | ((value % 100) << 16);
     const uint32_t tens = ((v * 103) >> 10) & 0x000F000F;
     return tens | ((v - tens * 10) << 8);
