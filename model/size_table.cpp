@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "model/format_report_writer.h"
@@ -43,9 +44,11 @@ Status AppendTable(const ReportState& state, const InputsRecord& inputs, Compute
   if (!computed.ok()) {
     return computed;
   }
-  std::array<char, kTableChars> text;  // not cleared: the writer fills what it returns
-  const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
-  answer.append(text.data(), written);
+  // Written in place at the end of answer.
+  const std::size_t start = answer.size();
+  answer.resize(start + kTableChars);
+  WriteTableText(table, LineEnd::CrLf,
+                 std::span<char, kTableChars>(answer.data() + start, kTableChars));
   return {};
 }
 
@@ -87,6 +90,18 @@ FaultyCell FaultyCellOf(const CapturedKeys& keys, const SizeTable& table, int16_
   return CellFault(fault, FaultyCellOf(keys, table, PageSize, column));
 }
 
+// Why a key row has no entries per page: its length does not read as a 16-bit number, or its
+// entry has no room in a key page.
+ModelError KeyRowFault(const CapturedKeys& keys, int k) {
+  const Result<int16_t> KeyLength = FieldValue(keys.KeyLength[k], ToInt16, Input::KeyLength, k);
+  if (!KeyLength.ok()) {
+    return KeyLength.error();
+  }
+  // The length reads, so the fault is that of the entry.
+  return KeyEntryFault(*keys.EntryFault[k], k, KeyLength.value(), keys.KeyDuplicates[k] != 0,
+                       keys.EntryFaultPageSize[k]);
+}
+
 }  // namespace
 
 void ReportState::LoadKeys(const InputsRecord& inputs) {
@@ -121,6 +136,7 @@ void ReportState::LoadKeys(const InputsRecord& inputs) {
       }
       keys_.EntriesPerPage[i][row] = entries.value();
     }
+    keys_.EntriesKnown[i] = !keys_.EntryFault[i];
   }
 }
 
@@ -143,13 +159,8 @@ Result<TableInputs> ReportState::ReadTableInputs(const InputsRecord& inputs) con
   // the first page size already (an entry that fits in a page of 512 bytes fits in every larger
   // one), so this finds the same failure first as adding up page size by page size.
   for (int k = 0; k < keys_.KeyCount; ++k) {
-    const Result<int16_t> KeyLength = FieldValue(keys_.KeyLength[k], ToInt16, Input::KeyLength, k);
-    if (!KeyLength.ok()) {
-      return KeyLength.error();
-    }
-    if (keys_.EntryFault[k]) {
-      return KeyEntryFault(*keys_.EntryFault[k], k, KeyLength.value(), keys_.KeyDuplicates[k] != 0,
-                           keys_.EntryFaultPageSize[k]);
+    if (!keys_.EntriesKnown[k]) [[unlikely]] {
+      return KeyRowFault(keys_, k);
     }
     for (int row = 0; row < kPageSizes; ++row) {
       read.IndexPages[row] += KeyPagesOf(read.RecordCount, keys_.EntriesPerPage[k][row]);

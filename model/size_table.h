@@ -37,6 +37,7 @@ struct CapturedKeys {
   std::array<std::array<int16_t, kPageSizes>, kKeyRows> EntriesPerPage{};
   std::array<std::optional<ArithmeticFault>, kKeyRows> EntryFault{};
   std::array<int16_t, kKeyRows> EntryFaultPageSize{};
+  std::array<bool, kKeyRows> EntriesKnown{};  // the length reads and every page size has entries
 };
 
 // What a table reads from the inputs record, with the key pages of every page size: they
