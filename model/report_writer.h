@@ -26,13 +26,13 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd,
 // column, else a blank.
 constexpr char BestCellMarker(int64_t FileSize, int64_t SpareBytes, int64_t MinimumSize,
                               int64_t BestSize, int64_t BestSpare) {
-  if (FileSize == MinimumSize && SpareBytes == BestSpare) {
+  if (SpareBytes != BestSpare) {
+    return ' ';  // most cells: neither mark
+  }
+  if (FileSize == MinimumSize) {
     return '*';
   }
-  if (FileSize == BestSize && SpareBytes == BestSpare) {
-    return '#';
-  }
-  return ' ';
+  return FileSize == BestSize ? '#' : ' ';
 }
 
 constexpr char CellMarker(const SizeTable& table, int column, const SizeCell& cell) {
