@@ -57,11 +57,17 @@ class TextOut {
       return DigitField<Width, 8>(at, EightDigits(number), marker);
     }
     if (number < kEightDigitsEnd * kEightDigitsEnd) {
-      // The last eight digits in full, and before them the leading ones as a field of their own.
       const uint64_t last = EightDigits(number % kEightDigitsEnd) | kZeroWord;
       if constexpr (Width > 8) {
+        // The leading digits as a field of their own, four of them for a number of up to twelve
+        // digits (a file below a terabyte), then the last eight over the end of that field.
+        const uint64_t leading = number / kEightDigitsEnd;
+        if (leading < kFourDigitsEnd) {
+          DigitField<Width - 8, 4>(at, FourDigits(static_cast<uint32_t>(leading)), marker);
+        } else {
+          DigitField<Width - 8, 8>(at, EightDigits(leading), marker);
+        }
         StoreBytes<8>(at + (Width - 8), last);
-        DigitField<Width - 8, 8>(at, EightDigits(number / kEightDigitsEnd), marker);
       } else {
         StoreBytes<Width>(at, last >> (8 * (8 - Width)));
       }
