@@ -60,12 +60,12 @@ Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, i
 }
 
 std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, int64_t PageSize,
-                                              const FormatIndex& index, int64_t RecordLength,
-                                              FormatCell& cell) {
+                                              const FormatIndex& index, int64_t RecordOverhead,
+                                              int64_t RecordLength, FormatCell& cell) {
   cell = FormatCell{};
   const FormatFacts& facts = FactsOf(inputs.format);
   const int64_t usable = PageSize - facts.dataPageHeader;
-  const int64_t overhead = PhysicalRecordOverhead(inputs);
+  const int64_t overhead = RecordOverhead;
   // SlotSize <= usable, written so that no record length can overflow it.
   if (!index.fits || RecordLength < 1 || RecordLength > usable - overhead) {
     return std::nullopt;
@@ -105,8 +105,8 @@ Result<FormatCell, ArithmeticFault> EstimateFormatCell(const FormatInputs& input
     return index.error();
   }
   FormatCell cell;
-  const std::optional<ArithmeticFault> fault =
-      FillFormatCell(inputs, PageSize, index.value(), RecordLength, cell);
+  const std::optional<ArithmeticFault> fault = FillFormatCell(
+      inputs, PageSize, index.value(), PhysicalRecordOverhead(inputs), RecordLength, cell);
   if (fault) {
     return *fault;
   }

@@ -67,11 +67,12 @@ int64_t PhysicalRecordOverhead(const FormatInputs& inputs);
 // The index at one page size of the format. Fails only when the page count leaves 64 bits.
 Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, int64_t PageSize);
 
-// One cell, with the index of its page size; written into cell, which is reset first. Fails only
-// when a count leaves 64 bits (ArithmeticFault::TooManyPages).
+// One cell, with the index of its page size and the inputs' PhysicalRecordOverhead, which every
+// cell of a table shares; written into cell, which is reset first. Fails only when a count leaves
+// 64 bits (ArithmeticFault::TooManyPages).
 std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, int64_t PageSize,
-                                              const FormatIndex& index, int64_t RecordLength,
-                                              FormatCell& cell);
+                                              const FormatIndex& index, int64_t RecordOverhead,
+                                              int64_t RecordLength, FormatCell& cell);
 
 // The same, as a value, with the index computed for it.
 Result<FormatCell, ArithmeticFault> EstimateFormatCell(const FormatInputs& inputs, int64_t PageSize,

@@ -1,5 +1,6 @@
 #include "model/format_table.h"
 
+#include "model/format_estimate.h"
 #include "model/integer_rules.h"
 #include "model/limit_messages.h"
 #include "model/report_writer.h"
@@ -23,6 +24,7 @@ Status ComputeFormatTable(const FormatTableInputs& read, int64_t LengthOffset, i
     table.BestSpare[j] = 0;
   }
   const FormatFacts& facts = FactsOf(read.inputs.format);
+  const int64_t RecordOverhead = PhysicalRecordOverhead(read.inputs);
   table.rowCount = static_cast<int>(facts.pageSizes.size());
   for (int r = 0; r < table.rowCount; ++r) {
     FormatRow& row = table.rows[r];
@@ -34,7 +36,8 @@ Status ComputeFormatTable(const FormatTableInputs& read, int64_t LengthOffset, i
     row.index = index.value();
     for (int j = 0; j < kColumns; ++j) {
       FormatCell& cell = row.cells[j];
-      if (FillFormatCell(read.inputs, row.PageSize, row.index, table.RecordLength[j], cell)) {
+      if (FillFormatCell(read.inputs, row.PageSize, row.index, RecordOverhead,
+                         table.RecordLength[j], cell)) {
         return FormatFileTooLarge(read.inputs.RecordCount, table.RecordLength[j], row.PageSize);
       }
       if (!cell.withinLimit) {
