@@ -270,5 +270,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{{2147483647, 4096, 4088, 0, 0, 0, 0},
                                ArithmeticFault::TooManyPages}));
 
+// A page size without an allocation divisor (8 bytes) meets its faults in the order of the
+// arithmetic: a page count beyond 32 bits first, then the divisor, whatever the quadruple; and
+// the quadruple of the page count leaves 32 bits just beyond 536,870,911 pages on either side.
+INSTANTIATE_TEST_SUITE_P(
+    FaultOrder, ComputeSizeCellTest,
+    ::testing::Values(CellCase{{1000, 8, -1, 0, 0, 0, 0}, ArithmeticFault::AllocationDivisor},
+                      CellCase{{2147483647, 8, -1, 0, 0, 0, 0}, ArithmeticFault::AllocationDivisor},
+                      CellCase{{1000, 8, -1, 0, 0, 0, 3000000000}, ArithmeticFault::TooManyPages},
+                      CellCase{{1000, 8, -1, 0, 0, 0, -3000000000}, ArithmeticFault::TooFewPages},
+                      CellCase{{1000, 512, 100, 0, 0, 0, 536870700}, ArithmeticFault::TooManyPages},
+                      CellCase{{1000, 512, 100, 0, 0, 0, -536871200}, ArithmeticFault::TooFewPages},
+                      CellCase{{-2147483648, 512, -300, 0, 0, 0, 0},
+                               ArithmeticFault::TooManyPages}));
+
 }  // namespace
 }  // namespace vandrel
