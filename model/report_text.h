@@ -47,7 +47,7 @@ class TextOut {
   template <int Width>
   [[gnu::always_inline]] Cursor Field(Cursor at, int64_t value, char marker = ' ') const {
     static_assert(Width > 0 && Width <= 16);
-    if constexpr (Width <= 4) {
+    if constexpr (Width <= 8) {
       if (static_cast<uint64_t>(value) < kFourDigitsEnd) {
         return DigitField<Width, 4>(at, FourDigits(static_cast<uint32_t>(value)), marker);
       }
@@ -93,8 +93,11 @@ class TextOut {
     // blank, 0x10 less; the digits themselves, 9 at most, have no bit from 0x10 up to take off.
     const uint64_t text = (digits | kZeroWord) - (((first & (0 - first)) - 1) & 0x1010101010101010);
     if constexpr (Width >= Count) {
-      if constexpr (Width > Count) {
-        StoreBytes<8>(at, kBlankWord);  // the blanks ahead, the digits over the end of them
+      // The blanks ahead, then the digits over the end of them; the blanks stay in the field.
+      if constexpr (Width >= 8 && Width > Count) {
+        StoreBytes<8>(at, kBlankWord);
+      } else if constexpr (Width > Count) {
+        StoreBytes<Width - Count>(at, kBlankWord);
       }
       StoreBytes<Count>(at + (Width - Count), text);
     } else {
