@@ -1,6 +1,5 @@
 #include "model/format_report_writer.h"
 
-#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -22,11 +21,12 @@ std::size_t FormatTableChars(int rowCount) {
 
 void WriteFormatTable(const FormatTable& table, LineEnd lineEnd, std::string& answer) {
   static_assert(kFormatCellSizeField <= 16 && kFormatSpareField <= 16);
-  std::array<char, 2 + (kFormatLine.size() + kFormatNameChars + 2) +
-                       (2 + kMostFormatRows) * (kFormatLineChars + 2) + 2>
-      text;  // not cleared: only what is written is appended
+  // Written in place at the end of answer, in room for CR LF line ends; what LF leaves over goes.
+  const std::size_t start = answer.size();
+  answer.resize(start + FormatTableChars(table.rowCount));
+  char* const text = answer.data() + start;
   const TextOut out(lineEnd);
-  char* at = out.EndLine(text.data());
+  char* at = out.EndLine(text);
   at = out.Put(at, kFormatLine);
   at = out.Put(at, FileFormatName(table.inputs.format));
   at = out.EndLine(at);
@@ -61,7 +61,7 @@ void WriteFormatTable(const FormatTable& table, LineEnd lineEnd, std::string& an
     at = out.Field<kFormatSpareField>(at, proposed - table.RecordSize);
   }
   at = out.EndLine(at);
-  answer.append(text.data(), static_cast<std::size_t>(at - text.data()));
+  answer.resize(start + static_cast<std::size_t>(at - text));
 }
 
 }  // namespace vandrel
