@@ -166,10 +166,8 @@ inline constexpr int64_t kMostQuadrupled = std::numeric_limits<int32_t>::max() /
   if (pages > std::numeric_limits<int32_t>::max()) {
     return ArithmeticFault::TooManyPages;
   }
-  if (AllocationDivisor(PageSize) == 0) {
-    return ArithmeticFault::AllocationDivisor;
-  }
-  return pages < 0 ? ArithmeticFault::TooFewPages : ArithmeticFault::TooManyPages;
+  // Within 32 bits the allocation pages fail: for want of a divisor, or as 4 x pages leaves them.
+  return AllocationPages(static_cast<int32_t>(pages), PageSize).error();
 }
 
 }  // namespace detail
