@@ -69,7 +69,7 @@ struct SizeCell {
 inline Result<int16_t, ArithmeticFault> EntriesPerPage(int16_t PageSize, int16_t KeyLength,
                                                        int16_t entryOverhead);
 // Twice the key pages that hold one entry per record, EntriesPerPage entries a page (not 0).
-constexpr int64_t KeyPagesOf(int32_t RecordCount, int16_t EntriesPerPage);
+constexpr int64_t KeyPagesFor(int32_t RecordCount, int16_t EntriesPerPage);
 
 namespace detail {
 
@@ -101,7 +101,7 @@ inline Result<int16_t, ArithmeticFault> EntriesPerPage(int16_t PageSize, int16_t
   return *entries;
 }
 
-constexpr int64_t KeyPagesOf(int32_t RecordCount, int16_t EntriesPerPage) {
+constexpr int64_t KeyPagesFor(int32_t RecordCount, int16_t EntriesPerPage) {
   int64_t pages = 2 * FloorDiv(RecordCount, EntriesPerPage);
   // In 64 bits: -2,147,483,648 mod -1 overflows 32-bit division.
   if (int64_t{RecordCount} % EntriesPerPage != 0) {
@@ -120,7 +120,7 @@ inline Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t Pa
   if (!entries.ok()) {
     return entries.error();
   }
-  return KeyPagesOf(RecordCount, entries.value());
+  return KeyPagesFor(RecordCount, entries.value());
 }
 
 }  // namespace detail

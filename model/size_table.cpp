@@ -163,7 +163,7 @@ Result<TableInputs> ReportState::ReadTableInputs(const InputsRecord& inputs) con
       return KeyRowFault(keys_, k);
     }
     for (int row = 0; row < kPageSizes; ++row) {
-      read.IndexPages[row] += KeyPagesOf(read.RecordCount, keys_.EntriesPerPage[k][row]);
+      read.IndexPages[row] += KeyPagesFor(read.RecordCount, keys_.EntriesPerPage[k][row]);
     }
   }
   return read;
