@@ -47,8 +47,9 @@ Status AppendTable(const ReportState& state, const InputsRecord& inputs, Compute
   // Written in place at the end of answer.
   const std::size_t start = answer.size();
   answer.resize(start + kTableChars);
-  WriteTableText(table, LineEnd::CrLf,
-                 std::span<char, kTableChars>(answer.data() + start, kTableChars));
+  const std::size_t written = WriteTableText(
+      table, LineEnd::CrLf, std::span<char, kTableChars>(answer.data() + start, kTableChars));
+  answer.resize(start + written);
   return {};
 }
 
