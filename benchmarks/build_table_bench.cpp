@@ -1,15 +1,13 @@
 // The cost of one table: BuildTable with its computing pass, its writing pass and the 825
-// characters of text; the steps of a report whose inputs stay the same (the table computed from
-// inputs read once, then its text); and ShowNext. Goals: BuildTable under 1 us with one key and
-// under 1.5 us with ten; a table of the same inputs in a file format at most half as much again
-// as the classic table.
+// characters of text; the computing pass alone and the writing pass alone; and a table of Next.
+// Goals: BuildTable of one key at most 2 us; a table of the same inputs in a file format at most
+// half as much again as the classic table.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
-#include "model/format_report_writer.h"
 #include "model/size_model.h"
 
 namespace {
@@ -47,13 +45,23 @@ vandrel::InputsRecord InFormat(vandrel::InputsRecord inputs, vandrel::FileFormat
   return inputs;
 }
 
+// Takes the tables and writes nothing: what is left is the computing pass.
+class NoText : public vandrel::TableSink {
+ public:
+  void Take(const vandrel::SizeTable& table) override { benchmark::DoNotOptimize(&table); }
+};
+
+// The first table of a fresh report, as a Calculate builds it: the state just loaded is copied
+// for every table, so that each is the first.
 void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  const vandrel::ReportState reportState = Loaded(inputs);
+  const vandrel::ReportState loaded = Loaded(inputs);
   std::string answer;
-  answer.reserve(vandrel::FormatTableChars(vandrel::kMostFormatRows));
+  answer.reserve(vandrel::TableTextChars(vandrel::RulesOf(inputs.fileFormat)));
+  vandrel::TextSink sink(answer, vandrel::LineEnd::CrLf);
   for (auto _ : state) {
     answer.clear();
-    const vandrel::Status built = reportState.BuildTable(inputs, answer);
+    vandrel::ReportState reportState = loaded;
+    const vandrel::Status built = reportState.BuildTable(inputs, sink);
     benchmark::DoNotOptimize(built);
     benchmark::DoNotOptimize(answer.data());
   }
@@ -63,40 +71,36 @@ void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// The inputs read once, as a report of vandrel-report reads them.
-vandrel::TableInputs ReadOnce(const vandrel::ReportState& reportState,
-                              const vandrel::InputsRecord& inputs, benchmark::State& state) {
-  const vandrel::Result<vandrel::TableInputs> read = reportState.ReadTableInputs(inputs);
-  if (!read.ok()) {
-    state.SkipWithError("the inputs do not read");
-    return {};
-  }
-  return read.value();
-}
-
+// The same without its text: reading the inputs and the computing pass.
 void ComputeTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  const vandrel::ReportState reportState = Loaded(inputs);
-  const vandrel::TableInputs read = ReadOnce(reportState, inputs, state);
-  vandrel::SizeTable table;
+  const vandrel::ReportState loaded = Loaded(inputs);
+  NoText sink;
   for (auto _ : state) {
-    const vandrel::Status computed = reportState.ComputeTable(read, table);
+    vandrel::ReportState reportState = loaded;
+    const vandrel::Status computed = reportState.BuildTable(inputs, sink);
     benchmark::DoNotOptimize(computed);
-    benchmark::DoNotOptimize(table);
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-void WriteTableText(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  const vandrel::ReportState reportState = Loaded(inputs);
-  const vandrel::TableInputs read = ReadOnce(reportState, inputs, state);
+// Keeps the latest table.
+class LatestTable : public vandrel::TableSink {
+ public:
+  void Take(const vandrel::SizeTable& built) override { table = built; }
   vandrel::SizeTable table;
-  if (!reportState.ComputeTable(read, table).ok()) {
+};
+
+// The writing pass alone, of a table computed once.
+void WriteTableText(benchmark::State& state, const vandrel::InputsRecord& inputs) {
+  vandrel::ReportState reportState = Loaded(inputs);
+  LatestTable latest;
+  if (!reportState.BuildTable(inputs, latest).ok()) {
     state.SkipWithError("the table does not compute");
   }
   std::array<char, vandrel::kTableChars> text;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(table);
-    const std::size_t written = vandrel::WriteTableText(table, vandrel::LineEnd::Lf, text);
+    benchmark::DoNotOptimize(latest.table);
+    const std::size_t written = vandrel::WriteTableText(latest.table, vandrel::LineEnd::Lf, text);
     benchmark::DoNotOptimize(written);
     benchmark::DoNotOptimize(text.data());
   }
@@ -111,9 +115,10 @@ void ShowNext(benchmark::State& state) {
   vandrel::ReportState reportState = Loaded(inputs);
   std::string answer;
   answer.reserve(vandrel::kTableChars);
+  vandrel::TextSink sink(answer, vandrel::LineEnd::CrLf);
   for (auto _ : state) {
     answer.clear();
-    const vandrel::Status built = reportState.ShowNext(inputs, answer);
+    const vandrel::Status built = reportState.BuildTable(inputs, sink);
     benchmark::DoNotOptimize(built);
     benchmark::DoNotOptimize(answer.data());
   }

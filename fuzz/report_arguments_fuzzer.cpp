@@ -6,7 +6,7 @@
 // same, writing the report to memory. A count of Next is folded below kMostNexts so that one
 // input cannot run for hours; counts above kFewNexts still reach reports longer than the
 // writer's buffer. A text report must equal the size model's own tables, built one after
-// another by BuildTable and ShowNext.
+// another by BuildTable.
 
 #include <algorithm>
 #include <cstdint>
@@ -84,13 +84,11 @@ Streams RunReport(const vandrel::report::ReportOptions& options) {
 std::pair<std::string, bool> ModelReport(const vandrel::report::ReportOptions& options) {
   vandrel::ReportState state;
   std::string text;
+  vandrel::TextSink sink(text, options.crlf ? vandrel::LineEnd::CrLf : vandrel::LineEnd::Lf);
   state.LoadKeys(options.inputs);
-  bool failed = !state.BuildTable(options.inputs, text).ok();
-  for (int64_t i = 0; i < options.next && !failed; ++i) {
-    failed = !state.ShowNext(options.inputs, text).ok();
-  }
-  if (!options.crlf) {
-    std::erase(text, '\r');
+  bool failed = false;
+  for (int64_t i = 0; i <= options.next && !failed; ++i) {
+    failed = !state.BuildTable(options.inputs, sink).ok();
   }
   return {text, failed};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/classic_cells.h"
 #include "model/report_writer.h"
 
 namespace vandrel::fuzz {
@@ -226,16 +227,19 @@ std::optional<std::string> CheckTableText(std::string_view text, const SizeTable
   const std::array<TableRow, kPageSizes>& rows = table.rows;
   const BestCells best = FindBestCells(rows);
   for (int j = 0; j < kColumns; ++j) {
-    if (best.size[j] != table.BestSize[j] || best.spare[j] != table.BestSpare[j]) {
+    // The table holds no best size where none is below 999,999,999.
+    const int64_t BestSize = table.BestSize[j].value_or(kNoBestSize);
+    if (best.size[j] != BestSize || best.spare[j] != table.BestSpare[j]) {
       return "column " + std::to_string(j + 1) + ": the best cell is " +
              std::to_string(best.size[j]) + "/" + std::to_string(best.spare[j]) +
-             ", the table holds " + std::to_string(table.BestSize[j]) + "/" +
+             ", the table holds " + std::to_string(BestSize) + "/" +
              std::to_string(table.BestSpare[j]);
     }
   }
-  if (best.minimum != table.MinimumSize) {
+  const int64_t MinimumSize = table.MinimumSize.value_or(kNoBestSize);
+  if (best.minimum != MinimumSize) {
     return "the smallest file is " + std::to_string(best.minimum) + ", the table holds " +
-           std::to_string(table.MinimumSize);
+           std::to_string(MinimumSize);
   }
   if (auto wrong = CheckHeader(lines[1], table)) {
     return wrong;

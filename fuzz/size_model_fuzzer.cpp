@@ -38,18 +38,25 @@ bool NoNegativeInput(const ReportState& state, const InputsRecord& inputs) {
   return true;
 }
 
-// The computing pass of the state's latest table.
-Status Computed(const ReportState& state, const InputsRecord& inputs, vandrel::SizeTable& table) {
-  const vandrel::Result<vandrel::TableInputs> read = state.ReadTableInputs(inputs);
-  return read.ok() ? state.ComputeTable(read.value(), table) : read.error();
-}
+// Keeps the text of every table, with CR LF line ends, and the values of the latest.
+class Captured : public vandrel::TableSink {
+ public:
+  explicit Captured(std::string& text) : text_(text, vandrel::LineEnd::CrLf) {}
+  void Take(const vandrel::SizeTable& table) override {
+    latest = table;
+    text_.Take(table);
+  }
 
-// Checks the outcome of one BuildTable or ShowNext that found the text as before. After a
-// BuildTable that failed, computing the same table must fail too; a ShowNext that failed has
-// put the lengths back, so its table cannot be computed again from the outside.
-void CheckOutcome(const Status& status, const ReportState& state, const InputsRecord& inputs,
-                  const std::string& before, const std::string& answer, bool fromBuildTable) {
-  vandrel::SizeTable table;
+  vandrel::SizeTable latest;
+
+ private:
+  vandrel::TextSink text_;
+};
+
+// Checks the outcome of one BuildTable against the text as it was before. A table that failed
+// has left the report as it was, so building it again fails alike.
+void CheckOutcome(const Status& status, ReportState& state, const InputsRecord& inputs,
+                  const std::string& before, std::string& answer, Captured& sink) {
   if (!status.ok()) {
     FUZZ_CHECK(answer == before, "a failed table changed the text (%zu to %zu characters)",
                before.size(), answer.size());
@@ -59,16 +66,16 @@ void CheckOutcome(const Status& status, const ReportState& state, const InputsRe
                    (error.keyRow >= 0 && error.keyRow < state.keys().KeyCount),
                "a key length failure blames row %d of %d keys", error.keyRow,
                state.keys().KeyCount);
-    FUZZ_CHECK(!fromBuildTable || !Computed(state, inputs, table).ok(),
-               "a table that computes failed: %s", error.message.c_str());
+    const Status again = state.BuildTable(inputs, sink);
+    FUZZ_CHECK(!again.ok() && again.error().message == error.message,
+               "a failed table built the second time: %s", error.message.c_str());
     return;
   }
   FUZZ_CHECK(answer.size() == before.size() + vandrel::kTableChars, "a table added %zu characters",
              answer.size() - before.size());
   FUZZ_CHECK(answer.compare(0, before.size(), before) == 0, "a table changed the text before it");
-  FUZZ_CHECK(Computed(state, inputs, table).ok(), "a written table does not compute again");
   const std::optional<std::string> wrong = vandrel::fuzz::CheckTableText(
-      std::string_view(answer).substr(before.size()), table, NoNegativeInput(state, inputs));
+      std::string_view(answer).substr(before.size()), sink.latest, NoNegativeInput(state, inputs));
   FUZZ_CHECK(!wrong, "%s", wrong->c_str());
 }
 
@@ -79,11 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   InputsRecord& inputs = session.inputs;
   ReportState state;
   std::string answer;
+  Captured sink(answer);
   state.LoadKeys(inputs);
-  FUZZ_CHECK(state.LengthOffset() == 0 && state.LengthStep() == 1, "LoadKeys left the lengths");
+  FUZZ_CHECK(state.LengthOffset() == 0, "LoadKeys left the lengths");
 
   std::string before = answer;
-  CheckOutcome(state.BuildTable(inputs, answer), state, inputs, before, answer, true);
+  CheckOutcome(state.BuildTable(inputs, sink), state, inputs, before, answer, sink);
   for (int next = 0; next < session.nexts; ++next) {
     if (const auto& edit = session.editsBeforeNext[next]) {
       inputs.recordCount = edit->recordCount;
@@ -92,11 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     before = answer;
     const int64_t offset = state.LengthOffset();
-    const Status shown = state.ShowNext(inputs, answer);
-    FUZZ_CHECK(state.LengthOffset() == (shown.ok() ? offset + 5 : offset),
-               "Next moved the lengths from %lld to %lld", static_cast<long long>(offset),
-               static_cast<long long>(state.LengthOffset()));
-    CheckOutcome(shown, state, inputs, before, answer, false);
+    const bool first = answer.empty();  // no table was built yet
+    const Status shown = state.BuildTable(inputs, sink);
+    const int64_t expected = shown.ok() ? (first ? 0 : offset + 5) : offset;
+    FUZZ_CHECK(state.LengthOffset() == expected, "Next moved the lengths from %lld to %lld",
+               static_cast<long long>(offset), static_cast<long long>(state.LengthOffset()));
+    CheckOutcome(shown, state, inputs, before, answer, sink);
   }
   return 0;
 }

@@ -11,11 +11,11 @@ constexpr int64_t kUsageCount = 2;            // bytes of every record in 6.x an
 constexpr int64_t kLinkedPointerBytes = 8;    // per key with linked duplicates, per record
 constexpr int64_t kReservedPointerBytes = 8;  // per reserved duplicate pointer, per record
 constexpr int64_t kSystemDataBytes = 8;
-constexpr int64_t kIndexPageHeader = 12;      // bytes of an index page that entries cannot use
-constexpr int64_t kEntryOverhead = 8;         // per index entry on top of the key
-constexpr int64_t kLinkedEntryOverhead = 12;  // the same for a key with linked duplicates
-constexpr int64_t kLeastAllocationPages = 2;
-constexpr int64_t kFixedPages = 2;
+// An index page and its entries are laid out as the classic estimate's key pages: the page's
+// header, and each entry's bytes on top of the key, more for a key with linked duplicates.
+constexpr int64_t kIndexPageHeader = kKeyPageOverhead;
+constexpr int64_t kEntryOverhead = kUniqueEntryOverhead;
+constexpr int64_t kLinkedEntryOverhead = kDuplicateEntryOverhead;
 
 // a / b rounded up, for a >= 0 and b >= 1.
 constexpr int64_t CeilDiv(int64_t a, int64_t b) {
@@ -59,13 +59,13 @@ Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, i
   return index;
 }
 
-std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, int64_t PageSize,
-                                              const FormatIndex& index, int64_t RecordOverhead,
-                                              int64_t RecordLength, FormatCell& cell) {
-  cell = FormatCell{};
+std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, FormatRecord record,
+                                              const FormatPage& page, TableCell& cell) {
+  cell = TableCell{};
+  const auto [RecordLength, overhead] = record;
+  const auto& [PageSize, index] = page;
   const FormatFacts& facts = FactsOf(inputs.format);
   const int64_t usable = PageSize - facts.dataPageHeader;
-  const int64_t overhead = RecordOverhead;
   // SlotSize <= usable, written so that no record length can overflow it.
   if (!index.fits || RecordLength < 1 || RecordLength > usable - overhead) {
     return std::nullopt;
@@ -82,7 +82,8 @@ std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, int64_
   if (!quadruple) {
     return ArithmeticFault::TooManyPages;
   }
-  cell.AllocationPages = std::max(kLeastAllocationPages, CeilDiv(*quadruple, 2 * (PageSize - 8)));
+  cell.AllocationPages =
+      std::max(kLeastAllocationPages, CeilDiv(*quadruple, 2 * (PageSize - kAllocationPageHeader)));
   // The pages beyond data and index pages are a few dozen at most.
   const int64_t further =
       cell.AllocationPages + kFixedPages + (inputs.KeyCount + 1) + facts.directoryPages;
@@ -96,21 +97,6 @@ std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, int64_
   cell.SpareBytes = (usable - cell.RecordsPerPage * cell.SlotSize) / cell.RecordsPerPage;
   cell.withinLimit = cell.FileSize <= LargestFileAt(facts, PageSize, cell.RecordsPerPage);
   return std::nullopt;
-}
-
-Result<FormatCell, ArithmeticFault> EstimateFormatCell(const FormatInputs& inputs, int64_t PageSize,
-                                                       int64_t RecordLength) {
-  const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(inputs, PageSize);
-  if (!index.ok()) {
-    return index.error();
-  }
-  FormatCell cell;
-  const std::optional<ArithmeticFault> fault = FillFormatCell(
-      inputs, PageSize, index.value(), PhysicalRecordOverhead(inputs), RecordLength, cell);
-  if (fault) {
-    return *fault;
-  }
-  return cell;
 }
 
 }  // namespace vandrel

@@ -15,6 +15,7 @@
 #include "model/inputs_record.h"
 #include "model/model_error.h"
 #include "model/page_arithmetic.h"
+#include "model/size_table.h"
 
 namespace vandrel {
 
@@ -53,12 +54,17 @@ struct FormatIndex {
   int64_t IndexPages = 0;
 };
 
-// A cell of a format: the classic cell's values, SlotSize being the physical record length, and
-// whether the file lies within the format's largest file.
-struct FormatCell : SizeCell {
-  bool withinLimit = false;  // fits, and FileSize is at most the format's largest file
+// One record length of a format's table, and the bytes that every record adds to it in a data
+// page (PhysicalRecordOverhead, the same for every cell of a table).
+struct FormatRecord {
+  int64_t RecordLength = 0;
+  int64_t RecordOverhead = 0;
+};
 
-  friend bool operator==(const FormatCell&, const FormatCell&) = default;
+// One page size of a format's table, with its index.
+struct FormatPage {
+  int64_t PageSize = 0;
+  FormatIndex index;
 };
 
 // Bytes that every record adds to its length in a data page.
@@ -67,15 +73,10 @@ int64_t PhysicalRecordOverhead(const FormatInputs& inputs);
 // The index at one page size of the format. Fails only when the page count leaves 64 bits.
 Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, int64_t PageSize);
 
-// One cell, with the index of its page size and the inputs' PhysicalRecordOverhead, which every
-// cell of a table shares; written into cell, which is reset first. Fails only when a count leaves
-// 64 bits (ArithmeticFault::TooManyPages).
-std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, int64_t PageSize,
-                                              const FormatIndex& index, int64_t RecordOverhead,
-                                              int64_t RecordLength, FormatCell& cell);
-
-// The same, as a value, with the index computed for it.
-Result<FormatCell, ArithmeticFault> EstimateFormatCell(const FormatInputs& inputs, int64_t PageSize,
-                                                       int64_t RecordLength);
+// One cell, written into cell, which is reset first: SlotSize is the physical record length, and
+// withinLimit tells whether the cell fits and its file is at most the format's largest file.
+// Fails only when a count leaves 64 bits (ArithmeticFault::TooManyPages).
+std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, FormatRecord record,
+                                              const FormatPage& page, TableCell& cell);
 
 }  // namespace vandrel

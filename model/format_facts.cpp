@@ -6,24 +6,7 @@
 namespace vandrel {
 namespace {
 
-constexpr int64_t kGiB = int64_t{1} << 30;
 constexpr int64_t kMi = int64_t{1} << 20;
-
-constexpr std::array<int64_t, 8> kClassicPageSizes = {512,  1024, 1536, 2048,
-                                                      2560, 3072, 3584, 4096};
-// Other sizes are rounded up by the engine to one of these.
-constexpr std::array<int64_t, 5> kPowerOfTwoPageSizes = {1024, 2048, 4096, 8192, 16384};
-
-constexpr std::array<FormatFacts, 5> kFacts = {{
-    {FileFormat::Format6x, kClassicPageSizes, 6, 8, 0, 4 * kGiB, true, false, 0},
-    {FileFormat::Format7x, kClassicPageSizes, 6, 8, 256, 64 * kGiB, true, false, 0},
-    {FileFormat::Format8x, kClassicPageSizes, 8, 10, 256, 64 * kGiB, true, false, 2},
-    {FileFormat::Format90, kClassicPageSizes, 8, 10, 256, 128 * kGiB, true, false, 2},
-    {FileFormat::Format95, kPowerOfTwoPageSizes, 10, 10, 0, 256 * kGiB, false, true, 2},
-}};
-static_assert(kFacts[0].format == FileFormat::Format6x &&
-              kFacts[4].format == FileFormat::Format95 &&
-              static_cast<int>(FileFormat::Format95) == 5);
 
 // The 9.5 table of logical pages: from this many records per page on, at most so many pages.
 struct LogicalPagesStep {
@@ -43,12 +26,6 @@ constexpr std::array<LogicalPagesStep, 9> kLogicalPages = {{
 }};
 
 }  // namespace
-
-const FormatFacts& FactsOf(FileFormat format) {
-  // The formats follow Classic in the order of the table; Classic gets those of 6.x.
-  const auto index = static_cast<std::size_t>(format);
-  return kFacts[index == 0 ? 0 : index - 1];
-}
 
 int64_t KeySegmentsAt(int64_t pageSize) {
   switch (pageSize) {

@@ -4,6 +4,8 @@
 // can have, the bytes of a data page that records cannot use, the bytes a variable-length record
 // adds, the most records a data page can hold and the largest file.
 
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 
@@ -23,8 +25,37 @@ struct FormatFacts {
   int64_t directoryPages;              // pages on top of the classic fixed pages
 };
 
-// The facts of a format; Classic has none, and gets those of 6.x.
-const FormatFacts& FactsOf(FileFormat format);
+// The page sizes of the classic estimate, which the formats up to 9.0 share: 512 to 4096 bytes in
+// steps of 512.
+inline constexpr std::array<int64_t, 8> kClassicPageSizes = {512,  1024, 1536, 2048,
+                                                             2560, 3072, 3584, 4096};
+
+namespace detail {
+
+inline constexpr int64_t kGiB = int64_t{1} << 30;
+// Other sizes are rounded up by the engine to one of these.
+inline constexpr std::array<int64_t, 5> kPowerOfTwoPageSizes = {1024, 2048, 4096, 8192, 16384};
+
+inline constexpr std::array<FormatFacts, 5> kFacts = {{
+    {FileFormat::Format6x, kClassicPageSizes, 6, 8, 0, 4 * kGiB, true, false, 0},
+    {FileFormat::Format7x, kClassicPageSizes, 6, 8, 256, 64 * kGiB, true, false, 0},
+    {FileFormat::Format8x, kClassicPageSizes, 8, 10, 256, 64 * kGiB, true, false, 2},
+    {FileFormat::Format90, kClassicPageSizes, 8, 10, 256, 128 * kGiB, true, false, 2},
+    {FileFormat::Format95, kPowerOfTwoPageSizes, 10, 10, 0, 256 * kGiB, false, true, 2},
+}};
+static_assert(kFacts[0].format == FileFormat::Format6x &&
+              kFacts[4].format == FileFormat::Format95 &&
+              static_cast<int>(FileFormat::Format95) == 5);
+
+}  // namespace detail
+
+// The facts of a format of the record manager. Classic is none of them and has no facts: only
+// the estimate of a format asks.
+constexpr const FormatFacts& FactsOf(FileFormat format) {
+  assert(format != FileFormat::Classic);
+  // The formats follow Classic in the order of the table.
+  return detail::kFacts[static_cast<std::size_t>(format) - 1];
+}
 
 // The key segments a file of 6.x to 9.0 may have at a page size of 512 to 4096 bytes (each key
 // of this tool is one segment); 0 for any other page size.

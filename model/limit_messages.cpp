@@ -92,8 +92,8 @@ std::optional<int64_t> IndexPagesOf(const FaultyCell& cell, int32_t RecordCount)
 // Whether the cell can be computed with these values in place of its own.
 bool Computable(const FaultyCell& cell, int32_t RecordCount, int64_t RecordLength,
                 int64_t IndexPages, SizeCell& out) {
-  return !ComputeSizeCell(RecordCount, cell.PageSize, RecordLength, cell.DuplicateKeyCount,
-                          cell.VariableExtra, cell.KeyCount, IndexPages, out);
+  const ClassicFile file{RecordCount, cell.VariableExtra, cell.KeyCount, cell.DuplicateKeyCount};
+  return !ComputeSizeCell(file, {cell.PageSize, IndexPages}, RecordLength, out);
 }
 
 struct LengthSpan {
@@ -322,8 +322,8 @@ ModelError FormatInputOutOfRange(Input input, int keyRow, const std::optional<do
                 std::string(FileFormatName(format)) + " format";
   std::string reason;
   if (input == Input::ReservedDuplicatePointers) {
-    reason = ": more leave no room for a record in a " +
-             Grouped(FactsOf(format).pageSizes.back()) + "-byte page";
+    reason = ": more leave no room for a record in a " + Grouped(FactsOf(format).pageSizes.back()) +
+             "-byte page";
   }
   if (!value) {
     return {input, keyRow,

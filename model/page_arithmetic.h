@@ -49,17 +49,32 @@ struct SizeCell {
   friend bool operator==(const SizeCell&, const SizeCell&) = default;
 };
 
+// What every cell of a classic table shares: the record count, the bytes a variable-length
+// record adds (0 or 4), the keys and the key rows marked "Yes".
+struct ClassicFile {
+  int32_t RecordCount = 0;
+  int VariableExtra = 0;
+  int KeyCount = 0;
+  int DuplicateKeyCount = 0;
+};
+
+// What every cell of a row shares: its page size and the sum of the key page counts of all keys
+// at that page size.
+struct ClassicPage {
+  int16_t PageSize = 0;
+  int64_t IndexPages = 0;
+};
+
 // One cell of a size table, written into cell: the fit decision and, for a cell that fits, its
-// pages, FileSize and SpareBytes; every value 0 for a cell that does not fit. VariableExtra is 0
-// or 4; IndexPages is the sum of the key page counts of all keys at this PageSize. Returns the
-// fault when the cell's arithmetic leaves its limits; cell then holds nothing of use, but for a
-// fault of the page count, where it holds the slot, the records per page and the data pages. The
-// cell is filled in place, and the computation always inlined: a table computes 40 cells, and
-// copying each out of a result, or handing the fault back out of a call, would cost as much as
+// pages, FileSize and SpareBytes; every value 0 for a cell that does not fit. Returns the fault
+// when the cell's arithmetic leaves its limits; cell then holds nothing of use, but for a fault
+// of the page count, where it holds the slot, the records per page and the data pages. Inline:
+// a table computes 40 cells, and handing each back out of a call would cost as much as
 // computing it.
-[[nodiscard, gnu::always_inline]] inline std::optional<ArithmeticFault> ComputeSizeCell(
-    int32_t RecordCount, int16_t PageSize, int64_t RecordLength, int DuplicateKeyCount,
-    int VariableExtra, int KeyCount, int64_t IndexPages, SizeCell& cell);
+[[nodiscard]] inline std::optional<ArithmeticFault> ComputeSizeCell(const ClassicFile& file,
+                                                                    ClassicPage page,
+                                                                    int64_t RecordLength,
+                                                                    SizeCell& cell);
 
 // The definitions, inline: every table computes its key pages and its 40 cells through them, and
 // a call that hands back its result costs as much as the arithmetic itself.
@@ -71,19 +86,24 @@ inline Result<int16_t, ArithmeticFault> EntriesPerPage(int16_t PageSize, int16_t
 // Twice the key pages that hold one entry per record, EntriesPerPage entries a page (not 0).
 constexpr int64_t KeyPagesFor(int32_t RecordCount, int16_t EntriesPerPage);
 
+// The page layout that the classic estimate and the file formats share.
+inline constexpr int16_t kKeyPageOverhead = 12;  // bytes of a key page that entries cannot use
+inline constexpr int64_t kFixedPages = 2;  // pages of every file besides data, key and allocation
+inline constexpr int64_t kLeastAllocationPages = 2;
+// Bytes of an allocation page that do not map pages; each byte left maps two pages of 4 units.
+inline constexpr int16_t kAllocationPageHeader = 8;
+
 namespace detail {
 
-inline constexpr int16_t kKeyPageOverhead = 12;    // bytes of a key page that entries cannot use
 inline constexpr int16_t kDataPageOverhead = 6;    // bytes of a data page that slots cannot use
 inline constexpr int64_t kSlotOverhead = 2;        // bytes per slot on top of the record
 inline constexpr int64_t kDuplicateSlotBytes = 8;  // bytes per slot for each key with duplicates
-inline constexpr int64_t kFixedPages = 2;  // pages of every file besides data, key and allocation
 
 }  // namespace detail
 
 inline Result<int16_t, ArithmeticFault> EntriesPerPage(int16_t PageSize, int16_t KeyLength,
                                                        int16_t entryOverhead) {
-  const std::optional<int16_t> room = Sub16(PageSize, detail::kKeyPageOverhead);
+  const std::optional<int16_t> room = Sub16(PageSize, kKeyPageOverhead);
   const std::optional<int16_t> entry = Add16(KeyLength, entryOverhead);
   if (!room || !entry) {
     return ArithmeticFault::KeyEntryOutOfRange;
@@ -139,7 +159,7 @@ namespace detail {
 
 // The divisor of the allocation pages, 2 x (PageSize - 8) in 16 bits; 0 when it leaves them.
 constexpr int16_t AllocationDivisor(int16_t PageSize) {
-  const std::optional<int16_t> usable = Sub16(PageSize, 8);
+  const std::optional<int16_t> usable = Sub16(PageSize, kAllocationPageHeader);
   const std::optional<int16_t> divisor = usable ? Mul16(2, *usable) : std::nullopt;
   return divisor.value_or(0);
 }
@@ -150,7 +170,7 @@ constexpr int32_t AllocationUnits(int32_t quadruple, int16_t divisor) {
   if (quadruple % divisor != 0) {
     units += 1;
   }
-  return units >= 2 ? units : 2;
+  return units >= kLeastAllocationPages ? units : int32_t{kLeastAllocationPages};
 }
 
 // 4 x pages is 32-bit arithmetic: these are the page counts whose quadruple stays in 32 bits.
@@ -184,10 +204,10 @@ inline Result<int32_t, ArithmeticFault> AllocationPages(int32_t TotalPages, int1
   return detail::AllocationUnits(*quadruple, divisor);
 }
 
-inline std::optional<ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16_t PageSize,
-                                                      int64_t RecordLength, int DuplicateKeyCount,
-                                                      int VariableExtra, int KeyCount,
-                                                      int64_t IndexPages, SizeCell& cell) {
+inline std::optional<ArithmeticFault> ComputeSizeCell(const ClassicFile& file, ClassicPage page,
+                                                      int64_t RecordLength, SizeCell& cell) {
+  const auto [RecordCount, VariableExtra, KeyCount, DuplicateKeyCount] = file;
+  const auto [PageSize, IndexPages] = page;
   const int64_t duplicateBytes = detail::kDuplicateSlotBytes * DuplicateKeyCount;
   // The fit test, written so that no huge record length can overflow it:
   // PageSize - 6 - 2 - VariableExtra < RecordLength + duplicateBytes.
@@ -224,7 +244,7 @@ inline std::optional<ArithmeticFault> ComputeSizeCell(int32_t RecordCount, int16
     return detail::PageCountFault(pages, PageSize);
   }
   const int32_t allocation = detail::AllocationUnits(static_cast<int32_t>(4 * pages), divisor);
-  const int64_t TotalPages = pages + allocation + detail::kFixedPages + (KeyCount + 1);
+  const int64_t TotalPages = pages + allocation + kFixedPages + (KeyCount + 1);
   // usable % slot is what a page's slots leave over: usable - RecordsPerPage x SlotSize.
   cell = SizeCell{true,       SlotSize,   RecordsPerPage,        DataPages,
                   allocation, TotalPages, TotalPages * PageSize, usable % slot / RecordsPerPage};

@@ -1,43 +1,28 @@
 #pragma once
 
-// The writing pass of a table: the report text of one size table, 825 characters with CR LF line
-// ends, the report as the answer window holds it; or 813 with LF line ends.
+// The writing pass of a table: its report text, laid out by the rules of its estimate. The
+// classic table is 825 characters with CR LF line ends, the report as the answer window holds
+// it, or 813 with LF line ends; a format's table opens with a line that names the format and has
+// a row for each of its page sizes, in wider fields.
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 
+#include "model/estimate_rules.h"
 #include "model/size_table.h"
 
 namespace vandrel {
 
-inline constexpr std::size_t kTableChars = 825;  // with CR LF line ends
-inline constexpr std::size_t kTableLines = 12;
-
 enum class LineEnd { CrLf, Lf };
 
-// Writes the report of the table into text and returns how many characters it wrote:
-// kTableChars with CR LF line ends, kTableLines fewer with LF.
-std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd,
-                           std::span<char, kTableChars> text);
+inline constexpr std::size_t kTableChars = 825;  // of a classic table, with CR LF line ends
 
-// The rule of the marks, for the classic table and a file format's alike: "*" for a cell with
-// the table's smallest file and its column's best spare bytes, "#" for the best cell of its
-// column, else a blank.
-constexpr char BestCellMarker(int64_t FileSize, int64_t SpareBytes, int64_t MinimumSize,
-                              int64_t BestSize, int64_t BestSpare) {
-  if (SpareBytes != BestSpare) {
-    return ' ';  // most cells: neither mark
-  }
-  if (FileSize == MinimumSize) {
-    return '*';
-  }
-  return FileSize == BestSize ? '#' : ' ';
-}
+// The characters the report of a table of these rules takes with CR LF line ends: the most that
+// WriteTableText writes.
+std::size_t TableTextChars(const EstimateRules& rules);
 
-constexpr char CellMarker(const SizeTable& table, int column, const SizeCell& cell) {
-  return BestCellMarker(cell.FileSize, cell.SpareBytes, table.MinimumSize, table.BestSize[column],
-                        table.BestSpare[column]);
-}
+// Writes the report of the table at the start of text and returns how many characters it wrote;
+// nothing when text is shorter than TableTextChars of the table's rules.
+std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<char> text);
 
 }  // namespace vandrel

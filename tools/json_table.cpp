@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "model/format_facts.h"
-#include "model/report_writer.h"
+#include "model/estimate_rules.h"
+#include "model/file_format.h"
 #include "model/size_table.h"
 
 namespace vandrel::report {
@@ -102,8 +102,7 @@ constexpr std::pair<std::string_view, int64_t SizeCell::*> kCellNumbers[] = {
     {"TotalPages", &SizeCell::TotalPages}, {"FileSize", &SizeCell::FileSize},
     {"SpareBytes", &SizeCell::SpareBytes}};
 
-// A cell's members, without the closing brace, so that a format's cell can add one.
-void CellMembers(const SizeCell& cell, char marker, TableText& json) {
+void CellJson(const SizeTable& table, int column, const TableCell& cell, TableText& json) {
   json.Open('{');
   json.Name("fits");
   json.Flag(cell.fits);
@@ -111,45 +110,22 @@ void CellMembers(const SizeCell& cell, char marker, TableText& json) {
     json.Field(name, cell.*number);
   }
   json.Name("marker");
-  json.Marker(marker);
-}
-
-void CellJson(const SizeTable& table, int column, const SizeCell& cell, TableText& json) {
-  CellMembers(cell, CellMarker(table, column, cell), json);
-  json.Close('}');
-}
-
-void FormatCellJson(const FormatTable& table, int column, const FormatCell& cell, TableText& json) {
-  CellMembers(cell, FormatCellMarker(table, column, cell), json);
-  if (cell.fits) {
+  json.Marker(CellMarker(table, column, cell));
+  if (table.rules->hasLargestFile && cell.fits) {
     json.Name("withinLimit");
     json.Flag(cell.withinLimit);
   }
   json.Close('}');
 }
 
-// A size of a format's table, or null where no cell lies within the limit.
-void SizeOrNull(int64_t size, TableText& json) {
-  if (size == kNoFormatCell) {
-    json.Null();
+// A best size or the smallest file; where there is none, what the estimate writes for it.
+void BestJson(const std::optional<int64_t>& size, const EstimateRules& rules, TableText& json) {
+  const std::optional<int64_t> written = size ? size : rules.missingBestJson;
+  if (written) {
+    json.Number(*written);
   } else {
-    json.Number(size);
+    json.Null();
   }
-}
-
-// ProposedLength and ProposedDifference, which end every table.
-template <typename Table>
-void ProposedJson(const Table& table, TableText& json) {
-  std::array<int64_t, kColumns> proposed{};
-  std::array<int64_t, kColumns> difference{};
-  for (int j = 0; j < kColumns; ++j) {
-    proposed[j] = ProposedLength(table, j);
-    difference[j] = proposed[j] - table.RecordSize;
-  }
-  json.Name("ProposedLength");
-  json.Numbers(proposed);
-  json.Name("ProposedDifference");
-  json.Numbers(difference);
 }
 
 const char* InputName(Input input) {
@@ -171,9 +147,14 @@ const char* InputName(Input input) {
 }  // namespace
 
 std::string TableJson(const SizeTable& table, int64_t number) {
+  const EstimateRules& rules = *table.rules;
   TableText json;
   json.Open('{');
   json.Field("table", number);
+  if (rules.namesFormat) {
+    json.Name("FileFormat");
+    json.Text(FileFormatName(rules.format));
+  }
   json.Field("RecordCount", table.RecordCount);
   json.Field("RecordSize", table.RecordSize);
   json.Field("VariableExtra", table.VariableExtra);
@@ -181,7 +162,8 @@ std::string TableJson(const SizeTable& table, int64_t number) {
   json.Numbers(table.RecordLength);
   json.Name("rows");
   json.Open('[');
-  for (const TableRow& row : table.rows) {
+  for (int r = 0; r < table.rowCount; ++r) {
+    const TableRow& row = table.rows[r];
     json.Open('{');
     json.Field("PageSize", row.PageSize);
     json.Field("IndexPages", row.IndexPages);
@@ -195,54 +177,25 @@ std::string TableJson(const SizeTable& table, int64_t number) {
   }
   json.Close(']');
   json.Name("BestSize");
-  json.Numbers(table.BestSize);
-  json.Name("BestSpare");
-  json.Numbers(table.BestSpare);
-  json.Field("MinimumSize", table.MinimumSize);
-  ProposedJson(table, json);
-  json.Close('}');
-  return json.Take();
-}
-
-std::string FormatTableJson(const FormatTable& table, int64_t number) {
-  const FormatInputs& inputs = table.inputs;
-  TableText json;
-  json.Open('{');
-  json.Field("table", number);
-  json.Name("FileFormat");
-  json.Text(FileFormatName(inputs.format));
-  json.Field("RecordCount", inputs.RecordCount);
-  json.Field("RecordSize", table.RecordSize);
-  json.Field("VariableExtra", inputs.variable ? FactsOf(inputs.format).variableExtra : 0);
-  json.Name("RecordLength");
-  json.Numbers(table.RecordLength);
-  json.Name("rows");
   json.Open('[');
-  for (int r = 0; r < table.rowCount; ++r) {
-    const FormatRow& row = table.rows[r];
-    json.Open('{');
-    json.Field("PageSize", row.PageSize);
-    json.Field("IndexPages", row.index.IndexPages);
-    json.Name("cells");
-    json.Open('[');
-    for (int j = 0; j < kColumns; ++j) {
-      FormatCellJson(table, j, row.cells[j], json);
-    }
-    json.Close(']');
-    json.Close('}');
-  }
-  json.Close(']');
-  json.Name("BestSize");
-  json.Open('[');
-  for (const int64_t size : table.BestSize) {
-    SizeOrNull(size, json);
+  for (const std::optional<int64_t>& size : table.BestSize) {
+    BestJson(size, rules, json);
   }
   json.Close(']');
   json.Name("BestSpare");
   json.Numbers(table.BestSpare);
   json.Name("MinimumSize");
-  SizeOrNull(table.MinimumSize, json);
-  ProposedJson(table, json);
+  BestJson(table.MinimumSize, rules, json);
+  std::array<int64_t, kColumns> proposed{};
+  std::array<int64_t, kColumns> difference{};
+  for (int j = 0; j < kColumns; ++j) {
+    proposed[j] = ProposedLength(table, j);
+    difference[j] = proposed[j] - table.RecordSize;
+  }
+  json.Name("ProposedLength");
+  json.Numbers(proposed);
+  json.Name("ProposedDifference");
+  json.Numbers(difference);
   json.Close('}');
   return json.Take();
 }

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <string>
 
-#include "model/format_table.h"
 #include "model/model_error.h"
 #include "model/size_table.h"
 
@@ -25,8 +24,6 @@ namespace vandrel::report {
 
 // Table number `number` (counted from 1) as one line of JSON, without a line end.
 std::string TableJson(const SizeTable& table, int64_t number);
-// The same for a table of a file format.
-std::string FormatTableJson(const FormatTable& table, int64_t number);
 
 // Why table number `table` (counted from 1) could not be built, as a JSON object.
 std::string ErrorJson(const ModelError& error, int64_t table);

@@ -8,11 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/format_report_writer.h"
+#include "model/report_state.h"
 #include "model/report_writer.h"
 #include "tools/exit_status.h"
 #include "tools/json_table.h"
-#include "tools/table_stream.h"
 
 namespace vandrel::report {
 namespace {
@@ -23,13 +22,13 @@ class OutputBuffer {
  public:
   explicit OutputBuffer(std::FILE* out) : out_(out), chars_(new char[kCapacity]) {}
 
-  // Room at the end for one table's text, made by handing on what is there when it is short.
+  // Room at the end for `chars` characters, made by handing on what is there when it is short.
   // Empty when out refuses the characters.
-  std::span<char> TableRoom() {
-    if (kCapacity - size_ < kTableChars && !Flush()) {
+  std::span<char> Room(std::size_t chars) {
+    if (kCapacity - size_ < chars && !Flush()) {
       return {};
     }
-    return {chars_.get() + size_, kTableChars};
+    return {chars_.get() + size_, chars};
   }
   // Takes the first `written` characters of the room as part of the report.
   void Commit(std::size_t written) { size_ += written; }
@@ -55,11 +54,50 @@ class OutputBuffer {
   }
 
  private:
+  // Far more than the text of any one table.
   static constexpr std::size_t kCapacity = std::size_t{1} << 16;
 
   std::FILE* out_;
   std::unique_ptr<char[]> chars_;  // not cleared: only what is written is handed on
   std::size_t size_ = 0;
+};
+
+// The tables of a report as text, written straight into the output buffer.
+class TextOutput : public TableSink {
+ public:
+  TextOutput(OutputBuffer& buffer, LineEnd lineEnd) : buffer_(buffer), lineEnd_(lineEnd) {}
+
+  void Take(const SizeTable& table) override {
+    const std::span<char> room = buffer_.Room(TableTextChars(*table.rules));
+    written_ = !room.empty();
+    if (written_) {
+      buffer_.Commit(WriteTableText(table, lineEnd_, room));
+    }
+  }
+  bool written() const { return written_; }
+
+ private:
+  OutputBuffer& buffer_;
+  LineEnd lineEnd_;
+  bool written_ = true;
+};
+
+// The same as the lines of a JSON document, a table a line.
+class JsonOutput : public TableSink {
+ public:
+  explicit JsonOutput(OutputBuffer& buffer) : buffer_(buffer) {}
+
+  void Take(const SizeTable& table) override {
+    ++tables_;
+    written_ =
+        buffer_.Append(tables_ == 1 ? "\n" : ",\n") && buffer_.Append(TableJson(table, tables_));
+  }
+  bool written() const { return written_; }
+
+ private:
+  OutputBuffer& buffer_;
+  int64_t tables_ = 0;
+  bool written_ = true;
 };
 
 // How writing the tables of a report ended.
@@ -69,24 +107,23 @@ struct TablesWritten {
   int64_t tables = 0;   // tables written
 };
 
-// The one path of every report: the tables after 0 to options.next uses of Next, computed one
-// after another and each handed to writeTable (the table's values and its number, counted from
-// 1) until one lies beyond the limits; the tables are those of the stream, of the classic
-// estimate or of a file format.
-template <typename WriteTable>
-TablesWritten WriteTables(const ReportOptions& options, WriteTable writeTable) {
-  TableStream tables(options.inputs);
+// The one path of every report: the tables after 0 to options.next uses of Next, built one after
+// another into sink until one lies beyond the limits or out refuses one.
+template <typename Output>
+TablesWritten WriteTables(const ReportOptions& options, Output& sink) {
+  ReportState state;
+  state.LoadKeys(options.inputs);
   TablesWritten outcome;
   for (int64_t uses = 0;; ++uses) {
-    outcome.failure = tables.BuildNext();
+    outcome.failure = state.BuildTable(options.inputs, sink);
     if (!outcome.failure.ok()) {
       return outcome;
     }
-    if (!writeTable(tables, tables.tablesBuilt())) {
+    if (!sink.written()) {
       outcome.written = false;
       return outcome;
     }
-    outcome.tables = tables.tablesBuilt();
+    ++outcome.tables;
     if (uses == options.next) {
       return outcome;
     }
@@ -114,22 +151,8 @@ int Finish(OutputBuffer& buffer, std::FILE* out, std::FILE* err, const TablesWri
 
 int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
   OutputBuffer buffer(out);
-  const LineEnd lineEnd = options.crlf ? LineEnd::CrLf : LineEnd::Lf;
-  std::string formatText;
-  const TablesWritten outcome = WriteTables(options, [&](const TableStream& tables, int64_t) {
-    if (tables.inFormat()) {
-      formatText.clear();
-      WriteFormatTable(tables.formatTable(), lineEnd, formatText);
-      return buffer.Append(formatText);
-    }
-    const SizeTable& table = tables.table();
-    const std::span<char> room = buffer.TableRoom();
-    if (room.empty()) {
-      return false;
-    }
-    buffer.Commit(WriteTableText(table, lineEnd, room.first<kTableChars>()));
-    return true;
-  });
+  TextOutput sink(buffer, options.crlf ? LineEnd::CrLf : LineEnd::Lf);
+  const TablesWritten outcome = WriteTables(options, sink);
   return Finish(buffer, out, err, outcome);
 }
 
@@ -138,12 +161,8 @@ int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err
   if (!buffer.Append("{\"tables\":[")) {
     return WriteFailed(err);
   }
-  const TablesWritten outcome =
-      WriteTables(options, [&](const TableStream& tables, int64_t number) {
-        return buffer.Append(number == 1 ? "\n" : ",\n") &&
-               buffer.Append(tables.inFormat() ? FormatTableJson(tables.formatTable(), number)
-                                               : TableJson(tables.table(), number));
-      });
+  JsonOutput sink(buffer);
+  const TablesWritten outcome = WriteTables(options, sink);
   std::string end = "\n]";
   if (!outcome.failure.ok()) {
     end += ",\"error\":" + ErrorJson(outcome.failure.error(), outcome.tables + 1);

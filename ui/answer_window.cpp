@@ -44,30 +44,42 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
 
 Status AnswerWindow::Form_Load() noexcept {
   const InputsRecord inputs = coupling_.Form1().Inputs();
-  std::string table;
-  state_.LoadKeys(inputs);
-  Answer_->clear();
-  const Status built = state_.BuildTable(inputs, table);
-  if (built.ok()) {
-    AppendTable(table);
+  Result<FirstTable> first = BuildFirstTable(inputs);
+  if (!first.ok()) {
+    state_.LoadKeys(inputs);
+    Answer_->clear();
+    return first.error();
   }
-  return built;
+  Form_Load(std::move(first).value());
+  return {};
+}
+
+void AnswerWindow::Form_Load(FirstTable first) noexcept {
+  state_ = std::move(first.state);
+  Answer_->clear();
+  AppendTables(first.text);
 }
 
 Status AnswerWindow::ShowNext() noexcept {
-  std::string table;
-  const Status built = state_.ShowNext(coupling_.Form1().Inputs(), table);
+  std::string text;
+  // The text box keeps LF line ends.
+  TextSink sink(text, LineEnd::Lf);
+  const Status built = state_.BuildTable(coupling_.Form1().Inputs(), sink);
   if (built.ok()) {
-    AppendTable(table);
+    AppendTables(text);
   }
   return built;
 }
 
-Status AnswerWindow::CheckLoad(const InputsRecord& inputs) {
-  ReportState trial;
-  std::string table;
-  trial.LoadKeys(inputs);
-  return trial.BuildTable(inputs, table);
+Result<FirstTable> AnswerWindow::BuildFirstTable(const InputsRecord& inputs) {
+  FirstTable first;
+  TextSink sink(first.text, LineEnd::Lf);
+  first.state.LoadKeys(inputs);
+  const Status built = first.state.BuildTable(inputs, sink);
+  if (!built.ok()) {
+    return built.error();
+  }
+  return first;
 }
 
 void AnswerWindow::showEvent(QShowEvent* event) {
@@ -133,9 +145,8 @@ void AnswerWindow::Form_Unload() {
   coupling_.Form1().DisableNextCalculate();
 }
 
-void AnswerWindow::AppendTable(const std::string& table) {
-  QString text = QString::fromStdString(table);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+void AnswerWindow::AppendTables(const std::string& tables) {
+  const QString text = QString::fromStdString(tables);
   // Inserted at the end, so that a table costs the same however long the report has grown.
   QTextDocument& document = *Answer_->document();
   const int blockLine = document.blockCount();  // the new table's "Block" line

@@ -4,6 +4,7 @@
 // pitch that fills the window, table after table.
 
 #include <QWidget>
+#include <string>
 
 #include "model/size_model.h"
 
@@ -12,6 +13,13 @@ class QPlainTextEdit;
 namespace vandrel::ui {
 
 class WindowCoupling;
+
+// The first table of a report, built before any window is touched: the report's state after it,
+// and its text.
+struct FirstTable {
+  ReportState state;
+  std::string text;
+};
 
 class AnswerWindow : public QWidget {
   Q_OBJECT
@@ -24,12 +32,14 @@ class AnswerWindow : public QWidget {
   // The window being opened: empties the report, captures the key rows of the input window and
   // writes the first table. On failure the report stays empty.
   Status Form_Load() noexcept;
+  // The same with the first table built already, by BuildFirstTable.
+  void Form_Load(FirstTable first) noexcept;
   // Next: the record lengths move on by five and one more table is appended. On failure the
   // report keeps exactly the tables it had.
   Status ShowNext() noexcept;
 
-  // Whether Form_Load would succeed with these inputs, found without opening a window.
-  static Status CheckLoad(const InputsRecord& inputs);
+  // The first table of a report of these inputs, or why there is none, found without a window.
+  static Result<FirstTable> BuildFirstTable(const InputsRecord& inputs);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -44,8 +54,8 @@ class AnswerWindow : public QWidget {
   void FitToScreen();
   void Form_Resize();
   void Form_Unload();
-  // Puts one table at the end of the report; the text box keeps LF where the model writes CR LF.
-  void AppendTable(const std::string& table);
+  // Puts the text of tables at the end of the report.
+  void AppendTables(const std::string& text);
 
   WindowCoupling& coupling_;
   QPlainTextEdit* Answer_;

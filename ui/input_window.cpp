@@ -389,19 +389,15 @@ void InputWindow::EnterPressed() {
 }
 
 void InputWindow::Calculate_Click() noexcept {
-  // A first table beyond the limits is refused before the open report is touched, so that the
-  // report loses nothing.
-  const Status first = AnswerWindow::CheckLoad(Inputs());
+  // The first table is built before the open report is touched: when it lies beyond the limits,
+  // the report loses nothing.
+  Result<FirstTable> first = AnswerWindow::BuildFirstTable(Inputs());
   if (!first.ok()) {
     ShowLimitMessage(*this, first.error());
     return;
   }
   coupling_.CloseAnswerWindow();
-  const Status load = coupling_.ShowAnswerWindow();
-  if (!load.ok()) {
-    ShowLimitMessage(*this, load.error());
-    return;
-  }
+  coupling_.ShowAnswerWindow(std::move(first).value());
   NextCalculate_->setEnabled(true);
 }
 

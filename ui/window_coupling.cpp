@@ -79,13 +79,25 @@ Status WindowCoupling::ShowAnswerWindow() {
       return load;
     }
   }
+  Display();
+  return {};
+}
+
+void WindowCoupling::ShowAnswerWindow(FirstTable first) {
+  if (!form2_) {
+    Create();
+    form2_->Form_Load(std::move(first));
+  }
+  Display();
+}
+
+void WindowCoupling::Display() {
   AnswerWindow& window = *form2_;
   if (!window.isVisible() && hiddenState_ != FormState::Normal) {
     window.setWindowState(QtStateOf(hiddenState_));
   }
   window.show();
   Watch(window);
-  return {};
 }
 
 void WindowCoupling::CloseAnswerWindow() {
@@ -146,10 +158,14 @@ bool WindowCoupling::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Status WindowCoupling::Open() {
+  Create();
+  return form2_->Form_Load();
+}
+
+void WindowCoupling::Create() {
   form2_ = new AnswerWindow(*this);
   hiddenState_ = FormState::Normal;
   answerRequest_ = {};
-  return form2_->Form_Load();
 }
 
 AnswerWindow& WindowCoupling::Opened() {

@@ -40,6 +40,7 @@ class QEvent;
 namespace vandrel::ui {
 
 class AnswerWindow;
+struct FirstTable;
 class InputWindow;
 
 enum class FormState { Normal, Minimized, Maximized };
@@ -72,6 +73,9 @@ class WindowCoupling : public QObject {
   // first and its Form_Load runs before it is displayed; when that load fails, the window is
   // closed again without being displayed and the failure returned.
   Status ShowAnswerWindow();
+  // The same with the report's first table built already: a window opened for it takes the
+  // table, and its Form_Load cannot fail.
+  void ShowAnswerWindow(FirstTable first);
   // Closes the open answer window, shown or hidden; its Form_Unload runs before this returns.
   void CloseAnswerWindow();
   // Called by the answer window while it closes, whoever closed it.
@@ -100,6 +104,10 @@ class WindowCoupling : public QObject {
 
   // Opens the answer window hidden and runs its Form_Load.
   Status Open();
+  // Opens it hidden, without a Form_Load of its own.
+  void Create();
+  // Displays the open answer window.
+  void Display();
   // The open answer window, opened hidden when none is.
   AnswerWindow& Opened();
   // Sets a shown window's state; Qt runs its changeEvent nested in this call.

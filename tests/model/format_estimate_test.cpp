@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,7 +18,7 @@
 
 namespace vandrel {
 
-std::ostream& operator<<(std::ostream& out, const FormatCell& cell) {
+std::ostream& operator<<(std::ostream& out, const TableCell& cell) {
   return out << "{fits " << cell.fits << ", SlotSize " << cell.SlotSize << ", RecordsPerPage "
              << cell.RecordsPerPage << ", DataPages " << cell.DataPages << ", AllocationPages "
              << cell.AllocationPages << ", TotalPages " << cell.TotalPages << ", FileSize "
@@ -56,26 +57,44 @@ FormatInputs TenKeys(FileFormat format, int64_t records, int64_t length) {
   return inputs;
 }
 
-constexpr FormatCell kNoFit{};
+constexpr TableCell kNoFit{};
+
+// One cell as a format's table computes it: the index of its page size, then the cell.
+Result<TableCell, ArithmeticFault> EstimateCell(const FormatInputs& inputs, int64_t PageSize,
+                                                int64_t RecordLength) {
+  const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(inputs, PageSize);
+  if (!index.ok()) {
+    return index.error();
+  }
+  TableCell cell;
+  const FormatRecord record{.RecordLength = RecordLength,
+                            .RecordOverhead = PhysicalRecordOverhead(inputs)};
+  const std::optional<ArithmeticFault> fault =
+      FillFormatCell(inputs, record, {PageSize, index.value()}, cell);
+  if (fault) {
+    return *fault;
+  }
+  return cell;
+}
 
 struct CellCase {
   const char* what;
   FormatInputs inputs;
   int64_t PageSize;
   int64_t RecordLength;
-  FormatCell expected;  // {{fits, PRL, per page, data, allocation, total, size, spare}, within}
+  TableCell expected;  // {{fits, PRL, per page, data, allocation, total, size, spare}, within}
 };
 
 std::ostream& operator<<(std::ostream& out, const CellCase& c) {
   return out << c.what;
 }
 
-class FormatCellTest : public ::testing::TestWithParam<CellCase> {};
+class TableCellTest : public ::testing::TestWithParam<CellCase> {};
 
-TEST_P(FormatCellTest, FollowsTheGuidesProcedure) {
+TEST_P(TableCellTest, FollowsTheGuidesProcedure) {
   const CellCase& c = GetParam();
-  const Result<FormatCell, ArithmeticFault> cell =
-      EstimateFormatCell(c.inputs, c.PageSize, c.RecordLength);
+  const Result<TableCell, ArithmeticFault> cell =
+      EstimateCell(c.inputs, c.PageSize, c.RecordLength);
   ASSERT_TRUE(cell.ok());
   EXPECT_EQ(cell.value(), c.expected);
 }
@@ -83,7 +102,7 @@ TEST_P(FormatCellTest, FollowsTheGuidesProcedure) {
 const FormatKey kLinked10 = Key(10, DuplicateKind::Linked, 1000);
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatCellTest,
+    Cases, TableCellTest,
     ::testing::Values(
         // The guides' worked example: 72 + 2 + 8 for the linked key = 82. At 4096 in 9.5:
         // 4086 \ 82 = 49 a page, spare 68 \ 49 = 1; data ceil(1000/49) = 21; 4084 \ 22 = 185
@@ -244,20 +263,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Eight keys of 54 bytes (8 entries a 512-byte page) over 2^53 - 1 records: 2^54 index pages,
 // whose file at 512 bytes a page passes 2^63 bytes.
-TEST(FormatCellLimits, AFileBeyond64BitsIsAFault) {
+TEST(TableCellLimits, AFileBeyond64BitsIsAFault) {
   const int64_t records = (int64_t{1} << 53) - 1;
   FormatInputs inputs = Inputs(FileFormat::Format6x, records);
   for (int k = 0; k < 8; ++k) {
     inputs.keys[inputs.KeyCount++] = Key(54, DuplicateKind::None, records);
   }
-  const Result<FormatCell, ArithmeticFault> cell = EstimateFormatCell(inputs, 512, 1);
+  const Result<TableCell, ArithmeticFault> cell = EstimateCell(inputs, 512, 1);
   ASSERT_FALSE(cell.ok());
   EXPECT_EQ(cell.error(), ArithmeticFault::TooManyPages);
   // At 4096 the keys take 4084 \ 62 = 65 entries a page: 16 x ceil(records / 65) =
   // 2,217,156,739,628,560 index pages; 4090 \ 3 = 1363 records a page, 6,608,363,356,377 data
   // pages; allocation ceil(4 x 2,223,765,102,984,937 / 8176) = 1,087,947,702,048; with 2 + 9
   // fixed pages 2,224,853,050,686,996 pages: 9,112,998,095,613,935,616 bytes, just inside.
-  const Result<FormatCell, ArithmeticFault> at4096 = EstimateFormatCell(inputs, 4096, 1);
+  const Result<TableCell, ArithmeticFault> at4096 = EstimateCell(inputs, 4096, 1);
   ASSERT_TRUE(at4096.ok());
   EXPECT_EQ(at4096.value().FileSize, 9112998095613935616);
 }

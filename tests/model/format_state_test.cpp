@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "model/report_state.h"
 #include "model/report_writer.h"
-#include "model/size_table.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
@@ -31,15 +31,16 @@ TEST(FormatState, EveryTableInTheFormatOfTheLoad) {
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "1000", "100");
   ReportState state;
   std::string answer;
+  TextSink sink(answer, LineEnd::CrLf);
   state.LoadKeys(inputs);
   EXPECT_EQ(state.format(), FileFormat::Format95);
-  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   ASSERT_EQ(answer.size(), kTableChars95);
   EXPECT_EQ(answer.substr(0, kFormatLine.size() + kHeader100.size()), kFormatLine + kHeader100);
 
   // The format is the one of the load, whatever the inputs say later.
   inputs.fileFormat = FileFormat::Classic;
-  ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   ASSERT_EQ(answer.size(), 2 * kTableChars95);
   EXPECT_EQ(answer.substr(kTableChars95, kFormatLine.size() + kHeader105.size()),
             kFormatLine + kHeader105);
@@ -47,7 +48,7 @@ TEST(FormatState, EveryTableInTheFormatOfTheLoad) {
   // A fresh load in Classic gives the classic table again.
   answer.clear();
   state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   EXPECT_EQ(answer.size(), kTableChars);
   EXPECT_EQ(answer.substr(0, 7), "\r\nBlock");
 }
@@ -59,12 +60,13 @@ TEST(FormatState, RefusedTableLeavesTheReport) {
   inputs.keyDistinct[1] = "500";
   ReportState state;
   std::string answer;
+  TextSink sink(answer, LineEnd::CrLf);
   state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   const std::string first = answer;
 
   inputs.recordCount = "400";  // fewer records than the distinct values captured at the load
-  const Status refused = state.ShowNext(inputs, answer);
+  const Status refused = state.BuildTable(inputs, sink);
   ASSERT_FALSE(refused.ok());
   EXPECT_EQ(refused.error().input, Input::KeyDistinct);
   EXPECT_EQ(refused.error().keyRow, 1);
@@ -72,7 +74,7 @@ TEST(FormatState, RefusedTableLeavesTheReport) {
   EXPECT_EQ(state.LengthOffset(), 0);
 
   inputs.recordCount = "1000";
-  ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   EXPECT_EQ(state.LengthOffset(), 5);
   EXPECT_NE(answer.find("Block             105", first.size()), std::string::npos);
 }

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "model/format_report_writer.h"
-#include "model/format_table.h"
+#include "model/format_cells.h"
+#include "model/report_state.h"
+#include "model/report_writer.h"
+#include "model/size_table.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
@@ -18,17 +21,34 @@ namespace {
 using test_support::FormatInputsWithKey;
 
 using Five = std::array<int64_t, kColumns>;
+using FiveBest = std::array<std::optional<int64_t>, kColumns>;
 
-FormatTable Computed(const InputsRecord& inputs, int64_t LengthOffset = 0) {
-  const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
-  EXPECT_TRUE(read.ok());
-  if (!read.ok()) {
-    return {};
+// Every line of a format's table but the first two is this long.
+constexpr std::size_t kFormatLineChars = 111;
+
+// The cells of the table of a format at LengthOffset, as a report computes them, and its best
+// cells; or why there is none.
+Status ComputeAt(const InputsRecord& inputs, int64_t LengthOffset, SizeTable& table) {
+  table.rules = &RulesOf(inputs.fileFormat);
+  const Status computed =
+      ComputeFormatCells(CaptureFormatKeys(inputs), inputs, LengthOffset, table);
+  if (computed.ok()) {
+    FindBestCells(table);
   }
-  FormatTable table;
-  const Status computed = ComputeFormatTable(read.value(), LengthOffset, 1, table);
+  return computed;
+}
+
+SizeTable Computed(const InputsRecord& inputs, int64_t LengthOffset = 0) {
+  SizeTable table;
+  const Status computed = ComputeAt(inputs, LengthOffset, table);
   EXPECT_TRUE(computed.ok()) << computed.error().message;
-  return computed.ok() ? table : FormatTable{};
+  return table;
+}
+
+// The report text of a table, with CR LF line ends, behind text.
+std::string Written(const SizeTable& table, std::string text = {}) {
+  TextSink(text, LineEnd::CrLf).Take(table);
+  return text;
 }
 
 std::string CrLf(const std::string& text) {
@@ -61,29 +81,28 @@ Answer            110    10            110    10            110    10           
 )";
 
 TEST(FormatTable, FirstExampleIn95) {
-  const FormatTable table = Computed(FormatInputsWithKey(FileFormat::Format95, "1000", "100"));
+  const SizeTable table = Computed(FormatInputsWithKey(FileFormat::Format95, "1000", "100"));
   ASSERT_EQ(table.rowCount, 5);
   const Five pageSizes = {1024, 2048, 4096, 8192, 16384};
   const Five indexPages = {36, 18, 10, 6, 4};
   for (int r = 0; r < table.rowCount; ++r) {
     EXPECT_EQ(table.rows[r].PageSize, pageSizes[r]);
-    EXPECT_EQ(table.rows[r].index.IndexPages, indexPages[r]);
+    EXPECT_EQ(table.rows[r].IndexPages, indexPages[r]);
   }
   EXPECT_EQ(table.RecordLength, (Five{100, 101, 102, 103, 104}));
-  EXPECT_EQ(table.BestSize, (Five{159744, 159744, 159744, 159744, 159744}));
+  EXPECT_EQ(table.BestSize, (FiveBest{159744, 159744, 159744, 159744, 159744}));
   EXPECT_EQ(table.BestSpare, (Five{10, 9, 8, 7, 6}));
   EXPECT_EQ(table.MinimumSize, 159744);
 
-  std::string answer = "before";
-  WriteFormatTable(table, LineEnd::CrLf, answer);
+  const std::string answer = Written(table, "before");
   EXPECT_EQ(answer, "before" + CrLf(kFirstExample95));
-  EXPECT_EQ(answer.size() - 6, FormatTableChars(5));
+  EXPECT_EQ(answer.size() - 6, TableTextChars(RulesOf(FileFormat::Format95)));
 }
 
 // 6.x has the eight classic page sizes, and its own header: 1,000 records of 100 bytes at 512
 // bytes take 506 \ 102 = 4 a page, like the classic; 27 entries of the key a page.
 TEST(FormatTable, RowsOf6x) {
-  const FormatTable table = Computed(FormatInputsWithKey(FileFormat::Format6x, "1000", "100"));
+  const SizeTable table = Computed(FormatInputsWithKey(FileFormat::Format6x, "1000", "100"));
   ASSERT_EQ(table.rowCount, 8);
   for (int r = 0; r < 8; ++r) {
     EXPECT_EQ(table.rows[r].PageSize, 512 * (r + 1));
@@ -91,9 +110,8 @@ TEST(FormatTable, RowsOf6x) {
   // 250 data pages, 76 index pages, 2 allocation, 2 fixed and 2 for the key: 332 pages.
   EXPECT_EQ(table.rows[0].cells[0].FileSize, 169984);
   EXPECT_EQ(table.rows[0].cells[0].SpareBytes, 24);
-  std::string answer;
-  WriteFormatTable(table, LineEnd::CrLf, answer);
-  EXPECT_EQ(answer.size(), FormatTableChars(8));
+  const std::string answer = Written(table);
+  EXPECT_EQ(answer.size(), TableTextChars(RulesOf(FileFormat::Format6x)));
   EXPECT_EQ(answer.substr(0, 19), "\r\nFile format 6.x\r\n");
 }
 
@@ -104,19 +122,18 @@ TEST(FormatTable, RowsOf6x) {
 TEST(FormatTable, CellsBeyondTheLimitAreNeverBest) {
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format6x, "50000000", "100");
   inputs.keys[0] = {};
-  const FormatTable table = Computed(inputs);
+  const SizeTable table = Computed(inputs);
   EXPECT_EQ(table.rows[7].cells[0].FileSize, 5122519040);
   EXPECT_FALSE(table.rows[7].cells[0].withinLimit);
-  EXPECT_EQ(table.BestSize, (Five{-1, -1, -1, -1, -1}));
+  EXPECT_EQ(table.BestSize, FiveBest{});
   EXPECT_EQ(table.BestSpare, (Five{0, 0, 0, 0, 0}));
-  EXPECT_EQ(table.MinimumSize, kNoFormatCell);
+  EXPECT_EQ(table.MinimumSize, std::nullopt);
   for (int r = 0; r < table.rowCount; ++r) {
     for (int j = 0; j < kColumns; ++j) {
-      EXPECT_EQ(FormatCellMarker(table, j, table.rows[r].cells[j]), '!') << r << " " << j;
+      EXPECT_EQ(CellMarker(table, j, table.rows[r].cells[j]), '!') << r << " " << j;
     }
   }
-  std::string answer;
-  WriteFormatTable(table, LineEnd::CrLf, answer);
+  const std::string answer = Written(table);
   // The row of 4096, first column: 5,122,519,040 bytes with its mark, and 0 spare bytes.
   const std::string row4096 = answer.substr(answer.find("\r\n  4096") + 2, kFormatLineChars);
   EXPECT_EQ(row4096.substr(0, 27), "  4096   ! 5122519040     0");
@@ -136,7 +153,7 @@ TEST(FormatTable, BestAmongTheCellsWithinTheLimit) {
   // 8,292,461 pages = 135,863,681,024 bytes: within, and the smaller.
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "2147483648", "61");
   inputs.keys[0] = {};
-  const FormatTable table = Computed(inputs);
+  const SizeTable table = Computed(inputs);
   const std::array<bool, 5> within = {false, false, false, true, true};
   const Five sizes = {137709508608, 137573709824, 137506217984, 136406917120, 135863681024};
   for (int r = 0; r < 5; ++r) {
@@ -145,23 +162,21 @@ TEST(FormatTable, BestAmongTheCellsWithinTheLimit) {
   }
   EXPECT_EQ(table.BestSize[0], 135863681024);
   EXPECT_EQ(table.MinimumSize, table.BestSize[0]);
-  EXPECT_EQ(FormatCellMarker(table, 0, table.rows[4].cells[0]), '*');
-  EXPECT_EQ(FormatCellMarker(table, 0, table.rows[0].cells[0]), '!');
-  EXPECT_EQ(FormatCellMarker(table, 0, table.rows[3].cells[0]), ' ');
+  EXPECT_EQ(CellMarker(table, 0, table.rows[4].cells[0]), '*');
+  EXPECT_EQ(CellMarker(table, 0, table.rows[0].cells[0]), '!');
+  EXPECT_EQ(CellMarker(table, 0, table.rows[3].cells[0]), ' ');
 }
 
 // A size too long for its field loses leading digits, but never its "!".
 TEST(FormatReportWriter, BeyondTheLimitKeepsItsMark) {
-  FormatTable table;
-  table.inputs.format = FileFormat::Format95;
+  SizeTable table;
+  table.rules = &RulesOf(FileFormat::Format95);
   table.rowCount = 1;
   table.rows[0].PageSize = 16384;
   table.rows[0].cells[0] = {{true, 10, 1, 1, 2, 1, 123456789012345, 0}, false};
   table.rows[0].cells[1] = {{true, 10, 1, 1, 2, 1, 12345678901234, 0}, false};
   table.rows[0].cells[2] = {{true, 10, 1, 1, 2, 1, 1234567890123, 0}, false};
-  table.BestSize.fill(kNoFormatCell);
-  std::string answer;
-  WriteFormatTable(table, LineEnd::CrLf, answer);
+  const std::string answer = Written(table);
   const std::string row = answer.substr(answer.find("\r\n 16384") + 2, kFormatLineChars);
   EXPECT_EQ(row.substr(6, 15), "!23456789012345");
   EXPECT_EQ(row.substr(27, 15), "!12345678901234");
@@ -172,11 +187,9 @@ TEST(FormatReportWriter, BeyondTheLimitKeepsItsMark) {
 // The record lengths can move on until they would leave 64 bits.
 TEST(FormatTable, LengthsEndAt64Bits) {
   const InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "1000", "100");
-  const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
-  ASSERT_TRUE(read.ok());
-  FormatTable table;
-  EXPECT_TRUE(ComputeFormatTable(read.value(), INT64_MAX - 104, 1, table).ok());
-  const Status past = ComputeFormatTable(read.value(), INT64_MAX - 103, 1, table);
+  SizeTable table;
+  EXPECT_TRUE(ComputeAt(inputs, INT64_MAX - 104, table).ok());
+  const Status past = ComputeAt(inputs, INT64_MAX - 103, table);
   ASSERT_FALSE(past.ok());
   EXPECT_EQ(past.error().input, Input::RecordSize);
 }
@@ -188,10 +201,8 @@ TEST(FormatTable, FileBeyond64BitsIsRefused) {
   for (int k = 0; k < kKeyRows; ++k) {
     inputs.keys[k] = {"110", "Repeating"};
   }
-  const Result<FormatTableInputs> read = ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
-  ASSERT_TRUE(read.ok());
-  FormatTable table;
-  const Status computed = ComputeFormatTable(read.value(), 0, 1, table);
+  SizeTable table;
+  const Status computed = ComputeAt(inputs, 0, table);
   ASSERT_FALSE(computed.ok());
   EXPECT_EQ(computed.error().input, Input::RecordCount);
   EXPECT_EQ(computed.error().message,

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/size_table.h"
+#include "model/report_state.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
@@ -45,10 +45,10 @@ class LimitsTest : public ::testing::TestWithParam<LimitCase> {};
 TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
   const LimitCase& c = GetParam();
   ReportState state;
-  std::string answer;
+  std::string answer = kEarlierText;
+  TextSink sink(answer, LineEnd::CrLf);
   state.LoadKeys(c.inputs);
-  answer = kEarlierText;
-  const Status status = state.BuildTable(c.inputs, answer);
+  const Status status = state.BuildTable(c.inputs, sink);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(answer, kEarlierText);
   EXPECT_EQ(status.error().input, c.input);
@@ -56,12 +56,11 @@ TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
   for (const std::string& fragment : c.fragments) {
     EXPECT_THAT(status.error().message, HasSubstr(fragment));
   }
-  // Reading the inputs, or else computing the table, fails alike.
-  const Result<TableInputs> read = state.ReadTableInputs(c.inputs);
-  SizeTable table;
-  const Status computed = read.ok() ? state.ComputeTable(read.value(), table) : read.error();
-  ASSERT_FALSE(computed.ok());
-  EXPECT_EQ(computed.error().message, status.error().message);
+  // Tried again, the table fails alike: the refusal changed nothing.
+  const Status again = state.BuildTable(c.inputs, sink);
+  ASSERT_FALSE(again.ok());
+  EXPECT_EQ(again.error().message, status.error().message);
+  EXPECT_EQ(answer, kEarlierText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,14 +260,15 @@ TEST(LimitsAtNextTest, FailedNextKeepsTheLengthsAndTheText) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
   std::string answer;
+  TextSink sink(answer, LineEnd::CrLf);
   state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   const std::string firstTable = answer;
   ASSERT_EQ(firstTable.size(), 825u);
 
   inputs.recordCount = "1e999";
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const Status status = state.ShowNext(inputs, answer);
+    const Status status = state.BuildTable(inputs, sink);
     ASSERT_FALSE(status.ok());
     EXPECT_THAT(status.error().message, HasSubstr("Max Record Count"));
     EXPECT_EQ(state.LengthOffset(), 0);
@@ -276,7 +276,7 @@ TEST(LimitsAtNextTest, FailedNextKeepsTheLengthsAndTheText) {
   }
 
   inputs.recordCount = "1000";
-  ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   EXPECT_EQ(state.LengthOffset(), 5);
   ASSERT_EQ(answer.size(), 1650u);
   EXPECT_EQ(answer.substr(0, 825), firstTable);
@@ -290,11 +290,12 @@ TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
   InputsRecord inputs = Inputs("1000", "-7");
   ReportState state;
   std::string answer;
+  TextSink sink(answer, LineEnd::CrLf);
   state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   const std::string firstTable = answer;
 
-  const Status status = state.ShowNext(inputs, answer);
+  const Status status = state.BuildTable(inputs, sink);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().input, Input::RecordSize);
   EXPECT_THAT(status.error().message, HasSubstr("record length -2"));
@@ -302,7 +303,7 @@ TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
   EXPECT_EQ(answer, firstTable);
 
   inputs.recordSize = "-2";  // read anew: the same offset now starts at length 3
-  ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   EXPECT_EQ(state.LengthOffset(), 5);
   const std::string secondHeader = "\r\nBlock          3    ";
   EXPECT_EQ(answer.substr(825, secondHeader.size()), secondHeader);

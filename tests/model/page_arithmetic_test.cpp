@@ -195,8 +195,8 @@ TEST_P(ComputeSizeCellTest, ComputesTheCell) {
   // The cell is filled in place: whatever it held before must not show through.
   SizeCell cell = Fits(1, 2, 3, 4, 5, 6, 7);
   const std::optional<ArithmeticFault> fault =
-      ComputeSizeCell(a.RecordCount, a.PageSize, a.RecordLength, a.DuplicateKeyCount,
-                      a.VariableExtra, a.KeyCount, a.IndexPages, cell);
+      ComputeSizeCell({a.RecordCount, a.VariableExtra, a.KeyCount, a.DuplicateKeyCount},
+                      {a.PageSize, a.IndexPages}, a.RecordLength, cell);
   if (std::holds_alternative<ArithmeticFault>(c.expected)) {
     ASSERT_TRUE(fault.has_value()) << "expected a fault, got " << cell;
     EXPECT_EQ(*fault, std::get<ArithmeticFault>(c.expected));

@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "model/report_text.h"
+#include "model/classic_cells.h"
+#include "model/report_field.h"
 #include "model/report_writer.h"
 #include "model/size_table.h"
 #include "tests/model/test_inputs.h"
@@ -18,8 +20,12 @@
 namespace vandrel {
 namespace {
 
+using test_support::BuiltTable;
 using test_support::Inputs;
 using test_support::InputsWithKey;
+
+// A classic table's text has 12 lines: each is one character shorter with LF.
+constexpr std::size_t kTableLines = 12;
 
 // The lines of one table, without their CR LF.
 struct TableLines {
@@ -39,14 +45,19 @@ std::string TableText(const TableLines& lines, const std::string& lineEnd = "\r\
 
 // The answer text of a window that loaded with these inputs and then took `nexts` uses of Next.
 std::string Report(const InputsRecord& inputs, int nexts) {
-  ReportState state;
-  std::string answer;
-  state.LoadKeys(inputs);
-  EXPECT_TRUE(state.BuildTable(inputs, answer).ok());
-  for (int i = 0; i < nexts; ++i) {
-    EXPECT_TRUE(state.ShowNext(inputs, answer).ok());
+  const Result<std::string> text = test_support::ReportText(inputs, nexts);
+  EXPECT_TRUE(text.ok()) << text.error().message;
+  return text.ok() ? text.value() : std::string();
+}
+
+// A classic table set by hand: its eight page sizes, every cell 0.
+SizeTable HandTable() {
+  SizeTable table;
+  table.rowCount = kPageSizes;
+  for (int row = 0; row < kPageSizes; ++row) {
+    table.rows[row].PageSize = PageSizeOfRow(row);
   }
-  return answer;
+  return table;
 }
 
 struct ReportCase {
@@ -71,15 +82,7 @@ TEST_P(ReportTest, WritesTheTableExactly) {
 
 TEST_P(ReportTest, WritesTheSameTableWithLineFeeds) {
   const ReportCase& c = GetParam();
-  ReportState state;
-  state.LoadKeys(c.inputs);
-  const Result<TableInputs> read = state.ReadTableInputs(c.inputs);
-  ASSERT_TRUE(read.ok());
-  SizeTable table;
-  ASSERT_TRUE(state.ComputeTable(read.value(), table).ok());
-  for (int i = 0; i < c.nexts; ++i) {
-    ASSERT_TRUE(state.ComputeNext(read.value(), table).ok());
-  }
+  const SizeTable table = BuiltTable(c.inputs, c.nexts);
   std::array<char, kTableChars> text;
   const std::size_t written = WriteTableText(table, LineEnd::Lf, text);
   ASSERT_EQ(written, kTableChars - kTableLines);
@@ -252,10 +255,10 @@ TEST(ReportLayoutTest, TablesFollowEachOtherWithOneEmptyLineBetween) {
 TEST(ReportLayoutTest, TableIsAppendedBehindTheTextAlreadyThere) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
-  std::string answer;
+  std::string answer = "text already there";
+  TextSink sink(answer, LineEnd::CrLf);
   state.LoadKeys(inputs);
-  answer = "text already there";
-  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   ASSERT_EQ(answer.size(), 18u + 825u);
   EXPECT_EQ(answer.substr(0, 20), "text already there\r\n");
 }
@@ -263,15 +266,11 @@ TEST(ReportLayoutTest, TableIsAppendedBehindTheTextAlreadyThere) {
 // Numbers of every length in every kind of field, up to the 64-bit limits, written from a table
 // set by hand: each field keeps its last characters, and a marker stands before a sign.
 TEST(ReportFieldsTest, NumbersOfAnyLengthKeepTheirLastCharacters) {
-  SizeTable table;
+  SizeTable table = HandTable();
   table.RecordLength = {INT64_MAX - 10, -INT64_MAX, 0, 99999999, 100000000};
-  table.BestSize.fill(kNoBestSize);
   table.BestSize[3] = 1234567;
   table.MinimumSize = 12345678;
-  for (int row = 0; row < kPageSizes; ++row) {
-    table.rows[row].PageSize = PageSizeOfRow(row);
-  }
-  std::array<SizeCell, kColumns>& cells = table.rows[0].cells;
+  std::array<TableCell, kColumns>& cells = table.rows[0].cells;
   cells[0].FileSize = 12345678901234567;
   cells[0].SpareBytes = -1234567;
   cells[1].FileSize = -123456789;
@@ -314,8 +313,7 @@ std::string PlainField(int width, int64_t value, char marker) {
 template <int Width>
 std::string WrittenField(int64_t value, char marker) {
   std::array<char, Width> field;
-  const TextOut out(LineEnd::Lf);
-  char* const end = out.Field<Width>(field.data(), value, marker);
+  char* const end = WriteField(field.data(), Width, value, marker);
   EXPECT_EQ(end, field.data() + Width);
   return std::string(field.data(), Width);
 }
@@ -353,8 +351,8 @@ TEST(ReportFieldsTest, EveryFieldIsItsNumberTextRightAligned) {
 // is 0 bytes, so such a cell with its column's best spare bytes is marked "*"; a column whose
 // best cell is 0 bytes marks it "#".
 TEST(ReportFieldsTest, CellsOfZeroAreMarkedByTheSameRule) {
-  SizeTable table;
-  table.BestSize = {0, 0, 5, 5, kNoBestSize};
+  SizeTable table = HandTable();
+  table.BestSize = {0, 0, 5, 5, std::nullopt};
   table.BestSpare = {0, 1, 0, 1, 0};
   table.MinimumSize = 0;
   std::array<char, kTableChars> text;
@@ -370,26 +368,34 @@ TEST(ReportFieldsTest, CellsOfZeroAreMarkedByTheSameRule) {
 }
 
 // The best values of a column and of the table that the marker tests compare with.
-SizeTable Best(int64_t MinimumSize, int64_t BestSize, int32_t BestSpare) {
-  SizeTable table;
+SizeTable Best(std::optional<int64_t> MinimumSize, std::optional<int64_t> BestSize,
+               int64_t BestSpare) {
+  SizeTable table = HandTable();
   table.MinimumSize = MinimumSize;
   table.BestSize.fill(BestSize);
   table.BestSpare.fill(BestSpare);
   return table;
 }
 
-SizeCell Cell(bool fits, int64_t FileSize, int64_t SpareBytes) {
-  SizeCell cell;
+TableCell Cell(bool fits, int64_t FileSize, int64_t SpareBytes) {
+  TableCell cell;
   cell.fits = fits;
+  cell.withinLimit = fits;
   cell.FileSize = FileSize;
   cell.SpareBytes = SpareBytes;
+  return cell;
+}
+
+TableCell BeyondLimit(int64_t FileSize, int64_t SpareBytes) {
+  TableCell cell = Cell(true, FileSize, SpareBytes);
+  cell.withinLimit = false;
   return cell;
 }
 
 struct MarkerCase {
   const char* what;
   SizeTable table;
-  SizeCell cell;
+  TableCell cell;
   char expected;
 };
 
@@ -417,11 +423,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"larger than the best", Best(148992, 156672, 6),
                                  Cell(true, 157696, 6), ' '},
                       MarkerCase{"a cell that does not fit, nothing fits",
-                                 Best(999999999, 999999999, 0), Cell(false, 0, 0), ' '},
+                                 Best(std::nullopt, std::nullopt, 0), Cell(false, 0, 0), ' '},
                       MarkerCase{"a cell that does not fit takes part as 0 bytes", Best(0, 0, 0),
                                  Cell(false, 0, 0), '*'},
                       MarkerCase{"negative spare bytes compared exactly", Best(2560, 2560, -3),
-                                 Cell(true, 2560, -3), '*'}));
+                                 Cell(true, 2560, -3), '*'},
+                      MarkerCase{"a cell that fits beyond the largest file",
+                                 Best(std::nullopt, std::nullopt, 0), BeyondLimit(2560, 0), '!'},
+                      MarkerCase{"beyond the largest file, whatever its size and spare bytes",
+                                 Best(2560, 2560, 0), BeyondLimit(2560, 0), '!'}));
 
 }  // namespace
 }  // namespace vandrel

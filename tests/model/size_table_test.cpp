@@ -5,43 +5,34 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/classic_cells.h"
+#include "model/report_state.h"
 #include "model/size_table.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
 namespace {
 
+using test_support::BuiltTable;
 using test_support::Inputs;
 using test_support::InputsWithKey;
+using test_support::NextTable;
 
 using Five = std::array<int64_t, kColumns>;
-using FiveSpares = std::array<int32_t, kColumns>;
+using FiveBest = std::array<std::optional<int64_t>, kColumns>;
+// A column without a best cell, a table without a smallest file.
+constexpr std::nullopt_t kNone = std::nullopt;
 
-// The state of an answer window that has just loaded, moved on `nexts` times.
-ReportState Loaded(const InputsRecord& inputs, int nexts = 0) {
+// The state of a report that has just loaded.
+ReportState Loaded(const InputsRecord& inputs) {
   ReportState state;
-  std::string answer;
   state.LoadKeys(inputs);
-  for (int i = 0; i < nexts; ++i) {
-    EXPECT_TRUE(state.ShowNext(inputs, answer).ok());
-  }
   return state;
-}
-
-// The computing pass of the state's next table, every cell kept.
-SizeTable Computed(const ReportState& state, const InputsRecord& inputs) {
-  SizeTable table;
-  const Result<TableInputs> read = state.ReadTableInputs(inputs);
-  EXPECT_TRUE(read.ok()) << read.error().message;
-  if (read.ok()) {
-    const Status computed = state.ComputeTable(read.value(), table);
-    EXPECT_TRUE(computed.ok()) << computed.error().message;
-  }
-  return table;
 }
 
 struct BestCase {
@@ -49,9 +40,9 @@ struct BestCase {
   InputsRecord inputs;
   int nexts;
   Five RecordLength;
-  Five BestSize;
-  FiveSpares BestSpare;
-  int64_t MinimumSize;
+  FiveBest BestSize;
+  Five BestSpare;
+  std::optional<int64_t> MinimumSize;
 };
 
 std::ostream& operator<<(std::ostream& out, const BestCase& c) {
@@ -62,8 +53,7 @@ class BestCellsTest : public ::testing::TestWithParam<BestCase> {};
 
 TEST_P(BestCellsTest, FindsTheBestCellOfEachLengthAndTheSmallestFile) {
   const BestCase& c = GetParam();
-  const ReportState state = Loaded(c.inputs, c.nexts);
-  const SizeTable table = Computed(state, c.inputs);
+  const SizeTable table = BuiltTable(c.inputs, c.nexts);
   EXPECT_EQ(table.RecordLength, c.RecordLength);
   EXPECT_EQ(table.BestSize, c.BestSize);
   EXPECT_EQ(table.BestSpare, c.BestSpare);
@@ -90,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                                InputsWithKey("1000", "0", "10"),
                                0,
                                {0, 1, 2, 3, 4},
-                               {999999999, 45056, 46080, 47104, 48128},
+                               {kNone, 45056, 46080, 47104, 48128},
                                {0, 0, 0, 0, 0},
                                45056},
                       BestCase{"all fields empty, as at the hidden load",
                                Inputs("", ""),
                                0,
                                {0, 1, 2, 3, 4},
-                               {999999999, 2560, 2560, 2560, 2560},
+                               {kNone, 2560, 2560, 2560, 2560},
                                {0, 0, 0, 0, 0},
                                2560},
                       BestCase{"2000 records of 1 byte: page sizes 512 and 1024 tie",
@@ -112,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                           InputsWithKey("2000000", "3000", "10"),
                           0,
                           {3000, 3001, 3002, 3003, 3004},
-                          {999999999, 999999999, 999999999, 999999999, 999999999},
+                          {kNone, kNone, kNone, kNone, kNone},
                           {0, 0, 0, 0, 0},
-                          999999999},
+                          kNone},
                       BestCase{"record size -505, no records: negative spare bytes are best",
                                Inputs("0", "-505"),
                                0,
@@ -146,7 +136,7 @@ class RecordFieldsTest : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(RecordFieldsTest, ReadsAndRoundsTheRecordFields) {
   const FieldCase& c = GetParam();
   const InputsRecord inputs = Inputs(c.count, c.size);
-  const SizeTable table = Computed(Loaded(inputs), inputs);
+  const SizeTable table = BuiltTable(inputs);
   EXPECT_EQ(table.RecordCount, c.RecordCount);
   EXPECT_EQ(table.RecordSize, c.RecordSize);
   EXPECT_EQ(table.RecordLength[0], c.RecordSize);
@@ -175,7 +165,7 @@ class RecordTypeTest : public ::testing::TestWithParam<TypeCase> {};
 TEST_P(RecordTypeTest, OnlyFixedExactlyMeansFixedLength) {
   const TypeCase& c = GetParam();
   const InputsRecord inputs = Inputs("1000", "100", c.type);
-  const SizeTable table = Computed(Loaded(inputs), inputs);
+  const SizeTable table = BuiltTable(inputs);
   EXPECT_EQ(table.VariableExtra, c.VariableExtra);
 }
 
@@ -188,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordTypeTest,
 TEST(VariableExtraTest, VariableLengthAddsFourBytesToEverySlot) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   inputs.recordType = "fixed";
-  const ReportState state = Loaded(inputs);
-  const TableRow row = Computed(state, inputs).rows[0];
+  const TableRow row = BuiltTable(inputs).rows[0];
   const SizeCell& cell = row.cells[0];
   EXPECT_EQ(cell.SlotSize, 106);
   EXPECT_EQ(cell.RecordsPerPage, 4);
@@ -222,7 +211,7 @@ TEST_P(KeyRowsTest, CountsKeysAndUsesTheFirstKeyCountRows) {
   const ReportState state = Loaded(inputs);
   EXPECT_EQ(state.keys().KeyCount, c.KeyCount);
   EXPECT_EQ(state.keys().DuplicateKeyCount, c.DuplicateKeyCount);
-  const TableRow row = Computed(state, inputs).rows[0];
+  const TableRow row = BuiltTable(inputs).rows[0];
   EXPECT_EQ(row.IndexPages, c.IndexPagesAt512);
 }
 
@@ -278,8 +267,7 @@ TEST(KeyCaptureTest, KeepsTheFractionOfTheLength) {
 
 TEST(KeyPagesTest, KeyPagesOfEveryPageSize) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  const ReportState state = Loaded(inputs);
-  const SizeTable table = Computed(state, inputs);
+  const SizeTable table = BuiltTable(inputs);
   const std::array<int64_t, kPageSizes> expected{76, 36, 24, 18, 16, 12, 12, 10};
   for (int row = 0; row < kPageSizes; ++row) {
     const TableRow& computed = table.rows[row];
@@ -290,8 +278,7 @@ TEST(KeyPagesTest, KeyPagesOfEveryPageSize) {
 
 TEST(KeyPagesTest, NoKeyGivesNoKeyPagesAtAnyPageSize) {
   const InputsRecord inputs = Inputs("1000", "100");
-  const ReportState state = Loaded(inputs);
-  const SizeTable table = Computed(state, inputs);
+  const SizeTable table = BuiltTable(inputs);
   for (int row = 0; row < kPageSizes; ++row) {
     const TableRow& computed = table.rows[row];
     EXPECT_EQ(computed.IndexPages, 0) << "row " << row;
@@ -300,8 +287,7 @@ TEST(KeyPagesTest, NoKeyGivesNoKeyPagesAtAnyPageSize) {
 
 TEST(KeyPagesTest, DuplicateFlagOfAnEmptyRowStillWidensEverySlot) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "0", "Yes");
-  const ReportState state = Loaded(inputs);
-  const TableRow row = Computed(state, inputs).rows[0];
+  const TableRow row = BuiltTable(inputs).rows[0];
   const SizeCell& cell = row.cells[0];
   EXPECT_EQ(cell.SlotSize, 110);
   EXPECT_EQ(cell.RecordsPerPage, 4);
@@ -312,10 +298,9 @@ TEST(KeyPagesTest, DuplicateFlagOfAnEmptyRowStillWidensEverySlot) {
 
 TEST(AllEmptyTest, EveryCellOfLengthOneToFourHasFivePages) {
   const InputsRecord inputs = Inputs("", "");
-  const ReportState state = Loaded(inputs);
-  const SizeTable table = Computed(state, inputs);
+  const SizeTable table = BuiltTable(inputs);
   EXPECT_EQ(table.RecordCount, 0);
-  EXPECT_EQ(state.keys().KeyCount, 0);
+  EXPECT_EQ(Loaded(inputs).keys().KeyCount, 0);
   for (int row = 0; row < kPageSizes; ++row) {
     const TableRow& computed = table.rows[row];
     EXPECT_FALSE(computed.cells[0].fits) << "row " << row;
@@ -333,47 +318,41 @@ TEST(AllEmptyTest, EveryCellOfLengthOneToFourHasFivePages) {
 TEST(CaptureTest, KeyRowsAreCapturedOnlyByLoadKeys) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
-  std::string answer;
   state.LoadKeys(inputs);
   inputs.keys[0] = {"493", "Yes"};
   inputs.keys[1] = {"20", "Yes"};
-  const SizeTable table = Computed(state, inputs);
+  const SizeTable table = NextTable(state, inputs);
   EXPECT_EQ(state.keys().KeyCount, 1);
   EXPECT_EQ(state.keys().DuplicateKeyCount, 0);
-  EXPECT_EQ(table.BestSize, (Five{148992, 156672, 156672, 156672, 156672}));
-  EXPECT_EQ(table.BestSpare, (FiveSpares{0, 6, 5, 4, 3}));
-  ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
-  EXPECT_EQ(Computed(state, inputs).BestSpare, (FiveSpares{2, 1, 0, 3, 2}));
+  EXPECT_EQ(table.BestSize, (FiveBest{148992, 156672, 156672, 156672, 156672}));
+  EXPECT_EQ(table.BestSpare, (Five{0, 6, 5, 4, 3}));
+  EXPECT_EQ(NextTable(state, inputs).BestSpare, (Five{2, 1, 0, 3, 2}));
 }
 
 TEST(CaptureTest, RecordFieldsAreReadAnewForEveryTable) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
-  std::string answer;
   state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  EXPECT_EQ(NextTable(state, inputs).RecordLength, (Five{100, 101, 102, 103, 104}));
   inputs.recordCount = "2000";
   inputs.recordSize = "1";
-  const SizeTable ties = Computed(state, inputs);
-  EXPECT_EQ(ties.RecordLength, (Five{1, 2, 3, 4, 5}));
-  EXPECT_EQ(ties.BestSize, (Five{86016, 88064, 90112, 92160, 94208}));
-  EXPECT_EQ(ties.MinimumSize, 86016);
+  const SizeTable ties = NextTable(state, inputs);
+  EXPECT_EQ(ties.RecordLength, (Five{6, 7, 8, 9, 10}));
+  EXPECT_EQ(ties.BestSize, (FiveBest{96256, 98304, 100352, 102400, 104448}));
+  EXPECT_EQ(ties.MinimumSize, 96256);
   inputs.recordType = "Variable";
-  EXPECT_EQ(Computed(state, inputs).VariableExtra, 4);
+  EXPECT_EQ(NextTable(state, inputs).VariableExtra, 4);
 }
 
 TEST(LifecycleTest, LoadKeysResetsTheState) {
   const InputsRecord first = InputsWithKey("1000", "100", "10", "Yes");
   ReportState state;
-  std::string answer;
   state.LoadKeys(first);
-  EXPECT_EQ(state.LengthStep(), 1);
   EXPECT_EQ(state.LengthOffset(), 0);
-  ASSERT_TRUE(state.BuildTable(first, answer).ok());
-  ASSERT_TRUE(state.ShowNext(first, answer).ok());
-  ASSERT_TRUE(state.ShowNext(first, answer).ok());
+  EXPECT_EQ(NextTable(state, first).RecordLength, (Five{100, 101, 102, 103, 104}));
+  NextTable(state, first);
+  EXPECT_EQ(NextTable(state, first).RecordLength, (Five{110, 111, 112, 113, 114}));
   EXPECT_EQ(state.LengthOffset(), 10);
-  EXPECT_EQ(Computed(state, first).RecordLength, (Five{110, 111, 112, 113, 114}));
 
   InputsRecord second = Inputs("1000", "100");
   second.keys[3] = {"20", "No"};
@@ -383,21 +362,39 @@ TEST(LifecycleTest, LoadKeysResetsTheState) {
   EXPECT_EQ(state.keys().DuplicateKeyCount, 0);
   EXPECT_EQ(state.keys().KeyLength[0], 0.0);
   EXPECT_EQ(state.keys().KeyLength[3], 20);
-  EXPECT_EQ(Computed(state, second).RecordLength, (Five{100, 101, 102, 103, 104}));
+  EXPECT_EQ(NextTable(state, second).RecordLength, (Five{100, 101, 102, 103, 104}));
 }
 
-TEST(LifecycleTest, ShowNextMovesTheLengthsOnByFiveAndAppendsOneTable) {
+TEST(LifecycleTest, NextMovesTheLengthsOnByFiveAndAppendsOneTable) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
   ReportState state;
   std::string answer;
+  TextSink sink(answer, LineEnd::CrLf);
   state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, answer).ok());
+  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
+  EXPECT_EQ(state.LengthOffset(), 0);
+  EXPECT_EQ(answer.size(), 825u);
   for (int n = 1; n <= 3; ++n) {
-    ASSERT_TRUE(state.ShowNext(inputs, answer).ok());
+    ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
     EXPECT_EQ(state.LengthOffset(), 5 * n);
     EXPECT_EQ(answer.size(), 825u * (n + 1));
   }
-  EXPECT_EQ(Computed(state, inputs).RecordLength, (Five{115, 116, 117, 118, 119}));
+  EXPECT_EQ(NextTable(state, inputs).RecordLength, (Five{120, 121, 122, 123, 124}));
+}
+
+// A refused table leaves the report where it was: the same table can be tried again.
+TEST(LifecycleTest, ARefusedTableKeepsTheLengths) {
+  InputsRecord inputs = InputsWithKey("1000", "100", "10");
+  ReportState state;
+  state.LoadKeys(inputs);
+  NextTable(state, inputs);
+  inputs.recordCount = "3e9";
+  test_support::LatestTable latest;
+  EXPECT_FALSE(state.BuildTable(inputs, latest).ok());
+  EXPECT_EQ(latest.tables, 0);
+  EXPECT_EQ(state.LengthOffset(), 0);
+  inputs.recordCount = "1000";
+  EXPECT_EQ(NextTable(state, inputs).RecordLength, (Five{105, 106, 107, 108, 109}));
 }
 
 }  // namespace

@@ -193,7 +193,8 @@ class Soak {
     expected_.open = true;
     const InputsRecord inputs = CurrentInputs();
     expected_.state.LoadKeys(inputs);
-    if (!expected_.state.BuildTable(inputs, expected_.text).ok()) {
+    vandrel::TextSink sink(expected_.text, vandrel::LineEnd::CrLf);
+    if (!expected_.state.BuildTable(inputs, sink).ok()) {
       expected_.text.clear();
     }
     expectNext_ = false;
@@ -225,7 +226,8 @@ class Soak {
     fresh.open = true;
     const InputsRecord inputs = CurrentInputs();
     fresh.state.LoadKeys(inputs);
-    const Status built = fresh.state.BuildTable(inputs, fresh.text);
+    vandrel::TextSink sink(fresh.text, vandrel::LineEnd::CrLf);
+    const Status built = fresh.state.BuildTable(inputs, sink);
     if (!built.ok()) {
       // Refused before the open report is touched: it keeps every table it had.
       ++refusedCalculates;
@@ -250,7 +252,8 @@ class Soak {
       ++disabledNexts;
       return CheckMessage(nullptr);
     }
-    const Status built = expected_.state.ShowNext(CurrentInputs(), expected_.text);
+    vandrel::TextSink sink(expected_.text, vandrel::LineEnd::CrLf);
+    const Status built = expected_.state.BuildTable(CurrentInputs(), sink);
     if (built.ok()) {
       ++nexted;
       longestReport = std::max(longestReport, expected_.text.size());

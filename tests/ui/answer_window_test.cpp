@@ -226,9 +226,10 @@ void AnswerWindowTest::keyRowsCapturedAtCalculateRecordTypeReadAtNext() {
   atNext.keys[0].duplicate = "Yes";
   vandrel::ReportState model;
   std::string report;
+  vandrel::TextSink sink(report, vandrel::LineEnd::CrLf);
   model.LoadKeys(atCalculate);
-  QVERIFY(model.BuildTable(atCalculate, report).ok());
-  QVERIFY(model.ShowNext(atNext, report).ok());
+  QVERIFY(model.BuildTable(atCalculate, sink).ok());
+  QVERIFY(model.BuildTable(atNext, sink).ok());
   const QString shown = AnswerText(ShownAnswerWindow(form1));
   QCOMPARE(shown, WithLineFeeds(report));
   // Variable records add 4 bytes to each slot: the second table's 512 row differs from the one

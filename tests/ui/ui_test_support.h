@@ -72,12 +72,13 @@ inline QString WithLineFeeds(const std::string& report) {
 inline QString ModelReport(const InputsRecord& inputs, int nexts) {
   ReportState state;
   std::string report;
+  TextSink sink(report, LineEnd::CrLf);
   state.LoadKeys(inputs);
-  if (!state.BuildTable(inputs, report).ok()) {
+  if (!state.BuildTable(inputs, sink).ok()) {
     return QStringLiteral("<model refused the first table>");
   }
   for (int n = 0; n < nexts; ++n) {
-    if (!state.ShowNext(inputs, report).ok()) {
+    if (!state.BuildTable(inputs, sink).ok()) {
       return QStringLiteral("<model refused a table>");
     }
   }
@@ -89,10 +90,11 @@ inline QString ModelReport(const InputsRecord& inputs, int nexts) {
 inline QString ModelMessage(const InputsRecord& inputs, int nexts) {
   ReportState state;
   std::string report;
+  TextSink sink(report, LineEnd::CrLf);
   state.LoadKeys(inputs);
-  vandrel::Status status = state.BuildTable(inputs, report);
+  vandrel::Status status = state.BuildTable(inputs, sink);
   for (int n = 0; n < nexts && status.ok(); ++n) {
-    status = state.ShowNext(inputs, report);
+    status = state.BuildTable(inputs, sink);
   }
   return status.ok() ? QString() : QString::fromStdString(status.error().message);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+// What sets the estimates apart above their cells: the classic estimate and each file format
+// differ in their page sizes, their report's field widths and what their report says of cells
+// beyond a largest file. The one best-cell loop, the one text writer and the one JSON writer read
+// these rules; a new format is a row of them and, where its arithmetic differs, a line in its
+// cell function.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "model/file_format.h"
+
+namespace vandrel {
+
+// The widths of the fields of a report's table, and the text around them.
+struct TableLayout {
+  std::string_view blockLabel;  // heads the column of page sizes
+  int lengthLead;               // blanks before each record length field
+  int lengthField;
+  int lengthTrail;  // blanks after it
+  int pageSizeField;
+  int sizeField;
+  int spareField;
+  int proposedField;
+  int differenceField;
+  int answerTrail;  // blanks after each column of the "Answer" line
+};
+
+struct EstimateRules {
+  FileFormat format;
+  std::span<const int64_t> pageSizes;  // ascending: the rows of a table
+  TableLayout layout;
+  bool namesFormat;  // a line (and a JSON member) names the format
+  // File sizes from this one up are never a column's best nor the table's smallest.
+  int64_t bestSizeBound;
+  bool hasLargestFile;  // cells beyond it are marked "!", and JSON tells which lie within it
+  // What JSON writes for a column without a best cell, and a table without a smallest file;
+  // nothing writes null.
+  std::optional<int64_t> missingBestJson;
+};
+
+inline constexpr int kMostPageSizes = 8;
+
+// The classic estimate's start value of every best size: no file of this size or more is ever
+// best, and the classic JSON writes it where no cell is.
+inline constexpr int64_t kNoBestSize = 999999999;
+
+const EstimateRules& RulesOf(FileFormat format);
+
+}  // namespace vandrel

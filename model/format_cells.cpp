@@ -1,0 +1,46 @@
+#include "model/format_cells.h"
+
+#include "model/format_estimate.h"
+#include "model/format_facts.h"
+#include "model/limit_messages.h"
+
+namespace vandrel {
+
+Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
+                          int64_t LengthOffset, SizeTable& table) {
+  const Result<FormatTableInputs> read = ReadFormatInputs(keys, inputs);
+  if (!read.ok()) {
+    return read.error();
+  }
+  const FormatInputs& file = read.value().inputs;
+  const Result<RecordLengths> lengths = RecordLengthsAt(read.value().RecordSize, LengthOffset);
+  if (!lengths.ok()) {
+    return lengths.error();
+  }
+  const FormatFacts& facts = FactsOf(file.format);
+  table.RecordCount = file.RecordCount;
+  table.RecordSize = read.value().RecordSize;
+  table.VariableExtra = file.variable ? facts.variableExtra : 0;
+  table.RecordLength = lengths.value();
+  table.rowCount = static_cast<int>(facts.pageSizes.size());
+  const int64_t RecordOverhead = PhysicalRecordOverhead(file);
+  for (int r = 0; r < table.rowCount; ++r) {
+    TableRow& row = table.rows[r];
+    row.PageSize = facts.pageSizes[r];
+    const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(file, row.PageSize);
+    if (!index.ok()) {
+      return FormatFileTooLarge(file.RecordCount, table.RecordLength[0], row.PageSize);
+    }
+    row.IndexPages = index.value().IndexPages;
+    for (int j = 0; j < kColumns; ++j) {
+      const FormatRecord record{.RecordLength = table.RecordLength[j],
+                                .RecordOverhead = RecordOverhead};
+      if (FillFormatCell(file, record, {row.PageSize, index.value()}, row.cells[j])) {
+        return FormatFileTooLarge(file.RecordCount, table.RecordLength[j], row.PageSize);
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace vandrel

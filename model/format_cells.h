@@ -1,0 +1,21 @@
+#pragma once
+
+// The cells of a file format's table: a row for each page size of the format, the index of each
+// page size, and every cell computed with the format's 64-bit arithmetic (format_estimate.h).
+
+#include <cstdint>
+
+#include "model/format_inputs.h"
+#include "model/inputs_record.h"
+#include "model/model_error.h"
+#include "model/size_table.h"
+
+namespace vandrel {
+
+// Reads and checks the inputs of one table of the format, and computes the cells of the table
+// whose first record length is the record size + LengthOffset; or says which input lies beyond
+// the limits. Fills everything of table but its best cells.
+Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
+                          int64_t LengthOffset, SizeTable& table);
+
+}  // namespace vandrel

@@ -1,0 +1,69 @@
+#include "model/report_state.h"
+
+#include <limits>
+
+#include "model/format_cells.h"
+#include "model/limit_messages.h"
+
+namespace vandrel {
+namespace {
+
+// The offset of the table after the one at LengthOffset, or why there is none: the largest offset
+// keeps Record_Size + LengthOffset + 4 within 64 bits for any classic record size.
+Result<int64_t> NextOffset(int64_t LengthOffset) {
+  constexpr int64_t kLastOffset = std::numeric_limits<int64_t>::max() - 32767 - 4;
+  if (LengthOffset > kLastOffset - kColumns) {
+    return LengthsExhausted();
+  }
+  return LengthOffset + kColumns;
+}
+
+}  // namespace
+
+void TextSink::Take(const SizeTable& table) {
+  // Written in place at the end of the text.
+  const std::size_t start = text_.size();
+  text_.resize(start + TableTextChars(*table.rules));
+  const std::size_t written =
+      WriteTableText(table, lineEnd_, std::span<char>(text_.data() + start, text_.size() - start));
+  text_.resize(start + written);
+}
+
+void ReportState::LoadKeys(const InputsRecord& inputs) {
+  rules_ = &RulesOf(inputs.fileFormat);
+  if (inputs.fileFormat == FileFormat::Classic) {
+    keys_ = CaptureClassicKeys(inputs);
+    formatKeys_ = FormatKeyRows{};
+  } else {
+    keys_ = CapturedKeys{};
+    formatKeys_ = CaptureFormatKeys(inputs);
+  }
+  LengthOffset_ = 0;
+  built_ = false;
+}
+
+Status ReportState::BuildTable(const InputsRecord& inputs, TableSink& sink) {
+  int64_t offset = 0;
+  if (built_) {
+    const Result<int64_t> next = NextOffset(LengthOffset_);
+    if (!next.ok()) {
+      return next.error();
+    }
+    offset = next.value();
+  }
+  SizeTable table;
+  table.rules = rules_;
+  const Status computed = rules_->format == FileFormat::Classic
+                              ? ComputeClassicCells(keys_, inputs, offset, table)
+                              : ComputeFormatCells(formatKeys_, inputs, offset, table);
+  if (!computed.ok()) {
+    return computed;
+  }
+  FindBestCells(table);
+  LengthOffset_ = offset;
+  built_ = true;
+  sink.Take(table);
+  return {};
+}
+
+}  // namespace vandrel

@@ -1,0 +1,65 @@
+#pragma once
+
+// The model state of one report, the answer window's or that of one run of vandrel-report: the
+// key rows and the estimate captured when the report opens, and the record-length offset that
+// Next moves on. BuildTable is its one entry point: it appends the report's next table to a sink.
+
+#include <cstdint>
+#include <string>
+
+#include "model/classic_cells.h"
+#include "model/estimate_rules.h"
+#include "model/format_inputs.h"
+#include "model/inputs_record.h"
+#include "model/model_error.h"
+#include "model/report_writer.h"
+#include "model/size_table.h"
+
+namespace vandrel {
+
+// Where the tables of a report go as they are built: the answer window's text, vandrel-report's
+// output, a test's copy.
+class TableSink {
+ public:
+  virtual ~TableSink() = default;
+  virtual void Take(const SizeTable& table) = 0;
+};
+
+// A sink that appends the report text of every table to a string.
+class TextSink : public TableSink {
+ public:
+  TextSink(std::string& text, LineEnd lineEnd) : text_(text), lineEnd_(lineEnd) {}
+  void Take(const SizeTable& table) override;
+
+ private:
+  std::string& text_;
+  LineEnd lineEnd_;
+};
+
+class ReportState {
+ public:
+  // Resets the lengths and captures the ten key rows and the estimate (the inputs' file format).
+  // The report's owner empties its text.
+  void LoadKeys(const InputsRecord& inputs);
+
+  // Builds the report's next table, with Record_Count, Record_Size and Record_Type (and, in a
+  // format, its other table inputs) read anew from inputs, and hands it to sink: the first table
+  // after LoadKeys is that of the lengths Record_Size to Record_Size + 4, and each one after it
+  // five lengths on, as Next shows them. On failure sink is not called and the lengths stay where
+  // they were, so that the same table can be tried again.
+  Status BuildTable(const InputsRecord& inputs, TableSink& sink);
+
+  FileFormat format() const { return rules_->format; }
+  const CapturedKeys& keys() const { return keys_; }
+  // The distance of the latest table's first length from Record_Size.
+  int64_t LengthOffset() const { return LengthOffset_; }
+
+ private:
+  const EstimateRules* rules_ = &RulesOf(FileFormat::Classic);
+  CapturedKeys keys_;         // the classic estimate's
+  FormatKeyRows formatKeys_;  // a format's
+  int64_t LengthOffset_ = 0;
+  bool built_ = false;  // a table of the report has been built
+};
+
+}  // namespace vandrel
