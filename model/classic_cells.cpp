@@ -57,8 +57,8 @@ ModelError KeyRowFault(const CapturedKeys& keys, int k) {
     return KeyLength.error();
   }
   // The length reads, so the fault is that of the entry.
-  return KeyEntryFault(*keys.EntryFault[k], k, KeyLength.value(), keys.KeyDuplicates[k] != 0,
-                       keys.EntryFaultPageSize[k]);
+  return KeyEntryFault(*keys.entryFault[k], k, KeyLength.value(), keys.KeyDuplicates[k] != 0,
+                       keys.entryFaultPageSize[k]);
 }
 
 }  // namespace
@@ -86,13 +86,13 @@ CapturedKeys CaptureClassicKeys(const InputsRecord& inputs) {
       const Result<int16_t, ArithmeticFault> entries =
           EntriesPerPage(PageSizeOfRow(row), *KeyLength, overhead);
       if (!entries.ok()) {
-        keys.EntryFault[i] = entries.error();
-        keys.EntryFaultPageSize[i] = PageSizeOfRow(row);
+        keys.entryFault[i] = entries.error();
+        keys.entryFaultPageSize[i] = PageSizeOfRow(row);
         break;
       }
-      keys.EntriesPerPage[i][row] = entries.value();
+      keys.entriesPerPage[i][row] = entries.value();
     }
-    keys.EntriesKnown[i] = !keys.EntryFault[i];
+    keys.entriesKnown[i] = !keys.entryFault[i];
   }
   return keys;
 }
@@ -120,11 +120,11 @@ Status ComputeClassicCells(const CapturedKeys& keys, const InputsRecord& inputs,
   // one), so this finds the same failure first as adding up page size by page size.
   std::array<int64_t, kPageSizes> IndexPages{};
   for (int k = 0; k < keys.KeyCount; ++k) {
-    if (!keys.EntriesKnown[k]) [[unlikely]] {
+    if (!keys.entriesKnown[k]) [[unlikely]] {
       return KeyRowFault(keys, k);
     }
     for (int row = 0; row < kPageSizes; ++row) {
-      IndexPages[row] += KeyPagesFor(RecordCount, keys.EntriesPerPage[k][row]);
+      IndexPages[row] += KeyPagesFor(RecordCount, keys.entriesPerPage[k][row]);
     }
   }
   table.RecordCount = RecordCount;

@@ -31,10 +31,10 @@ struct CapturedKeys {
   // Each key's entries per key page at every page size, which do not depend on the record count;
   // or why the key has none at some page size, and the first such page size. Nothing for a length
   // that lies beyond 16 bits.
-  std::array<std::array<int16_t, kPageSizes>, kKeyRows> EntriesPerPage{};
-  std::array<std::optional<ArithmeticFault>, kKeyRows> EntryFault{};
-  std::array<int16_t, kKeyRows> EntryFaultPageSize{};
-  std::array<bool, kKeyRows> EntriesKnown{};  // the length reads and every page size has entries
+  std::array<std::array<int16_t, kPageSizes>, kKeyRows> entriesPerPage{};
+  std::array<std::optional<ArithmeticFault>, kKeyRows> entryFault{};
+  std::array<int16_t, kKeyRows> entryFaultPageSize{};
+  std::array<bool, kKeyRows> entriesKnown{};  // the length reads and every page size has entries
 };
 
 CapturedKeys CaptureClassicKeys(const InputsRecord& inputs);

@@ -23,7 +23,7 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
   table.VariableExtra = file.variable ? facts.variableExtra : 0;
   table.RecordLength = lengths.value();
   table.rowCount = static_cast<int>(facts.pageSizes.size());
-  const int64_t RecordOverhead = PhysicalRecordOverhead(file);
+  const int64_t recordOverhead = PhysicalRecordOverhead(file);
   for (int r = 0; r < table.rowCount; ++r) {
     TableRow& row = table.rows[r];
     row.PageSize = facts.pageSizes[r];
@@ -34,7 +34,7 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
     row.IndexPages = index.value().IndexPages;
     for (int j = 0; j < kColumns; ++j) {
       const FormatRecord record{.RecordLength = table.RecordLength[j],
-                                .RecordOverhead = RecordOverhead};
+                                .recordOverhead = recordOverhead};
       if (FillFormatCell(file, record, {row.PageSize, index.value()}, row.cells[j])) {
         return FormatFileTooLarge(file.RecordCount, table.RecordLength[j], row.PageSize);
       }

@@ -58,7 +58,7 @@ struct FormatIndex {
 // page (PhysicalRecordOverhead, the same for every cell of a table).
 struct FormatRecord {
   int64_t RecordLength = 0;
-  int64_t RecordOverhead = 0;
+  int64_t recordOverhead = 0;
 };
 
 // One page size of a format's table, with its index.

@@ -16,7 +16,7 @@
 #include "ui/caption_fit.h"
 #include "ui/format_menu.h"
 #include "ui/help_menu.h"
-#include "ui/limit_message.h"
+#include "ui/limit_warning.h"
 #include "ui/vandrel_icon.h"
 
 namespace vandrel::ui {
@@ -393,7 +393,7 @@ void InputWindow::Calculate_Click() noexcept {
   // the report loses nothing.
   Result<FirstTable> first = AnswerWindow::BuildFirstTable(Inputs());
   if (!first.ok()) {
-    ShowLimitMessage(*this, first.error());
+    ShowLimitWarning(*this, first.error());
     return;
   }
   coupling_.CloseAnswerWindow();
@@ -408,7 +408,7 @@ void InputWindow::NextCalculate_Click() noexcept {
   }
   const Status next = answer->ShowNext();
   if (!next.ok()) {
-    ShowLimitMessage(*this, next.error());
+    ShowLimitWarning(*this, next.error());
   }
 }
 

@@ -68,7 +68,7 @@ Result<TableCell, ArithmeticFault> EstimateCell(const FormatInputs& inputs, int6
   }
   TableCell cell;
   const FormatRecord record{.RecordLength = RecordLength,
-                            .RecordOverhead = PhysicalRecordOverhead(inputs)};
+                            .recordOverhead = PhysicalRecordOverhead(inputs)};
   const std::optional<ArithmeticFault> fault =
       FillFormatCell(inputs, record, {PageSize, index.value()}, cell);
   if (fault) {

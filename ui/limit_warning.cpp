@@ -1,10 +1,10 @@
-#include "ui/limit_message.h"
+#include "ui/limit_warning.h"
 
 #include <QMessageBox>
 
 namespace vandrel::ui {
 
-void ShowLimitMessage(QWidget& over, const ModelError& error) {
+void ShowLimitWarning(QWidget& over, const ModelError& error) {
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel"),
                               QString::fromStdString(error.message), QMessageBox::Ok, &over);
   box->setObjectName(QStringLiteral("LimitMessage"));

@@ -11,6 +11,6 @@ namespace vandrel::ui {
 // A warning box on top of `over`, with the model's own message: which input is at fault and its
 // limit. It does not wait: the handler that raised it returns at once, and the box goes when the
 // user closes it.
-void ShowLimitMessage(QWidget& over, const ModelError& error);
+void ShowLimitWarning(QWidget& over, const ModelError& error);
 
 }  // namespace vandrel::ui
