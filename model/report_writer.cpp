@@ -14,7 +14,8 @@ constexpr std::string_view kFormatLine = "File format ";
 constexpr std::string_view kAnswerLabel = "Answer";
 
 // Writes a table's characters one after another from the start of a buffer that WriteTableText
-// has checked to be large enough.
+// has checked to be large enough and filled with blanks, so that only what is not a blank is
+// written.
 class TextOut {
  public:
   TextOut(char* at, LineEnd lineEnd) : at_(at), crlf_(lineEnd == LineEnd::CrLf) {}
@@ -23,10 +24,8 @@ class TextOut {
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
-  void Blanks(int count) {
-    std::memset(at_, ' ', static_cast<std::size_t>(count));
-    at_ += count;
-  }
+  // The text holds blanks already: they are passed over.
+  void Blanks(int count) { at_ += count; }
   void EndLine() {
     if (crlf_) {
       *at_++ = '\r';
@@ -93,6 +92,7 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
     return 0;
   }
   const TableLayout& layout = rules.layout;
+  std::memset(text.data(), ' ', TableTextChars(rules));
   TextOut out(text.data(), lineEnd);
   out.EndLine();
   if (rules.namesFormat) {

@@ -41,19 +41,4 @@ void FindBestCells(SizeTable& table) {
   }
 }
 
-char CellMarker(const SizeTable& table, int column, const TableCell& cell) {
-  if (cell.fits && !cell.withinLimit) {
-    return kBeyondLimitMarker;
-  }
-  // A cell that does not fit counts as a file of 0 bytes with 0 spare bytes: no cell of a file
-  // is that small unless an input is negative.
-  if (cell.SpareBytes != table.BestSpare[column]) {
-    return ' ';
-  }
-  if (cell.FileSize == table.MinimumSize) {
-    return '*';
-  }
-  return cell.FileSize == table.BestSize[column] ? '#' : ' ';
-}
-
 }  // namespace vandrel

@@ -56,11 +56,25 @@ Result<RecordLengths> RecordLengthsAt(int64_t RecordSize, int64_t LengthOffset);
 // strictly, so the order of the cells does not matter.
 void FindBestCells(SizeTable& table);
 
-// "!" for a cell beyond the largest file, "*" for a cell with the table's smallest file and its
-// column's best spare bytes, "#" for the best cell of its column, else a blank.
-char CellMarker(const SizeTable& table, int column, const TableCell& cell);
-
 inline constexpr char kBeyondLimitMarker = '!';
+
+// "!" for a cell beyond the largest file, "*" for a cell with the table's smallest file and its
+// column's best spare bytes, "#" for the best cell of its column, else a blank. Inline: the
+// report asks it of every cell.
+constexpr char CellMarker(const SizeTable& table, int column, const TableCell& cell) {
+  if (cell.fits && !cell.withinLimit) {
+    return kBeyondLimitMarker;
+  }
+  // A cell that does not fit counts as a file of 0 bytes with 0 spare bytes: no cell of a file
+  // is that small unless an input is negative.
+  if (cell.SpareBytes != table.BestSpare[column]) {
+    return ' ';
+  }
+  if (cell.FileSize == table.MinimumSize) {
+    return '*';
+  }
+  return cell.FileSize == table.BestSize[column] ? '#' : ' ';
+}
 
 // The record length of a column that uses up the spare bytes of its best cell: the same file at
 // the same page size.

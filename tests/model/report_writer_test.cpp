@@ -313,6 +313,7 @@ std::string PlainField(int width, int64_t value, char marker) {
 template <int Width>
 std::string WrittenField(int64_t value, char marker) {
   std::array<char, Width> field;
+  field.fill(' ');
   char* const end = WriteField(field.data(), Width, value, marker);
   EXPECT_EQ(end, field.data() + Width);
   return std::string(field.data(), Width);
