@@ -3,24 +3,16 @@
 #include <algorithm>
 
 namespace vandrel::report {
+namespace {
 
-const std::vector<std::string>& TextOptionNames() {
-  static const std::vector<std::string> names = {"--count",
-                                                 "--size",
-                                                 "--type",
-                                                 "--key",
-                                                 "--dup-key",
-                                                 "--next",
-                                                 "--format",
-                                                 "--file-format",
-                                                 "--repeating-key",
-                                                 "--distinct",
-                                                 "--reserved-dup-pointers"};
-  return names;
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::vector<std::string> SplitTextOptions(const std::vector<std::string>& args) {
-  const std::vector<std::string>& names = TextOptionNames();
+}  // namespace
+
+Result<std::vector<std::string>, FlagWithValue> SplitTextOptions(
+    const std::vector<std::string>& args, const OptionNames& names) {
   std::vector<std::string> out;
   out.reserve(args.size() + 8);
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -29,7 +21,7 @@ std::vector<std::string> SplitTextOptions(const std::vector<std::string>& args) 
       out.insert(out.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
       break;
     }
-    if (std::find(names.begin(), names.end(), arg) != names.end()) {
+    if (Contains(names.texts, arg)) {
       out.push_back(arg);
       if (i + 1 < args.size()) {
         out.push_back(args[++i]);  // the value, whatever it looks like
@@ -37,11 +29,14 @@ std::vector<std::string> SplitTextOptions(const std::vector<std::string>& args) 
       continue;
     }
     const std::size_t equals = arg.find('=');
-    if (equals != std::string::npos &&
-        std::find(names.begin(), names.end(), arg.substr(0, equals)) != names.end()) {
-      out.push_back(arg.substr(0, equals));
+    const std::string name = equals == std::string::npos ? std::string() : arg.substr(0, equals);
+    if (Contains(names.texts, name)) {
+      out.push_back(name);
       out.push_back(arg.substr(equals + 1));
       continue;
+    }
+    if (Contains(names.flags, name)) {
+      return FlagWithValue{name, arg.substr(equals + 1)};
     }
     out.push_back(arg);
   }

@@ -3,16 +3,31 @@
 #include <string>
 #include <vector>
 
+#include "model/model_error.h"
+
 namespace vandrel::report {
 
-// The options that take a text, by their long names ("--count").
-const std::vector<std::string>& TextOptionNames();
+// The long names of the options ("--count"), by whether they take a value. The option parser
+// says which is which.
+struct OptionNames {
+  std::vector<std::string> texts;  // take one text each
+  std::vector<std::string> flags;  // take none
+};
+
+// A flag given a value, as in "--crlf=0".
+struct FlagWithValue {
+  std::string flag;   // "--crlf"
+  std::string value;  // "0"
+};
 
 // Rewrites every "--opt=TEXT" of a text-taking option into the two arguments "--opt" "TEXT".
 // The option parser takes the argument after "--opt" verbatim, even when it is empty or begins
 // with "-", but it would read an empty "--opt=" as a missing value and take the next argument
 // instead. The argument that follows a bare "--opt" is a value and is passed on untouched, as is
-// everything after "--". args excludes the program name.
-std::vector<std::string> SplitTextOptions(const std::vector<std::string>& args);
+// everything after "--". A flag takes no value: the first "--flag=VALUE" is reported, not
+// passed on, as the parser would read some values as the flag's own and let them through. args
+// excludes the program name.
+Result<std::vector<std::string>, FlagWithValue> SplitTextOptions(
+    const std::vector<std::string>& args, const OptionNames& names);
 
 }  // namespace vandrel::report

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 #include "tools/argument_split.h"
@@ -11,12 +12,54 @@
 namespace vandrel::report {
 namespace {
 
-constexpr std::size_t kMostKeys = 10;
+constexpr const char* kDescription =
+    "Writes the size report of a Btrieve data file: for every page size from 512 to 4096\n"
+    "bytes (or those of the --file-format) and five neighbouring record lengths, the file\n"
+    "size and the spare bytes per record slot, with the best cells marked and a longer\n"
+    "record proposed for each length.\n";
+
+constexpr int64_t kMostNext = std::numeric_limits<int64_t>::max();
+
+// Why the command line cannot be run: one line, without its line end.
+struct UsageError {
+  std::string message;
+};
+
+// The values of the options as given, before they are checked.
+struct GivenOptions {
+  std::string count, size, type = "fixed", next = "0", format = "text";
+  std::string fileFormat = "classic", reservedPointers;
+  std::vector<std::string> keys, duplicateKeys, repeatingKeys, distinctValues;
+  bool crlf = false, version = false, systemData = false;
+};
+
+// The options whose order or presence the checks look at.
+struct OptionHandles {
+  const CLI::Option* key = nullptr;
+  const CLI::Option* duplicateKey = nullptr;
+  const CLI::Option* repeatingKey = nullptr;
+  const CLI::Option* distinct = nullptr;
+  // Those that only a file format other than classic reads.
+  std::vector<const CLI::Option*> formatOnly;
+};
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
+}
+
+// Decimal digits with a comma between groups of three: "9,223,372,036,854,775,807".
+std::string GroupedDigits(int64_t value) {
+  const std::string digits = std::to_string(value);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) {
+      grouped += ',';
+    }
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 // A count of Next: decimal digits only, no sign, within 64 bits.
@@ -55,15 +98,8 @@ std::string NotExpected(std::vector<std::string> extras) {
   return message;
 }
 
-}  // namespace
-
-CommandLine ReadCommandLine(const std::vector<std::string>& args) {
-  CLI::App app{
-      "Writes the size report of a Btrieve data file: for every page size from 512 to 4096\n"
-      "bytes (or those of the --file-format) and five neighbouring record lengths, the file\n"
-      "size and the spare bytes per record slot, with the best cells marked and a longer\n"
-      "record proposed for each length.\n",
-      "vandrel-report"};
+// The options of vandrel-report, their help, and where each one's value goes.
+OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
   app.set_help_flag("--help", "Print this help and exit");
   app.footer(
       "Every TEXT is read as the matching field of the input window would read it, and may be\n"
@@ -82,167 +118,226 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
       "--format json writes one document, a table a line: {\"tables\":[...]}; beyond the limits\n"
       "it still closes, with the tables before and then \"error\":{...}.");
 
-  std::string count, size, type = "fixed", next = "0", format = "text";
-  std::string fileFormat = "classic", reservedPointers;
-  std::vector<std::string> keys, duplicateKeys, repeatingKeys, distinctValues;
-  bool crlf = false, version = false, systemData = false;
-  app.add_option("--count", count, "Max Record Count (empty when absent)");
-  app.add_option("--size", size, "Default Record Size (empty when absent)");
-  app.add_option("--type", type, "Record Type, in any letter case (default fixed)")
+  OptionHandles handles;
+  app.add_option("--count", given.count, "Max Record Count (empty when absent)");
+  app.add_option("--size", given.size, "Default Record Size (empty when absent)");
+  app.add_option("--type", given.type, "Record Type, in any letter case (default fixed)")
       ->type_name("fixed|variable");
   // One value per occurrence, so that "--key 10 20" is an error rather than two keys.
-  CLI::Option* keyOption =
-      app.add_option("--key", keys, "A key without duplicates, of length TEXT (repeatable)")
+  handles.key =
+      app.add_option("--key", given.keys, "A key without duplicates, of length TEXT (repeatable)")
           ->allow_extra_args(false);
-  CLI::Option* duplicateKeyOption =
-      app.add_option("--dup-key", duplicateKeys,
+  handles.duplicateKey =
+      app.add_option("--dup-key", given.duplicateKeys,
                      "A key that allows duplicates, of length TEXT (repeatable; ten keys at "
                      "most in all)")
           ->allow_extra_args(false);
-  app.add_option("--file-format", fileFormat,
+  app.add_option("--file-format", given.fileFormat,
                  "Estimate a file of this format of the record manager, in any letter case "
                  "(default classic, the original estimate)")
       ->type_name("classic|6.x|7.x|8.x|9.0|9.5");
-  CLI::Option* repeatingKeyOption =
-      app.add_option("--repeating-key", repeatingKeys,
+  handles.repeatingKey =
+      app.add_option("--repeating-key", given.repeatingKeys,
                      "In a file format: a key with repeating duplicates, of length TEXT "
                      "(repeatable)")
           ->allow_extra_args(false);
-  CLI::Option* distinctOption =
-      app.add_option("--distinct", distinctValues,
+  handles.distinct =
+      app.add_option("--distinct", given.distinctValues,
                      "In a file format: the distinct values of the --dup-key just before it "
                      "(default: as many as records)")
           ->allow_extra_args(false)
           ->type_name("N");
-  CLI::Option* systemDataOption =
-      app.add_flag("--system-data", systemData,
-                   "In a file format: the file keeps system data, 8 bytes a record")
-          ->disable_flag_override();
-  CLI::Option* reservedOption =
-      app.add_option("--reserved-dup-pointers", reservedPointers,
+  const CLI::Option* systemData =
+      app.add_flag("--system-data", given.systemData,
+                   "In a file format: the file keeps system data, 8 bytes a record");
+  const CLI::Option* reserved =
+      app.add_option("--reserved-dup-pointers", given.reservedPointers,
                      "In a file format: duplicate pointers reserved in every record, 8 bytes "
                      "each (default 0)")
           ->type_name("N");
-  app.add_option("--next", next, "Also the tables of N uses of Next (default 0)")->type_name("N");
-  // Flags take no value: "--crlf=0" would read as a request for LF.
-  app.add_flag("--crlf", crlf, "End lines in CR LF, as the report itself does (default LF)")
-      ->disable_flag_override();
-  app.add_option("--format", format, "Write the report as text or as JSON (default text)")
+  handles.formatOnly = {handles.repeatingKey, handles.distinct, systemData, reserved};
+  app.add_option("--next", given.next, "Also the tables of N uses of Next (default 0)")
+      ->type_name("N");
+  app.add_flag("--crlf", given.crlf, "End lines in CR LF, as the report itself does (default LF)");
+  app.add_option("--format", given.format, "Write the report as text or as JSON (default text)")
       ->type_name("text|json");
-  app.add_flag("--version", version, "Print the version and exit")->disable_flag_override();
+  app.add_flag("--version", given.version, "Print the version and exit");
+  return handles;
+}
 
-  CommandLine result;
+// The long names of the options, as the parser knows them: those that take a value, and the
+// flags, which take none.
+OptionNames NamesOf(const CLI::App& app) {
+  OptionNames names;
+  for (const CLI::Option* option : app.get_options()) {
+    std::vector<std::string>& kind = option->get_expected_max() > 0 ? names.texts : names.flags;
+    for (const std::string& name : option->get_lnames()) {
+      kind.push_back("--" + name);
+    }
+  }
+  return names;
+}
+
+// The help, and the usage that a usage error shows: the help without the description above
+// its "Usage:" line.
+void AddHelpTexts(const CLI::App& app, CommandLine& result) {
   result.help = app.help();
   if (!result.help.empty() && result.help.back() != '\n') {
     result.help += '\n';
   }
-  // A usage error shows the help without the description above its "Usage:" line.
   result.usage = result.help.substr(std::min(result.help.find("Usage:"), result.help.size()));
-  const auto usageError = [&result](std::string message) {
-    result.action = CommandLine::Action::UsageError;
-    result.message = OneLine(std::move(message));
-    return result;
-  };
+}
 
+// Runs the parser over the arguments: Run when there are options to check, Help or Version
+// when they ask for that alone.
+Result<CommandLine::Action, UsageError> Parse(CLI::App& app, const std::vector<std::string>& args) {
+  const Result<std::vector<std::string>, FlagWithValue> split =
+      SplitTextOptions(args, NamesOf(app));
+  if (!split.ok()) {
+    return UsageError{split.error().flag + ": a flag takes no value, not \"" + split.error().value +
+                      "\""};
+  }
   // CLI11 wants the arguments last first.
-  std::vector<std::string> reversed = SplitTextOptions(args);
+  std::vector<std::string> reversed = split.value();
   std::reverse(reversed.begin(), reversed.end());
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    result.action = CommandLine::Action::Help;
-    return result;
+    return CommandLine::Action::Help;
   } catch (const CLI::ExtrasError&) {
-    return usageError(NotExpected(app.remaining()));
+    return UsageError{NotExpected(app.remaining())};
   } catch (const CLI::ParseError& error) {
-    return usageError(error.what());
+    return UsageError{OneLine(error.what())};
   }
-  if (version) {
-    result.action = CommandLine::Action::Version;
-    return result;
-  }
+  return app.count("--version") > 0 ? CommandLine::Action::Version : CommandLine::Action::Run;
+}
 
-  ReportOptions& options = result.options;
-  const std::optional<FileFormat> chosenFormat = FileFormatNamed(Lower(fileFormat));
-  if (!chosenFormat) {
-    return usageError("--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"" +
-                      fileFormat + "\"");
-  }
-  options.inputs.fileFormat = *chosenFormat;
-  if (*chosenFormat == FileFormat::Classic) {
-    // The classic estimate has no such inputs.
-    for (const CLI::Option* option :
-         {repeatingKeyOption, distinctOption, systemDataOption, reservedOption}) {
-      if (option->count() > 0) {
-        return usageError(option->get_name() + ": only with a --file-format other than classic");
-      }
-    }
-  }
-  options.inputs.systemData = systemData;
-  options.inputs.reservedDuplicatePointers = reservedPointers;
-  options.inputs.recordCount = count;
-  options.inputs.recordSize = size;
-  const std::string lowerType = Lower(type);
-  if (lowerType == "fixed") {
-    options.inputs.recordType = "Fixed";
-  } else if (lowerType == "variable") {
-    options.inputs.recordType = "Variable";
-  } else {
-    return usageError("--type: must be fixed or variable, not \"" + type + "\"");
-  }
-
-  // The key rows in the order the options were given, --key, --dup-key and --repeating-key
-  // interleaved; --distinct gives the distinct values of the key row just before it.
+// Fills the key rows in the order the options were given, --key, --dup-key and
+// --repeating-key interleaved; --distinct gives the distinct values of the key row just before
+// it. Nothing when the rows are filled.
+std::optional<UsageError> ReadKeyRows(const CLI::App& app, const OptionHandles& handles,
+                                      const GivenOptions& given, InputsRecord& inputs) {
   std::size_t row = 0, nextKey = 0, nextDuplicateKey = 0, nextRepeatingKey = 0, nextDistinct = 0;
   const CLI::Option* lastKeyOption = nullptr;
   for (const CLI::Option* option : app.parse_order()) {
-    if (option == distinctOption) {
-      if (lastKeyOption != duplicateKeyOption) {
-        return usageError("--distinct: must follow the --dup-key whose distinct values it gives");
+    if (option == handles.distinct) {
+      if (lastKeyOption != handles.duplicateKey) {
+        return UsageError{"--distinct: must follow the --dup-key whose distinct values it gives"};
       }
-      options.inputs.keyDistinct[row - 1] = distinctValues[nextDistinct++];
-      lastKeyOption = distinctOption;
+      inputs.keyDistinct[row - 1] = given.distinctValues[nextDistinct++];
+      lastKeyOption = handles.distinct;
       continue;
     }
-    if (option != keyOption && option != duplicateKeyOption && option != repeatingKeyOption) {
+    if (option != handles.key && option != handles.duplicateKey && option != handles.repeatingKey) {
       continue;
     }
-    if (row == kMostKeys) {
-      const std::size_t given = keys.size() + duplicateKeys.size() + repeatingKeys.size();
-      return usageError(std::string(repeatingKeys.empty()
+    if (row == inputs.keys.size()) {
+      const std::size_t keys =
+          given.keys.size() + given.duplicateKeys.size() + given.repeatingKeys.size();
+      return UsageError{std::string(given.repeatingKeys.empty()
                                         ? "--key and --dup-key"
                                         : "--key, --dup-key and --repeating-key") +
-                        ": at most " + std::to_string(kMostKeys) + " keys in all, " +
-                        std::to_string(given) + " given");
+                        ": at most " + std::to_string(inputs.keys.size()) + " keys in all, " +
+                        std::to_string(keys) + " given"};
     }
-    KeyRowText& key = options.inputs.keys[row];
-    if (option == duplicateKeyOption) {
-      key = {duplicateKeys[nextDuplicateKey++], "Yes"};
-    } else if (option == repeatingKeyOption) {
-      key = {repeatingKeys[nextRepeatingKey++], "Repeating"};
+    KeyRowText& key = inputs.keys[row];
+    if (option == handles.duplicateKey) {
+      key = {given.duplicateKeys[nextDuplicateKey++], "Yes"};
+    } else if (option == handles.repeatingKey) {
+      key = {given.repeatingKeys[nextRepeatingKey++], "Repeating"};
     } else {
-      key = {keys[nextKey++], "No"};
+      key = {given.keys[nextKey++], "No"};
     }
     lastKeyOption = option;
     ++row;
   }
+  return std::nullopt;
+}
 
-  const std::optional<int64_t> nextCount = ReadNextCount(next);
-  if (!nextCount) {
-    return usageError("--next: must be a whole number of 0 or more, not \"" + next + "\"");
+// Checks the options that are not key rows, in the order their messages have always come, and
+// fills them in. Nothing when all are good.
+std::optional<UsageError> CheckOptions(const OptionHandles& handles, const GivenOptions& given,
+                                       ReportOptions& options) {
+  const std::optional<FileFormat> fileFormat = FileFormatNamed(Lower(given.fileFormat));
+  if (!fileFormat) {
+    return UsageError{"--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"" +
+                      given.fileFormat + "\""};
   }
-  options.next = *nextCount;
+  options.inputs.fileFormat = *fileFormat;
+  if (*fileFormat == FileFormat::Classic) {
+    // The classic estimate has no such inputs.
+    for (const CLI::Option* option : handles.formatOnly) {
+      if (option->count() > 0) {
+        return UsageError{option->get_name() + ": only with a --file-format other than classic"};
+      }
+    }
+  }
+  options.inputs.systemData = given.systemData;
+  options.inputs.reservedDuplicatePointers = given.reservedPointers;
+  options.inputs.recordCount = given.count;
+  options.inputs.recordSize = given.size;
+  const std::string type = Lower(given.type);
+  if (type == "fixed") {
+    options.inputs.recordType = "Fixed";
+  } else if (type == "variable") {
+    options.inputs.recordType = "Variable";
+  } else {
+    return UsageError{"--type: must be fixed or variable, not \"" + given.type + "\""};
+  }
+  return std::nullopt;
+}
 
-  if (format == "text") {
+// Checks the options of the output, after the key rows.
+std::optional<UsageError> CheckOutputOptions(const GivenOptions& given, ReportOptions& options) {
+  const std::optional<int64_t> next = ReadNextCount(given.next);
+  if (!next) {
+    return UsageError{"--next: must be a whole number between 0 and " + GroupedDigits(kMostNext) +
+                      ", not \"" + given.next + "\""};
+  }
+  options.next = *next;
+  if (given.format == "text") {
     options.format = OutputFormat::Text;
-  } else if (format == "json") {
+  } else if (given.format == "json") {
     options.format = OutputFormat::Json;
   } else {
-    return usageError("--format: must be text or json, not \"" + format + "\"");
+    return UsageError{"--format: must be text or json, not \"" + given.format + "\""};
   }
-  options.crlf = crlf;
-  if (crlf && options.format == OutputFormat::Json) {
-    return usageError("--crlf: applies to the text format only");
+  options.crlf = given.crlf;
+  if (given.crlf && options.format == OutputFormat::Json) {
+    return UsageError{"--crlf: applies to the text format only"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+  CLI::App app{kDescription, "vandrel-report"};
+  GivenOptions given;
+  const OptionHandles handles = AddOptions(app, given);
+  CommandLine result;
+  AddHelpTexts(app, result);
+
+  const Result<CommandLine::Action, UsageError> parsed = Parse(app, args);
+  std::optional<UsageError> error;
+  if (parsed.ok()) {
+    result.action = parsed.value();
+    if (result.action != CommandLine::Action::Run) {
+      return result;
+    }
+    error = CheckOptions(handles, given, result.options);
+  } else {
+    error = parsed.error();
+  }
+  if (!error) {
+    error = ReadKeyRows(app, handles, given, result.options.inputs);
+  }
+  if (!error) {
+    error = CheckOutputOptions(given, result.options);
+  }
+  if (error) {
+    result.action = CommandLine::Action::UsageError;
+    result.message = error->message;
   }
   return result;
 }

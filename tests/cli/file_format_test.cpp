@@ -1,5 +1,6 @@
-// vandrel-report with --file-format: the options that only a format reads, their usage errors,
-// the text and JSON reports of each format, and the classic report unchanged.
+// vandrel-report with --file-format: the text and JSON reports of each format, their limits,
+// and the classic report unchanged. How the options of a format are read is tested in-process
+// (options_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -33,102 +34,6 @@ std::vector<std::string> Lines(const std::string& text) {
     start = end + 1;
   }
   return lines;
-}
-
-struct UsageCase {
-  const char* name;
-  Args args;
-  const char* message;  // the one-line message after "vandrel-report: "
-};
-
-std::ostream& operator<<(std::ostream& out, const UsageCase& c) {
-  return out << c.name;
-}
-
-class FileFormatUsageTest : public testing::TestWithParam<UsageCase> {};
-
-// Exit status 2, nothing on stdout, the message and then the usage on stderr.
-TEST_P(FileFormatUsageTest, OneLineThenUsage) {
-  const RunResult run = RunReport(GetParam().args);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  const std::string expected = std::string("vandrel-report: ") + GetParam().message + "\n";
-  EXPECT_EQ(run.err.substr(0, expected.size()), expected);
-  EXPECT_EQ(run.err.substr(expected.size(), 21), "Usage: vandrel-report");
-}
-
-const char* const kOnlyInAFormat = ": only with a --file-format other than classic";
-
-INSTANTIATE_TEST_SUITE_P(
-    Options, FileFormatUsageTest,
-    testing::Values(
-        UsageCase{"UnknownFormat",
-                  {"--file-format", "9.6"},
-                  "--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"9.6\""},
-        UsageCase{"EmptyFormat",
-                  {"--file-format="},
-                  "--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"\""},
-        UsageCase{"RepeatingKeyInClassic",
-                  {"--key", "10", "--repeating-key", "8"},
-                  "--repeating-key: only with a --file-format other than classic"},
-        UsageCase{"DistinctInClassic",
-                  {"--dup-key", "10", "--distinct", "5"},
-                  "--distinct: only with a --file-format other than classic"},
-        UsageCase{"SystemDataInClassic",
-                  {"--file-format", "classic", "--system-data"},
-                  "--system-data: only with a --file-format other than classic"},
-        UsageCase{"ReservedPointersInClassic",
-                  {"--reserved-dup-pointers", "1"},
-                  "--reserved-dup-pointers: only with a --file-format other than classic"},
-        UsageCase{"DistinctFirst",
-                  {"--file-format", "9.5", "--distinct", "5", "--dup-key", "10"},
-                  "--distinct: must follow the --dup-key whose distinct values it gives"},
-        UsageCase{"DistinctAfterAKeyWithoutDuplicates",
-                  {"--file-format", "9.5", "--dup-key", "10", "--key", "4", "--distinct", "5"},
-                  "--distinct: must follow the --dup-key whose distinct values it gives"},
-        UsageCase{"DistinctAfterARepeatingKey",
-                  {"--file-format", "9.5", "--repeating-key", "10", "--distinct", "5"},
-                  "--distinct: must follow the --dup-key whose distinct values it gives"},
-        UsageCase{"DistinctTwice",
-                  {"--file-format", "9.5", "--dup-key", "10", "--distinct", "5", "--distinct", "6"},
-                  "--distinct: must follow the --dup-key whose distinct values it gives"},
-        UsageCase{"ElevenKeysWithRepeatingKeys",
-                  {"--file-format",   "9.5", "--key",           "1",  "--key",           "2",
-                   "--key",           "3",   "--key",           "4",  "--dup-key",       "5",
-                   "--dup-key",       "6",   "--dup-key",       "7",  "--repeating-key", "8",
-                   "--repeating-key", "9",   "--repeating-key", "10", "--repeating-key", "11"},
-                  "--key, --dup-key and --repeating-key: at most 10 keys in all, 11 given"},
-        UsageCase{"SystemDataWithAValue",
-                  {"--file-format", "9.5", "--system-data=1"},
-                  "system-data was given a disallowed flag override"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
-
-TEST(FileFormatOptions, HelpListsThem) {
-  const RunResult help = RunReport({"--help"});
-  EXPECT_EQ(help.exitCode, 0);
-  for (const char* option : {"--file-format classic|6.x|7.x|8.x|9.0|9.5", "--repeating-key TEXT",
-                             "--distinct N", "--system-data", "--reserved-dup-pointers N"}) {
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
-  }
-}
-
-// The text options of a format take their texts verbatim, in both forms.
-TEST(FileFormatOptions, TextsInBothForms) {
-  const RunResult separate =
-      RunReport(Joined(kFirstExample, {"--file-format", "9.5", "--dup-key", "8", "--distinct", "50",
-                                       "--reserved-dup-pointers", "1"}));
-  const RunResult equals =
-      RunReport(Joined(kFirstExample, {"--file-format=9.5", "--dup-key=8", "--distinct=50",
-                                       "--reserved-dup-pointers=1"}));
-  EXPECT_EQ(separate.exitCode, 0);
-  EXPECT_EQ(separate.out, equals.out);
-  // Empty reserved pointers are none, and an empty format name is refused above.
-  EXPECT_EQ(
-      RunReport(Joined(kFirstExample, {"--file-format", "9.5", "--reserved-dup-pointers="})).out,
-      RunReport(Joined(kFirstExample, {"--file-format", "9.5"})).out);
-  // The format's name in any letter case.
-  EXPECT_EQ(RunReport(Joined(kFirstExample, {"--file-format", "CLASSIC"})).out,
-            RunReport(kFirstExample).out);
 }
 
 // The report that is the goal of the formats: the rows 1024 to 16384 of 9.5.

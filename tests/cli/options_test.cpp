@@ -1,142 +1,34 @@
-// How vandrel-report reads its command line: the two forms of a text option, texts taken
-// verbatim, the record type, the order of the keys, and usage errors.
+// How vandrel-report reads its command line, read in-process through ReadCommandLine: the two
+// forms of a text option, texts taken verbatim, the record type, the order of the keys, the
+// options of a file format, and usage errors with their messages.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "tests/cli/run_report.h"
+#include "tools/report_options.h"
 
-namespace vandrel::test {
+namespace vandrel::report {
 namespace {
 
 using Args = std::vector<std::string>;
+using Action = CommandLine::Action;
 
-// The record lengths of a report's first header line, as written there.
-std::string FirstHeader(const std::string& report) {
-  const std::size_t start = report.find("Block");
-  return start == std::string::npos ? "" : report.substr(start, report.find('\n', start) - start);
-}
-
-TEST(TextOptions, EqualsFormAndSeparateFormAgree) {
-  const std::string expected = ExpectedReport("first_table.txt");
-  for (const Args& args : {Args{"--count=1000", "--size=100", "--key=10"},
-                           Args{"--count", "1000", "--size=100", "--key", "10"},
-                           Args{"--key=10", "--size", "100", "--count=1000", "--type=fixed"}}) {
-    const RunResult run = RunReport(args);
-    EXPECT_EQ(run.exitCode, 0) << args[0];
-    EXPECT_EQ(run.out, expected) << args[0];
+std::string Joined(const Args& args) {
+  std::string text;
+  for (const std::string& arg : args) {
+    text += (text.empty() ? "" : " ") + arg;
   }
+  return text;
 }
 
-// An empty text reads as 0 and takes nothing from the next argument: "--count=" followed by
-// "--size 100" must still see the record size.
-TEST(TextOptions, EmptyTextIsEmpty) {
-  const RunResult zero = RunReport({"--count", "0", "--size", "100", "--key", "10"});
-  ASSERT_EQ(zero.exitCode, 0);
-  EXPECT_EQ(FirstHeader(zero.out),
-            "Block        100            101            102            103            104    ");
-  for (const Args& args :
-       {Args{"--count=", "--size", "100", "--key", "10"},
-        Args{"--count", "", "--size", "100", "--key", "10"}, Args{"--size", "100", "--key", "10"},
-        Args{"--size=100", "--key=10", "--count="}}) {
-    const RunResult run = RunReport(args);
-    EXPECT_EQ(run.exitCode, 0) << args[0];
-    EXPECT_EQ(run.out, zero.out) << args[0] << " " << args[1];
-  }
-}
-
-TEST(TextOptions, TextsBeginningWithAMinusAreValues) {
-  struct Case {
-    Args args;
-    const char* header;
-  };
-  const Case cases[] = {
-      {{"--size", "-7"},
-       "Block         -7             -6             -5             -4             -3    "},
-      {{"--size=-7"},
-       "Block         -7             -6             -5             -4             -3    "},
-      // "-", "-x" and "--key" hold no number: they read as 0.
-      {{"--size", "-"},
-       "Block          0              1              2              3              4    "},
-      {{"--size=-x"},
-       "Block          0              1              2              3              4    "},
-      {{"--size", "--key"},
-       "Block          0              1              2              3              4    "},
-  };
-  for (const Case& c : cases) {
-    const RunResult run = RunReport(c.args);
-    EXPECT_EQ(run.exitCode, 0) << c.args.back();
-    EXPECT_EQ(FirstHeader(run.out), c.header) << c.args.back();
-  }
-}
-
-TEST(TextOptions, NegativeRecordCountIsReadAsGiven) {
-  const RunResult separate = RunReport({"--count", "-1000", "--size", "100", "--key", "10"});
-  const RunResult equals = RunReport({"--count=-1000", "--size=100", "--key=10"});
-  const RunResult positive = RunReport({"--count", "1000", "--size", "100", "--key", "10"});
-  EXPECT_EQ(separate.exitCode, 0);
-  EXPECT_EQ(separate.out, equals.out);
-  EXPECT_NE(separate.out, positive.out);
-}
-
-TEST(RecordType, AnyLetterCase) {
-  const Args base = {"--count", "1000", "--size", "100", "--key", "10"};
-  const auto run = [&base](const std::string& type) {
-    Args args = base;
-    args.insert(args.end(), {"--type", type});
-    return RunReport(args);
-  };
-  const RunResult fixed = RunReport(base);
-  const RunResult variable = run("variable");
-  ASSERT_EQ(variable.exitCode, 0);
-  EXPECT_NE(variable.out, fixed.out);
-  for (const char* type : {"fixed", "FIXED", "Fixed", "fIxEd"}) {
-    EXPECT_EQ(run(type).out, fixed.out) << type;
-  }
-  for (const char* type : {"VARIABLE", "Variable", "vArIaBlE"}) {
-    EXPECT_EQ(run(type).out, variable.out) << type;
-  }
-}
-
-// --version prints the project's version; the test is built with the same number.
-TEST(InformationOptions, HelpAndVersionExitZero) {
-  const RunResult version = RunReport({"--version"});
-  EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "vandrel-report " VANDREL_VERSION "\n");
-  EXPECT_EQ(version.err, "");
-
-  const RunResult help = RunReport({"--help"});
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.err, "");
-  EXPECT_NE(help.out.find("Usage: vandrel-report"), std::string::npos);
-  for (const char* option : {"--count", "--size", "--type", "--key", "--dup-key", "--next",
-                             "--crlf", "--format", "--help", "--version"}) {
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
-  }
-}
-
-struct UsageCase {
-  const char* name;
-  Args args;
-  const char* message;  // a part of the one-line message
-};
-
-class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
-
-// Exit status 2, nothing on stdout, and on stderr one line that says what is wrong, then the
-// usage.
-TEST_P(UsageErrorTest, OneLineThenUsage) {
-  const RunResult run = RunReport(GetParam().args);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  const std::size_t lineEnd = run.err.find('\n');
-  ASSERT_NE(lineEnd, std::string::npos);
-  const std::string firstLine = run.err.substr(0, lineEnd);
-  EXPECT_EQ(firstLine.rfind("vandrel-report: ", 0), 0u) << firstLine;
-  EXPECT_NE(firstLine.find(GetParam().message), std::string::npos) << firstLine;
-  EXPECT_EQ(run.err.substr(lineEnd + 1, 21), "Usage: vandrel-report");
+// The options of a command line that must run; a failure names the arguments.
+ReportOptions RunOptions(const Args& args) {
+  const CommandLine commandLine = ReadCommandLine(args);
+  EXPECT_EQ(commandLine.action, Action::Run) << Joined(args) << ": " << commandLine.message;
+  return commandLine.options;
 }
 
 // Keys of 4 bytes, --key and --dup-key taking turns while both remain.
@@ -150,96 +42,331 @@ Args ManyKeys(int keys, int duplicateKeys) {
   return args;
 }
 
+// What the first three inputs of the window would hold after the command line was read.
+struct Texts {
+  const char* count;
+  const char* size;
+  const char* firstKey;
+};
+
+struct TextCase {
+  Args args;
+  Texts texts;
+};
+
+std::ostream& operator<<(std::ostream& out, const TextCase& c) {
+  return out << Joined(c.args);
+}
+
+class TextOptionTest : public testing::TestWithParam<TextCase> {};
+
+// Both forms of a text option give the same text, an empty text stays empty and takes nothing
+// from the next argument, and texts that begin with "-" are values.
+TEST_P(TextOptionTest, TakesTheTextVerbatim) {
+  const ReportOptions options = RunOptions(GetParam().args);
+  const Texts& texts = GetParam().texts;
+  EXPECT_EQ(options.inputs.recordCount, texts.count);
+  EXPECT_EQ(options.inputs.recordSize, texts.size);
+  EXPECT_EQ(options.inputs.keys[0].length, texts.firstKey);
+  EXPECT_EQ(options.inputs.keys[0].duplicate, "No");
+  EXPECT_EQ(options.inputs.keys[1].length, "");
+  EXPECT_EQ(options.inputs.recordType, "Fixed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextOptions, TextOptionTest,
+    testing::Values(
+        // The equals form and the separate form agree.
+        TextCase{{"--count=1000", "--size=100", "--key=10"}, {"1000", "100", "10"}},
+        TextCase{{"--count", "1000", "--size=100", "--key", "10"}, {"1000", "100", "10"}},
+        TextCase{{"--key=10", "--size", "100", "--count=1000", "--type=fixed"},
+                 {"1000", "100", "10"}},
+        // "--count=" followed by "--size 100" must still see the record size.
+        TextCase{{"--count=", "--size", "100", "--key", "10"}, {"", "100", "10"}},
+        TextCase{{"--count", "", "--size", "100", "--key", "10"}, {"", "100", "10"}},
+        TextCase{{"--size", "100", "--key", "10"}, {"", "100", "10"}},
+        TextCase{{"--size=100", "--key=10", "--count="}, {"", "100", "10"}},
+        TextCase{{"--count", "0", "--size", "100", "--key", "10"}, {"0", "100", "10"}},
+        // Texts beginning with a minus are values, read as given.
+        TextCase{{"--size", "-7"}, {"", "-7", ""}}, TextCase{{"--size=-7"}, {"", "-7", ""}},
+        TextCase{{"--size", "-"}, {"", "-", ""}}, TextCase{{"--size=-x"}, {"", "-x", ""}},
+        TextCase{{"--size", "--key"}, {"", "--key", ""}},
+        TextCase{{"--count", "-1000", "--size", "100", "--key", "10"}, {"-1000", "100", "10"}},
+        TextCase{{"--count=-1000", "--size=100", "--key=10"}, {"-1000", "100", "10"}},
+        // "--" alone ends the options and is no error.
+        TextCase{{"--count", "1000", "--size", "100", "--key", "10", "--"},
+                 {"1000", "100", "10"}}));
+
+// Every option that takes a text takes "--opt=TEXT" as "--opt" "TEXT", even when TEXT begins
+// with "-": the list of such options is the parser's own.
+TEST(TextOptions, EveryTextOptionTakesTheEqualsForm) {
+  struct Case {
+    const char* option;
+    const char* text;
+    const char* message;  // the usage error the text gives, or nullptr when it runs
+  };
+  const Case cases[] = {
+      {"--count", "-x", nullptr},
+      {"--size", "-x", nullptr},
+      {"--key", "-x", nullptr},
+      {"--dup-key", "-x", nullptr},
+      {"--repeating-key", "-x", nullptr},
+      {"--reserved-dup-pointers", "-x", nullptr},
+      {"--type", "-x", "--type: must be fixed or variable, not \"-x\""},
+      {"--next", "-x",
+       "--next: must be a whole number between 0 and 9,223,372,036,854,775,807, not \"-x\""},
+      {"--format", "-x", "--format: must be text or json, not \"-x\""},
+      {"--file-format", "-x",
+       "--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"-x\""},
+  };
+  for (const Case& c : cases) {
+    // In a format, so that every option may be given; --file-format names its own.
+    Args args = {std::string(c.option) + "=" + c.text};
+    if (args[0].rfind("--file-format=", 0) != 0) {
+      args.insert(args.begin(), "--file-format=9.5");
+    }
+    const CommandLine commandLine = ReadCommandLine(args);
+    EXPECT_EQ(commandLine.action, c.message == nullptr ? Action::Run : Action::UsageError)
+        << c.option << ": " << commandLine.message;
+    EXPECT_EQ(commandLine.message, c.message == nullptr ? "" : c.message) << c.option;
+  }
+  const ReportOptions options = RunOptions({"--file-format=9.5", "--dup-key=-x", "--distinct=-x"});
+  EXPECT_EQ(options.inputs.keyDistinct[0], "-x");
+}
+
+TEST(RecordType, AnyLetterCase) {
+  const struct {
+    const char* text;
+    const char* recordType;
+  } cases[] = {{"fixed", "Fixed"},       {"FIXED", "Fixed"},       {"Fixed", "Fixed"},
+               {"fIxEd", "Fixed"},       {"variable", "Variable"}, {"VARIABLE", "Variable"},
+               {"Variable", "Variable"}, {"vArIaBlE", "Variable"}};
+  EXPECT_EQ(RunOptions({"--count", "1000"}).inputs.recordType, "Fixed");
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunOptions({"--count", "1000", "--type", c.text}).inputs.recordType, c.recordType)
+        << c.text;
+  }
+}
+
+TEST(Keys, TenKeysAreAcceptedInTheOrderGiven) {
+  const ReportOptions options = RunOptions(ManyKeys(5, 5));
+  for (std::size_t row = 0; row < options.inputs.keys.size(); ++row) {
+    EXPECT_EQ(options.inputs.keys[row].length, "4") << row;
+    EXPECT_EQ(options.inputs.keys[row].duplicate, row % 2 == 0 ? "No" : "Yes") << row;
+  }
+}
+
+// --key, --dup-key and --repeating-key fill the rows in the order given; --distinct belongs to
+// the --dup-key just before it.
+TEST(Keys, RowsOfAFormatInTheOrderGiven) {
+  const ReportOptions options =
+      RunOptions({"--file-format", "8.x", "--repeating-key", "20", "--dup-key", "8", "--distinct",
+                  "50", "--key", "4", "--dup-key", "6"});
+  const KeyRowText expected[] = {{"20", "Repeating"}, {"8", "Yes"}, {"4", "No"}, {"6", "Yes"}};
+  const char* const distinct[] = {"", "50", "", ""};
+  for (std::size_t row = 0; row < 4; ++row) {
+    EXPECT_EQ(options.inputs.keys[row].length, expected[row].length) << row;
+    EXPECT_EQ(options.inputs.keys[row].duplicate, expected[row].duplicate) << row;
+    EXPECT_EQ(options.inputs.keyDistinct[row], distinct[row]) << row;
+  }
+  EXPECT_EQ(options.inputs.keys[4].length, "");
+}
+
+TEST(OutputOptions, NextFormatAndLineEnds) {
+  const ReportOptions defaults = RunOptions({});
+  EXPECT_EQ(defaults.next, 0);
+  EXPECT_EQ(defaults.format, OutputFormat::Text);
+  EXPECT_FALSE(defaults.crlf);
+  const ReportOptions text = RunOptions({"--next", "9223372036854775807", "--crlf"});
+  EXPECT_EQ(text.next, INT64_MAX);
+  EXPECT_TRUE(text.crlf);
+  EXPECT_EQ(RunOptions({"--format=json", "--next=3"}).format, OutputFormat::Json);
+}
+
+// The text options of a format take their texts verbatim, in both forms.
+TEST(FileFormatOptions, TextsInBothForms) {
+  for (const Args& args : {Args{"--file-format", "9.5", "--dup-key", "8", "--distinct", "50",
+                                "--reserved-dup-pointers", "1", "--system-data"},
+                           Args{"--file-format=9.5", "--dup-key=8", "--distinct=50",
+                                "--reserved-dup-pointers=1", "--system-data"}}) {
+    const ReportOptions options = RunOptions(args);
+    EXPECT_EQ(options.inputs.fileFormat, FileFormat::Format95) << Joined(args);
+    EXPECT_EQ(options.inputs.keys[0].length, "8") << Joined(args);
+    EXPECT_EQ(options.inputs.keys[0].duplicate, "Yes") << Joined(args);
+    EXPECT_EQ(options.inputs.keyDistinct[0], "50") << Joined(args);
+    EXPECT_EQ(options.inputs.reservedDuplicatePointers, "1") << Joined(args);
+    EXPECT_TRUE(options.inputs.systemData) << Joined(args);
+  }
+  // Empty reserved pointers are none, as when the option is not given.
+  EXPECT_EQ(RunOptions({"--file-format", "9.5", "--reserved-dup-pointers="})
+                .inputs.reservedDuplicatePointers,
+            "");
+  EXPECT_FALSE(RunOptions({"--file-format", "9.5"}).inputs.systemData);
+  // The format's name in any letter case.
+  EXPECT_EQ(RunOptions({"--file-format", "CLASSIC"}).inputs.fileFormat, FileFormat::Classic);
+  EXPECT_EQ(RunOptions({"--file-format", "6.X"}).inputs.fileFormat, FileFormat::Format6x);
+}
+
+TEST(InformationOptions, HelpAndVersion) {
+  EXPECT_EQ(ReadCommandLine({"--version"}).action, Action::Version);
+  const CommandLine help = ReadCommandLine({"--help"});
+  EXPECT_EQ(help.action, Action::Help);
+  EXPECT_EQ(help.help.back(), '\n');
+  EXPECT_NE(help.help.find("Usage: vandrel-report"), std::string::npos);
+  for (const char* option :
+       {"--count", "--size", "--type", "--key", "--dup-key", "--next", "--crlf", "--format",
+        "--help", "--version", "--file-format classic|6.x|7.x|8.x|9.0|9.5", "--repeating-key TEXT",
+        "--distinct N", "--system-data", "--reserved-dup-pointers N"}) {
+    EXPECT_NE(help.help.find(option), std::string::npos) << option;
+  }
+}
+
+struct UsageCase {
+  const char* name;
+  Args args;
+  std::string message;  // the whole one-line message
+};
+
+std::ostream& operator<<(std::ostream& out, const UsageCase& c) {
+  return out << c.name;
+}
+
+class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
+
+// A usage error: its one-line message, and the usage that follows it, which is the help from
+// its "Usage:" line on.
+TEST_P(UsageErrorTest, OneLineThenUsage) {
+  const CommandLine commandLine = ReadCommandLine(GetParam().args);
+  EXPECT_EQ(commandLine.action, Action::UsageError);
+  EXPECT_EQ(commandLine.message, GetParam().message);
+  EXPECT_EQ(commandLine.usage.rfind("Usage: vandrel-report", 0), 0u);
+  EXPECT_EQ(commandLine.help.substr(commandLine.help.size() - commandLine.usage.size()),
+            commandLine.usage);
+}
+
+const char* const kNextRange =
+    "--next: must be a whole number between 0 and 9,223,372,036,854,775,807, not ";
+const char* const kFormatNames = "--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not ";
+const char* const kDistinctPlace =
+    "--distinct: must follow the --dup-key whose distinct values it gives";
+
+std::string Quoted(const char* before, const char* text) {
+  return std::string(before) + "\"" + text + "\"";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Options, UsageErrorTest,
     testing::Values(
-        UsageCase{"ElevenKeys", ManyKeys(11, 0), "at most 10 keys in all, 11 given"},
-        UsageCase{"ElevenKeysMixed", ManyKeys(6, 5), "at most 10 keys in all, 11 given"},
-        UsageCase{"ElevenDuplicateKeys", ManyKeys(0, 11), "at most 10 keys in all, 11 given"},
-        UsageCase{"UnknownOption", {"--colour", "red"}, "--colour"},
-        UsageCase{"ShortHelpIsNotAnOption", {"-h"}, "-h"},
-        UsageCase{"PositionalArgument", {"--count", "1000", "500"}, "500"},
-        UsageCase{"TwoValuesForOneKey", {"--key", "10", "20"}, "20"},
-        UsageCase{"BadType", {"--type", "fix"}, "--type: must be fixed or variable"},
-        UsageCase{"EmptyType", {"--type="}, "--type: must be fixed or variable"},
-        UsageCase{"NegativeNext", {"--next", "-1"}, "--next: must be a whole number"},
-        UsageCase{"FractionalNext", {"--next", "1.5"}, "--next: must be a whole number"},
-        UsageCase{"EmptyNext", {"--next="}, "--next: must be a whole number"},
+        UsageCase{"ElevenKeys", ManyKeys(11, 0),
+                  "--key and --dup-key: at most 10 keys in all, 11 given"},
+        UsageCase{"ElevenKeysMixed", ManyKeys(6, 5),
+                  "--key and --dup-key: at most 10 keys in all, 11 given"},
+        UsageCase{"ElevenDuplicateKeys", ManyKeys(0, 11),
+                  "--key and --dup-key: at most 10 keys in all, 11 given"},
+        UsageCase{"UnknownOption",
+                  {"--colour", "red"},
+                  "The following arguments were not expected: --colour red"},
+        UsageCase{"ShortHelpIsNotAnOption", {"-h"}, "The following argument was not expected: -h"},
+        UsageCase{"PositionalArgument",
+                  {"--count", "1000", "500"},
+                  "The following argument was not expected: 500"},
+        UsageCase{"TwoValuesForOneKey",
+                  {"--key", "10", "20"},
+                  "The following argument was not expected: 20"},
+        UsageCase{"BadType", {"--type", "fix"}, "--type: must be fixed or variable, not \"fix\""},
+        UsageCase{"EmptyType", {"--type="}, "--type: must be fixed or variable, not \"\""},
+        UsageCase{"NegativeNext", {"--next", "-1"}, Quoted(kNextRange, "-1")},
+        UsageCase{"FractionalNext", {"--next", "1.5"}, Quoted(kNextRange, "1.5")},
+        UsageCase{"EmptyNext", {"--next="}, Quoted(kNextRange, "")},
         UsageCase{"NextBeyond64Bits",
                   {"--next", "99999999999999999999"},
-                  "--next: must be a whole number"},
-        UsageCase{"BadFormat", {"--format", "xml"}, "--format: must be text or json"},
-        UsageCase{"CrLfWithJson", {"--format", "json", "--crlf"}, "--crlf"},
-        UsageCase{"FlagWithAValue", {"--crlf=0"}, "crlf"},
-        UsageCase{"MissingText", {"--count"}, "--count"},
-        UsageCase{"CountTwice", {"--count", "1", "--count", "2"}, "--count"}),
+                  Quoted(kNextRange, "99999999999999999999")},
+        UsageCase{"NextOneBeyond64Bits",
+                  {"--next", "9223372036854775808"},
+                  Quoted(kNextRange, "9223372036854775808")},
+        UsageCase{"BadFormat", {"--format", "xml"}, "--format: must be text or json, not \"xml\""},
+        UsageCase{"CrLfWithJson",
+                  {"--format", "json", "--crlf"},
+                  "--crlf: applies to the text format only"},
+        UsageCase{"MissingText", {"--count"}, "--count: 1 required TEXT missing"},
+        UsageCase{"CountTwice",
+                  {"--count", "1", "--count", "2"},
+                  "--count: At Most 1 required but received 2"},
+        UsageCase{"UnknownFormat", {"--file-format", "9.6"}, Quoted(kFormatNames, "9.6")},
+        UsageCase{"EmptyFormat", {"--file-format="}, Quoted(kFormatNames, "")},
+        UsageCase{"RepeatingKeyInClassic",
+                  {"--key", "10", "--repeating-key", "8"},
+                  "--repeating-key: only with a --file-format other than classic"},
+        UsageCase{"DistinctInClassic",
+                  {"--dup-key", "10", "--distinct", "5"},
+                  "--distinct: only with a --file-format other than classic"},
+        UsageCase{"SystemDataInClassic",
+                  {"--file-format", "classic", "--system-data"},
+                  "--system-data: only with a --file-format other than classic"},
+        UsageCase{"ReservedPointersInClassic",
+                  {"--reserved-dup-pointers", "1"},
+                  "--reserved-dup-pointers: only with a --file-format other than classic"},
+        UsageCase{"DistinctFirst",
+                  {"--file-format", "9.5", "--distinct", "5", "--dup-key", "10"},
+                  kDistinctPlace},
+        UsageCase{"DistinctAfterAKeyWithoutDuplicates",
+                  {"--file-format", "9.5", "--dup-key", "10", "--key", "4", "--distinct", "5"},
+                  kDistinctPlace},
+        UsageCase{"DistinctAfterARepeatingKey",
+                  {"--file-format", "9.5", "--repeating-key", "10", "--distinct", "5"},
+                  kDistinctPlace},
+        UsageCase{"DistinctTwice",
+                  {"--file-format", "9.5", "--dup-key", "10", "--distinct", "5", "--distinct", "6"},
+                  kDistinctPlace},
+        UsageCase{"ElevenKeysWithRepeatingKeys",
+                  {"--file-format",   "9.5", "--key",           "1",  "--key",           "2",
+                   "--key",           "3",   "--key",           "4",  "--dup-key",       "5",
+                   "--dup-key",       "6",   "--dup-key",       "7",  "--repeating-key", "8",
+                   "--repeating-key", "9",   "--repeating-key", "10", "--repeating-key", "11"},
+                  "--key, --dup-key and --repeating-key: at most 10 keys in all, 11 given"},
+        // A flag takes no value, whatever the value: not even one the parser would read as the
+        // flag's own.
+        UsageCase{"FlagWithAValue", {"--crlf=0"}, "--crlf: a flag takes no value, not \"0\""},
+        UsageCase{"FlagWithAnEmptyValue", {"--crlf="}, "--crlf: a flag takes no value, not \"\""},
+        UsageCase{"SystemDataWithAValue",
+                  {"--file-format", "9.5", "--system-data=1"},
+                  "--system-data: a flag takes no value, not \"1\""},
+        UsageCase{"SystemDataWithItsOwnValue",
+                  {"--file-format", "9.5", "--system-data=true"},
+                  "--system-data: a flag takes no value, not \"true\""},
+        UsageCase{
+            "VersionWithAValue", {"--version=1"}, "--version: a flag takes no value, not \"1\""},
+        UsageCase{"HelpWithAValue", {"--help=yes"}, "--help: a flag takes no value, not \"yes\""},
+        // Arguments that no option takes are named in the order given; the "--" that ends the
+        // options is not one of them, but a second "--" is.
+        UsageCase{"ThreeWords",
+                  {"first", "second", "third"},
+                  "The following arguments were not expected: first second third"},
+        UsageCase{"OneWord", {"first"}, "The following argument was not expected: first"},
+        UsageCase{"AfterTheEndOfOptions",
+                  {"--", "first", "second"},
+                  "The following arguments were not expected: first second"},
+        UsageCase{"OneAfterTheEndOfOptions",
+                  {"--count", "1000", "--", "--size"},
+                  "The following argument was not expected: --size"},
+        UsageCase{"FlagWithAValueAfterTheEnd",
+                  {"--", "--crlf=1"},
+                  "The following argument was not expected: --crlf=1"},
+        UsageCase{"OnBothSidesOfTheEnd",
+                  {"first", "--", "second"},
+                  "The following arguments were not expected: first second"},
+        UsageCase{"ASecondEndOfOptions",
+                  {"--", "--", "first"},
+                  "The following arguments were not expected: -- first"},
+        UsageCase{"UnknownOptionsAndWords",
+                  {"--colour=red", "first", "-x", "--count", "5", "second"},
+                  "The following arguments were not expected: --colour=red first -x second"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
-struct ExtrasCase {
-  const char* name;
-  Args args;
-  const char* firstLine;
-};
-
-class NotExpectedTest : public testing::TestWithParam<ExtrasCase> {};
-
-// Arguments that no option takes are named in the order given; the "--" that ends the options
-// is not one of them, but a second "--" is.
-TEST_P(NotExpectedTest, NamedInTheOrderGiven) {
-  const RunResult run = RunReport(GetParam().args);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), GetParam().firstLine);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Options, NotExpectedTest,
-    testing::Values(
-        ExtrasCase{"ThreeWords",
-                   {"first", "second", "third"},
-                   "vandrel-report: The following arguments were not expected: first second third"},
-        ExtrasCase{
-            "OneWord", {"first"}, "vandrel-report: The following argument was not expected: first"},
-        ExtrasCase{"AfterTheEndOfOptions",
-                   {"--", "first", "second"},
-                   "vandrel-report: The following arguments were not expected: first second"},
-        ExtrasCase{"OneAfterTheEndOfOptions",
-                   {"--count", "1000", "--", "--size"},
-                   "vandrel-report: The following argument was not expected: --size"},
-        ExtrasCase{"OnBothSidesOfTheEnd",
-                   {"first", "--", "second"},
-                   "vandrel-report: The following arguments were not expected: first second"},
-        ExtrasCase{"ASecondEndOfOptions",
-                   {"--", "--", "first"},
-                   "vandrel-report: The following arguments were not expected: -- first"},
-        ExtrasCase{"UnknownOptionsAndWords",
-                   {"--colour=red", "first", "-x", "--count", "5", "second"},
-                   "vandrel-report: The following arguments were not expected: --colour=red first "
-                   "-x second"}),
-    [](const testing::TestParamInfo<ExtrasCase>& info) { return std::string(info.param.name); });
-
-// "--" alone ends the options and is no error.
-TEST(TextOptions, EndOfOptionsAloneIsAccepted) {
-  const RunResult plain = RunReport({"--count", "1000", "--size", "100", "--key", "10"});
-  const RunResult ended = RunReport({"--count", "1000", "--size", "100", "--key", "10", "--"});
-  EXPECT_EQ(ended.exitCode, 0);
-  EXPECT_EQ(ended.err, "");
-  EXPECT_EQ(ended.out, plain.out);
-}
-
-// A report that cannot be written is an error of its own, not a success.
-TEST(Output, WriteFailureExitsOne) {
-  const RunResult run =
-      RunReport({"--count", "1000", "--size", "100", "--key", "10", "--next", "200"}, "/dev/full");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err.rfind("vandrel-report: cannot write the report", 0), 0u) << run.err;
-}
-
-TEST(Keys, TenKeysAreAccepted) {
-  const RunResult run = RunReport(ManyKeys(5, 5));
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "");
+// A flag-like text is the value of the text option before it, not a flag given a value.
+TEST(TextOptions, AFlagWithAValueCanBeAText) {
+  EXPECT_EQ(RunOptions({"--count", "--crlf=0"}).inputs.recordCount, "--crlf=0");
 }
 
 }  // namespace
-}  // namespace vandrel::test
+}  // namespace vandrel::report

@@ -115,13 +115,8 @@ void AnswerWindowTest::cleanup() {
 
 void AnswerWindowTest::windowAndTextBoxSettings() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
-  AnswerWindow* form2 = ShownAnswerWindow(form1);
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
   QVERIFY(form2 != nullptr);
-  QVERIFY(QTest::qWaitForWindowExposed(form2));
   QCOMPARE(form2->objectName(), QStringLiteral("Form2"));
   QCOMPARE(form2->windowTitle(), QStringLiteral("Vandrel - Answer"));
   // Client area 10200 x 2895 twips when opened; sizable, with a maximise button.
@@ -148,10 +143,7 @@ void AnswerWindowTest::windowAndTextBoxSettings() {
 
 void AnswerWindowTest::calculateShowsTheFirstTable() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   QCOMPARE(AnswerText(ShownAnswerWindow(form1)), kFirstExampleTable);
   QCOMPARE(AnswerText(ShownAnswerWindow(form1)), ModelReport(FirstExample(), 0));
   QVERIFY(Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
@@ -159,11 +151,8 @@ void AnswerWindowTest::calculateShowsTheFirstTable() {
 
 void AnswerWindowTest::nextAppendsOneTable() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
-  AnswerWindow* form2 = ShownAnswerWindow(form1);
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
   Next(form1);
   QCOMPARE(ShownAnswerWindow(form1), form2);
   QCOMPARE(AnswerText(form2), kFirstExampleTable + kFirstExampleSecondTable);
@@ -176,10 +165,7 @@ void AnswerWindowTest::nextAppendsOneTable() {
 
 void AnswerWindowTest::calculateAfterNextStartsAgainFromOneTable() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   QPointer<AnswerWindow> first = ShownAnswerWindow(form1);
   Next(form1);
   Next(form1);
@@ -193,10 +179,8 @@ void AnswerWindowTest::calculateAfterNextStartsAgainFromOneTable() {
 
 void AnswerWindowTest::calculateTwiceLeavesOneWindowWithTheSameReport() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("10"));
-  Calculate(form1);
+  QVERIFY(ShowAndCalculate(form1, {QStringLiteral("2000"), QStringLiteral("1"),
+                                   QStringLiteral("10")}) != nullptr);
   const QString firstReport = AnswerText(ShownAnswerWindow(form1));
   Calculate(form1);
   DeleteClosedWindows();
@@ -211,10 +195,7 @@ void AnswerWindowTest::calculateTwiceLeavesOneWindowWithTheSameReport() {
 // Later edits of the key rows wait for the next Calculate; Record_Type is read for every table.
 void AnswerWindowTest::keyRowsCapturedAtCalculateRecordTypeReadAtNext() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   QTest::keyClick(List(form1, QStringLiteral("Duplicate_0")), Qt::Key_Down);  // "Yes"
   QTest::keyClick(List(form1, QStringLiteral("Record_Type")), Qt::Key_Down);  // "Variable"
   QVERIFY(Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
@@ -240,10 +221,7 @@ void AnswerWindowTest::keyRowsCapturedAtCalculateRecordTypeReadAtNext() {
 
 void AnswerWindowTest::reportCanBeCopiedButNotChanged() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   QPlainTextEdit* answer = AnswerBox(ShownAnswerWindow(form1));
   QTest::keyClicks(answer, QStringLiteral("typed"));
   QTest::keyClick(answer, Qt::Key_Backspace);
@@ -261,10 +239,7 @@ void AnswerWindowTest::reportCanBeCopiedButNotChanged() {
 // Lines 0 to 11 hold the first table; Next shows the second from its "Block" line on.
 void AnswerWindowTest::nextBringsTheNewTableIntoView() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   QPlainTextEdit* answer = AnswerBox(ShownAnswerWindow(form1));
   QVERIFY(QTest::qWaitForWindowExposed(answer->window()));
   Next(form1);
@@ -277,12 +252,8 @@ void AnswerWindowTest::nextBringsTheNewTableIntoView() {
 // "Block" line to the end of its "Answer" line, with nothing of it cut off.
 void AnswerWindowTest::firstViewShowsEachNewTableWhole() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
-  AnswerWindow* form2 = ShownAnswerWindow(form1);
-  QVERIFY(QTest::qWaitForWindowExposed(form2));
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
   QCOMPARE(form2->size(), QSize(680, 193));
   QPlainTextEdit* answer = AnswerBox(form2);
   const QRect view = answer->viewport()->rect();
@@ -312,10 +283,7 @@ void AnswerWindowTest::firstViewShowsEachNewTableWhole() {
 
 void AnswerWindowTest::calculateBeyondTheLimitsKeepsTheOpenReport() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   Next(form1);
   AnswerWindow* form2 = ShownAnswerWindow(form1);
   Retype(TextBox(form1, QStringLiteral("Record_Size")), QStringLiteral("40000"));
@@ -342,12 +310,10 @@ void AnswerWindowTest::calculateBeyondTheLimitsKeepsTheOpenReport() {
 
 void AnswerWindowTest::nextBeyondTheLimitsKeepsTheReport() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
   // The first table fits; the second would need 536,870,912 pages at 512 bytes.
-  TypeInputs(form1, QStringLiteral("2147483647"), QStringLiteral("75"), QStringLiteral("10"));
-  Calculate(form1);
-  AnswerWindow* form2 = ShownAnswerWindow(form1);
+  AnswerWindow* form2 = ShowAndCalculate(
+      form1, {QStringLiteral("2147483647"), QStringLiteral("75"), QStringLiteral("10")});
+  QVERIFY(form2 != nullptr);
   const QString oneTable = AnswerText(form2);
   QCOMPARE(oneTable.size(), 825 - 12);
   vandrel::InputsRecord inputs = FirstExample();
@@ -372,7 +338,7 @@ void AnswerWindowTest::calculateBeyondTheLimitsAtStartOpensNoWindow() {
   InputWindow form1;
   form1.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("600"));
+  TypeInputs(form1, {QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("600")});
   Calculate(form1);
   QMessageBox* box = LimitMessage(form1);
   QVERIFY(box != nullptr);
@@ -388,10 +354,7 @@ void AnswerWindowTest::calculateBeyondTheLimitsAtStartOpensNoWindow() {
 
 void AnswerWindowTest::closingTheAnswerWindowDisablesNextOnly() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  Calculate(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   QPointer<AnswerWindow> form2 = ShownAnswerWindow(form1);
   QVERIFY(form2->close());
   QVERIFY(!Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
@@ -416,7 +379,7 @@ void AnswerWindowTest::closingTheInputWindowClosesTheAnswerWindow() {
   form1.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
   if (answerWindow != QStringLiteral("hidden")) {
-    TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+    TypeInputs(form1, FirstExampleTyped());
     Calculate(form1);
     AnswerWindow* shown = ShownAnswerWindow(form1);
     QVERIFY(QTest::qWaitForWindowExposed(shown));

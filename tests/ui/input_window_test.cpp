@@ -304,7 +304,7 @@ void InputWindowTest::tabOrder() {
   form1.show();
   QVERIFY(QTest::qWaitForWindowActive(&form1));
   if (filled) {
-    TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+    TypeInputs(form1, FirstExampleTyped());
   }
   if (calculated) {
     QTest::mouseClick(Command(form1, QStringLiteral("Calculate")), Qt::LeftButton);
@@ -425,7 +425,7 @@ void InputWindowTest::enterRunsCalculateOnlyWhileItIsEnabled() {
   InputWindow form1;
   form1.show();
   QVERIFY(QTest::qWaitForWindowActive(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  TypeInputs(form1, FirstExampleTyped());
   if (!leftEmpty.isEmpty()) {
     TextBox(form1, leftEmpty)->clear();
   }
@@ -448,7 +448,7 @@ void InputWindowTest::enterPressesTheFocusedCommand() {
   InputWindow form1;
   form1.show();
   QVERIFY(QTest::qWaitForWindowActive(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  TypeInputs(form1, FirstExampleTyped());
   vandrel::InputsRecord inputs;
   inputs.recordCount = "1000";
   inputs.recordSize = "100";
@@ -475,7 +475,7 @@ void InputWindowTest::inputsAreTheFieldTextsAsTyped() {
   InputWindow form1;
   form1.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral(" 1 000"), QStringLiteral("100.5"), QStringLiteral("&H1F"));
+  TypeInputs(form1, {QStringLiteral(" 1 000"), QStringLiteral("100.5"), QStringLiteral("&H1F")});
   QTest::keyClick(List(form1, QStringLiteral("Record_Type")), Qt::Key_Down);
   QTest::keyClick(List(form1, QStringLiteral("Duplicate_0")), Qt::Key_Down);
   const vandrel::InputsRecord inputs = form1.Inputs();

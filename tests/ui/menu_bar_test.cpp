@@ -318,7 +318,7 @@ void MenuBarTest::anotherFormatDisablesNext() {
   QFETCH(QString, chosen);
   QFETCH(bool, nextEnabled);
   QVERIFY(ChooseFormat(*form1_, calculatedIn));
-  TypeInputs(*form1_, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  TypeInputs(*form1_, FirstExampleTyped());
   QPushButton* calculate = Command(*form1_, QStringLiteral("Calculate"));
   QPushButton* next = Command(*form1_, QStringLiteral("NextCalculate"));
   QTest::mouseClick(calculate, Qt::LeftButton);
@@ -339,7 +339,7 @@ void MenuBarTest::anotherFormatDisablesNext() {
 // appends a table of that format; its caption is the same in every format.
 void MenuBarTest::answerShowsTheFormatChosenAtCalculate() {
   QVERIFY(ChooseFormat(*form1_, QStringLiteral("9.5")));
-  TypeInputs(*form1_, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
+  TypeInputs(*form1_, FirstExampleTyped());
   ChooseItem(Duplicate(*form1_, 0), QStringLiteral("Repeating"));
   QTest::keyClicks(Length(*form1_, 1), QStringLiteral("20"));
   ChooseItem(Duplicate(*form1_, 1), QStringLiteral("Yes"));

@@ -46,13 +46,8 @@ void ScreenFitTest::fittedClientSize() {
 void ScreenFitTest::answerWindowOpensNoWiderThanTheScreen() {
   QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 400, 400));
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  QTest::mouseClick(Command(form1, QStringLiteral("Calculate")), Qt::LeftButton);
-  AnswerWindow* form2 = ShownAnswerWindow(form1);
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
   QVERIFY(form2 != nullptr);
-  QVERIFY(QTest::qWaitForWindowExposed(form2));
   // The offscreen platform frames a window with 2 screen pixels on each side.
   QCOMPARE(FrameMargins(form1), QMargins(1, 1, 1, 1));
   QCOMPARE(FrameMargins(*form2), QMargins(1, 1, 1, 1));

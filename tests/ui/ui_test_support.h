@@ -54,11 +54,37 @@ inline void Retype(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-inline void TypeInputs(InputWindow& form1, const QString& count, const QString& size,
-                       const QString& length) {
-  Retype(TextBox(form1, QStringLiteral("Record_Count")), count);
-  Retype(TextBox(form1, QStringLiteral("Record_Size")), size);
-  Retype(TextBox(form1, QStringLiteral("Length_0")), length);
+// What a test types into the input window: its first three fields.
+struct TypedInputs {
+  QString count;   // Record_Count
+  QString size;    // Record_Size
+  QString length;  // Length_0, the first key
+};
+
+// 1000 records of 100 bytes with one key of 10 bytes, the example most tests type.
+inline TypedInputs FirstExampleTyped() {
+  return {QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10")};
+}
+
+inline void TypeInputs(InputWindow& form1, const TypedInputs& inputs) {
+  Retype(TextBox(form1, QStringLiteral("Record_Count")), inputs.count);
+  Retype(TextBox(form1, QStringLiteral("Record_Size")), inputs.size);
+  Retype(TextBox(form1, QStringLiteral("Length_0")), inputs.length);
+}
+
+// The steps before most checks of a report: shows the input window, waits until it is exposed,
+// types the inputs, presses Calculate and waits until the answer window is exposed. Returns
+// that window, or nullptr when a step failed: the input window was never exposed, Calculate
+// showed no answer window, or it was never exposed.
+[[nodiscard]] inline AnswerWindow* ShowAndCalculate(InputWindow& form1, const TypedInputs& inputs) {
+  form1.show();
+  if (!QTest::qWaitForWindowExposed(&form1)) {
+    return nullptr;
+  }
+  TypeInputs(form1, inputs);
+  QTest::mouseClick(Command(form1, QStringLiteral("Calculate")), Qt::LeftButton);
+  AnswerWindow* form2 = ShownAnswerWindow(form1);
+  return form2 != nullptr && QTest::qWaitForWindowExposed(form2) ? form2 : nullptr;
 }
 
 // Report text of the model with the line ends a text box keeps: LF for the model's CR LF.

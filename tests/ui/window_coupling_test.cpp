@@ -57,11 +57,6 @@ bool UserDoes(InputWindow& form1, const QString& action) {
   return true;
 }
 
-void OpenReport(InputWindow& form1) {
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("10"));
-  QTest::mouseClick(Command(form1, QStringLiteral("Calculate")), Qt::LeftButton);
-}
-
 }  // namespace
 
 class WindowCouplingTest : public QObject {
@@ -167,12 +162,8 @@ void WindowCouplingTest::jointBehaviour_data() {
 void WindowCouplingTest::jointBehaviour() {
   QFETCH(QStringList, steps);
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  OpenReport(form1);
-  AnswerWindow* form2 = ShownAnswerWindow(form1);
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
   QVERIFY(form2 != nullptr);
-  QVERIFY(QTest::qWaitForWindowExposed(form2));
   QCOMPARE(JointState(form1), QStringLiteral("normal / normal"));
   for (int i = 0; i + 1 < steps.size(); i += 2) {
     QVERIFY2(UserDoes(form1, steps[i]), qPrintable(steps[i]));
@@ -220,11 +211,8 @@ class StepwiseMinimise : public QObject {
 // restore the input window.
 void WindowCouplingTest::stepsOfTheProgramsOwnRequestAreNotTheUsers() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  OpenReport(form1);
-  AnswerWindow* form2 = ShownAnswerWindow(form1);
-  QVERIFY(QTest::qWaitForWindowExposed(form2));
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
   UserSets(*form2, Qt::WindowMaximized);
   QTRY_COMPARE(JointState(form1), QStringLiteral("normal / maximised"));
 
@@ -245,11 +233,8 @@ void WindowCouplingTest::stepsOfTheProgramsOwnRequestAreNotTheUsers() {
 // one the window comes back to after being maximised.
 void WindowCouplingTest::answerFillsTheWindowAtEveryResize() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  OpenReport(form1);
-  AnswerWindow* form2 = ShownAnswerWindow(form1);
-  QVERIFY(QTest::qWaitForWindowExposed(form2));
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
   QPlainTextEdit* answer = AnswerBox(form2);
   QCOMPARE(answer->geometry(), QRect(0, 0, 680, 193));
 
@@ -288,9 +273,7 @@ void WindowCouplingTest::hiddenAnswerWindowStaysHidden() {
 // hidden one again, loaded with the inputs as they then stand; the next Calculate replaces it.
 void WindowCouplingTest::minimiseAfterClosingTheAnswerWindowOpensAHiddenOneAgain() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  OpenReport(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   ShownAnswerWindow(form1)->close();
   QVERIFY(form1.coupling().Form2() == nullptr);
   Retype(TextBox(form1, QStringLiteral("Record_Size")), QStringLiteral("200"));
@@ -320,9 +303,7 @@ void WindowCouplingTest::minimiseAfterClosingTheAnswerWindowOpensAHiddenOneAgain
 
 void WindowCouplingTest::hiddenLoadBeyondTheLimitsShowsNothing() {
   InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  OpenReport(form1);
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   ShownAnswerWindow(form1)->close();
   Retype(TextBox(form1, QStringLiteral("Record_Count")), QStringLiteral("3000000000"));
 
@@ -343,7 +324,7 @@ void WindowCouplingTest::showingAWindowWhoseLoadFailsLeavesNoneOpen() {
   InputWindow form1;
   form1.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, QStringLiteral("1000"), QStringLiteral("-40000"), QStringLiteral("10"));
+  TypeInputs(form1, {QStringLiteral("1000"), QStringLiteral("-40000"), QStringLiteral("10")});
   WindowCoupling& coupling = form1.coupling();
   coupling.CloseAnswerWindow();
   QVERIFY(coupling.Form2() == nullptr);

@@ -1,0 +1,69 @@
+// vandrel-report's exit statuses and the streams they go with: the information options, a
+// usage error, and a report that cannot be written. What the command line means is tested
+// in-process (options_test.cpp); a table beyond the limits in limits_test.cpp.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/run_report.h"
+
+namespace vandrel::test {
+namespace {
+
+using Args = std::vector<std::string>;
+
+// --version prints the project's version; the test is built with the same number.
+TEST(InformationOptions, HelpAndVersionExitZero) {
+  const RunResult version = RunReport({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "vandrel-report " VANDREL_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+
+  const RunResult help = RunReport({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_NE(help.out.find("Usage: vandrel-report"), std::string::npos);
+}
+
+// Exit status 2, nothing on stdout, and on stderr one line that says what is wrong, then the
+// usage: the help from its "Usage:" line on. One case for each place a usage error comes from:
+// the parser, the arguments it did not take, a flag given a value, and the checks after it.
+TEST(UsageError, ExitsTwoWithOneLineThenUsage) {
+  const RunResult help = RunReport({"--help"});
+  ASSERT_EQ(help.exitCode, 0);
+  const std::string usage = help.out.substr(help.out.find("Usage:"));
+  const struct {
+    Args args;
+    const char* firstLine;
+  } cases[] = {
+      {{"--count"}, "vandrel-report: --count: 1 required TEXT missing"},
+      {{"--colour", "red"},
+       "vandrel-report: The following arguments were not expected: --colour red"},
+      {{"--file-format", "9.5", "--system-data=1"},
+       "vandrel-report: --system-data: a flag takes no value, not \"1\""},
+      {{"--next", "9223372036854775808"},
+       "vandrel-report: --next: must be a whole number between 0 and 9,223,372,036,854,775,807, "
+       "not \"9223372036854775808\""},
+      {{"--reserved-dup-pointers", "1"},
+       "vandrel-report: --reserved-dup-pointers: only with a --file-format other than classic"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = RunReport(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.firstLine;
+    EXPECT_EQ(run.out, "") << c.firstLine;
+    EXPECT_EQ(run.err, std::string(c.firstLine) + "\n" + usage);
+  }
+}
+
+// A report that cannot be written is an error of its own, not a success.
+TEST(Output, WriteFailureExitsOne) {
+  const RunResult run =
+      RunReport({"--count", "1000", "--size", "100", "--key", "10", "--next", "200"}, "/dev/full");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.rfind("vandrel-report: cannot write the report", 0), 0u) << run.err;
+}
+
+}  // namespace
+}  // namespace vandrel::test
