@@ -31,14 +31,16 @@ Status ComputeFormatTable(const FormatTableInputs& read, int64_t LengthOffset, i
     row.PageSize = facts.pageSizes[r];
     const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(read.inputs, row.PageSize);
     if (!index.ok()) {
-      return FormatFileTooLarge(read.inputs.RecordCount, table.RecordLength[0], row.PageSize);
+      return FileTooLarge(OversizedFormatFile(read.inputs, table.RecordLength,
+                                              table.RecordLength[0], row.PageSize));
     }
     row.index = index.value();
     for (int j = 0; j < kColumns; ++j) {
       FormatCell& cell = row.cells[j];
       if (FillFormatCell(read.inputs, row.PageSize, row.index, RecordOverhead,
                          table.RecordLength[j], cell)) {
-        return FormatFileTooLarge(read.inputs.RecordCount, table.RecordLength[j], row.PageSize);
+        return FileTooLarge(OversizedFormatFile(read.inputs, table.RecordLength,
+                                                table.RecordLength[j], row.PageSize));
       }
       if (!cell.withinLimit) {
         continue;

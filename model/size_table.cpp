@@ -18,14 +18,11 @@ namespace {
 // A number read from a field, converted to the field's integer width, or why it cannot be: too
 // large to read at all, or outside the width.
 template <typename T>
-Result<T> FieldValue(const std::optional<double>& number, std::optional<T> (*convert)(double),
-                     Input input, int keyRow = -1) {
-  if (!number) {
-    return UnreadableNumber(input, keyRow);
-  }
-  const std::optional<T> value = convert(*number);
+Result<T> FieldValue(const FieldNumber& number, std::optional<T> (*convert)(double), Input input,
+                     int keyRow = -1) {
+  const std::optional<T> value = number.value ? convert(*number.value) : std::nullopt;
   if (!value) {
-    return OutOfRange(input, keyRow, *number);
+    return InputOutOfRange(input, keyRow, number, WidthRange<T>());
   }
   return *value;
 }
@@ -94,7 +91,8 @@ FaultyCell FaultyCellOf(const CapturedKeys& keys, const SizeTable& table, int16_
 // Why a key row has no entries per page: its length does not read as a 16-bit number, or its
 // entry has no room in a key page.
 ModelError KeyRowFault(const CapturedKeys& keys, int k) {
-  const Result<int16_t> KeyLength = FieldValue(keys.KeyLength[k], ToInt16, Input::KeyLength, k);
+  const Result<int16_t> KeyLength =
+      FieldValue({{}, keys.KeyLength[k]}, ToInt16, Input::KeyLength, k);
   if (!KeyLength.ok()) {
     return KeyLength.error();
   }
@@ -144,12 +142,12 @@ void ReportState::LoadKeys(const InputsRecord& inputs) {
 Result<TableInputs> ReportState::ReadTableInputs(const InputsRecord& inputs) const {
   TableInputs read;
   const Result<int32_t> count =
-      FieldValue(ReadNumber(inputs.recordCount), ToInt32, Input::RecordCount);
+      FieldValue({inputs.recordCount, ReadNumber(inputs.recordCount)}, ToInt32, Input::RecordCount);
   if (!count.ok()) {
     return count.error();
   }
   const Result<int16_t> size =
-      FieldValue(ReadNumber(inputs.recordSize), ToInt16, Input::RecordSize);
+      FieldValue({inputs.recordSize, ReadNumber(inputs.recordSize)}, ToInt16, Input::RecordSize);
   if (!size.ok()) {
     return size.error();
   }
