@@ -13,14 +13,11 @@ namespace {
 // A number read from a field, converted to the field's integer width, or why it cannot be: too
 // large to read at all, or outside the width.
 template <typename T>
-Result<T> FieldValue(const std::optional<double>& number, std::optional<T> (*convert)(double),
-                     Input input, int keyRow = -1) {
-  if (!number) {
-    return UnreadableNumber(input, keyRow);
-  }
-  const std::optional<T> value = convert(*number);
+Result<T> FieldValue(const FieldNumber& number, std::optional<T> (*convert)(double), Input input,
+                     int keyRow = -1) {
+  const std::optional<T> value = number.value ? convert(*number.value) : std::nullopt;
   if (!value) {
-    return OutOfRange(input, keyRow, *number);
+    return InputOutOfRange(input, keyRow, number, WidthRange<T>());
   }
   return *value;
 }
@@ -52,7 +49,8 @@ FaultyCell FaultyCellOf(const CapturedKeys& keys, const SizeTable& table, int16_
 // Why a key row has no entries per page: its length does not read as a 16-bit number, or its
 // entry has no room in a key page.
 ModelError KeyRowFault(const CapturedKeys& keys, int k) {
-  const Result<int16_t> KeyLength = FieldValue(keys.KeyLength[k], ToInt16, Input::KeyLength, k);
+  const Result<int16_t> KeyLength =
+      FieldValue({keys.lengthText[k], keys.KeyLength[k]}, ToInt16, Input::KeyLength, k);
   if (!KeyLength.ok()) {
     return KeyLength.error();
   }
@@ -78,7 +76,8 @@ CapturedKeys CaptureClassicKeys(const InputsRecord& inputs) {
     const std::optional<int16_t> KeyLength =
         keys.KeyLength[i] ? ToInt16(*keys.KeyLength[i]) : std::nullopt;
     if (!KeyLength) {
-      continue;  // a table says so when it reads the key
+      keys.lengthText[i] = inputs.keys[i].length;  // a table quotes it when it reads the key
+      continue;
     }
     const int16_t overhead =
         keys.KeyDuplicates[i] != 0 ? kDuplicateEntryOverhead : kUniqueEntryOverhead;
@@ -100,12 +99,12 @@ CapturedKeys CaptureClassicKeys(const InputsRecord& inputs) {
 Status ComputeClassicCells(const CapturedKeys& keys, const InputsRecord& inputs,
                            int64_t LengthOffset, SizeTable& table) {
   const Result<int32_t> count =
-      FieldValue(ReadNumber(inputs.recordCount), ToInt32, Input::RecordCount);
+      FieldValue({inputs.recordCount, ReadNumber(inputs.recordCount)}, ToInt32, Input::RecordCount);
   if (!count.ok()) {
     return count.error();
   }
   const Result<int16_t> size =
-      FieldValue(ReadNumber(inputs.recordSize), ToInt16, Input::RecordSize);
+      FieldValue({inputs.recordSize, ReadNumber(inputs.recordSize)}, ToInt16, Input::RecordSize);
   if (!size.ok()) {
     return size.error();
   }

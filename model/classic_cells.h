@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/inputs_record.h"
 #include "model/model_error.h"
@@ -35,6 +36,8 @@ struct CapturedKeys {
   std::array<std::optional<ArithmeticFault>, kKeyRows> entryFault{};
   std::array<int16_t, kKeyRows> entryFaultPageSize{};
   std::array<bool, kKeyRows> entriesKnown{};  // the length reads and every page size has entries
+  // The Length text of a row whose length lies beyond 16 bits, as its message quotes it.
+  std::array<std::string, kKeyRows> lengthText{};
 };
 
 CapturedKeys CaptureClassicKeys(const InputsRecord& inputs);

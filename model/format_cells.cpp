@@ -29,14 +29,16 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
     row.PageSize = facts.pageSizes[r];
     const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(file, row.PageSize);
     if (!index.ok()) {
-      return FormatFileTooLarge(file.RecordCount, table.RecordLength[0], row.PageSize);
+      return FileTooLarge(
+          OversizedFormatFile(file, table.RecordLength, table.RecordLength[0], row.PageSize));
     }
     row.IndexPages = index.value().IndexPages;
     for (int j = 0; j < kColumns; ++j) {
       const FormatRecord record{.RecordLength = table.RecordLength[j],
                                 .recordOverhead = recordOverhead};
       if (FillFormatCell(file, record, {row.PageSize, index.value()}, row.cells[j])) {
-        return FormatFileTooLarge(file.RecordCount, table.RecordLength[j], row.PageSize);
+        return FileTooLarge(
+            OversizedFormatFile(file, table.RecordLength, table.RecordLength[j], row.PageSize));
       }
     }
   }

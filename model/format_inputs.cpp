@@ -15,15 +15,21 @@ bool HoldsText(std::string_view text) {
   return text.find_first_not_of(" \t\n") != std::string_view::npos;
 }
 
-// A read number that is whole and from least to most, or the message that says it is not.
-Result<int64_t> WholeInRange(const std::optional<double>& number, int64_t least, int64_t most,
-                             Input input, int keyRow, FileFormat format) {
+// A field's number that is whole and from least to most, or the message that says it is not.
+Result<int64_t> WholeInRange(const FieldNumber& given, int64_t least, int64_t most, Input input,
+                             int keyRow, FileFormat format) {
+  const std::optional<double>& number = given.value;
   // Both bounds are below 2^53, so they convert to doubles exactly.
   if (!number || std::floor(*number) != *number || *number < static_cast<double>(least) ||
       *number > static_cast<double>(most)) {
-    return FormatInputOutOfRange(input, keyRow, number, least, most, format);
+    return InputOutOfRange(input, keyRow, given, {least, most, true, format});
   }
   return static_cast<int64_t>(*number);
+}
+
+// A text and the number read from it.
+FieldNumber NumberOf(std::string_view text) {
+  return {text, ReadNumber(text)};
 }
 
 }  // namespace
@@ -43,14 +49,16 @@ FormatKeyRows CaptureFormatKeys(const InputsRecord& inputs) {
     if (!row.used) {
       continue;
     }
-    row.KeyLength = ReadNumber(inputs.keys[i].length);
+    row.lengthText = inputs.keys[i].length;
+    row.KeyLength = ReadNumber(row.lengthText);
     const std::string& duplicate = inputs.keys[i].duplicate;
     row.duplicates = duplicate == "Yes"         ? DuplicateKind::Linked
                      : duplicate == "Repeating" ? DuplicateKind::Repeating
                                                 : DuplicateKind::None;
     row.distinctGiven = row.duplicates == DuplicateKind::Linked && HoldsText(inputs.keyDistinct[i]);
     if (row.distinctGiven) {
-      row.distinct = ReadNumber(inputs.keyDistinct[i]);
+      row.distinctText = inputs.keyDistinct[i];
+      row.distinct = ReadNumber(row.distinctText);
     }
   }
   return keys;
@@ -61,13 +69,13 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
   FormatTableInputs table;
   FormatInputs& read = table.inputs;
   read.format = format;
-  const Result<int64_t> count = WholeInRange(ReadNumber(inputs.recordCount), 0, kMostFormatRecords,
+  const Result<int64_t> count = WholeInRange(NumberOf(inputs.recordCount), 0, kMostFormatRecords,
                                              Input::RecordCount, -1, format);
   if (!count.ok()) {
     return count.error();
   }
   read.RecordCount = count.value();
-  const Result<int64_t> size = WholeInRange(ReadNumber(inputs.recordSize), 0, kMostFormatRecordSize,
+  const Result<int64_t> size = WholeInRange(NumberOf(inputs.recordSize), 0, kMostFormatRecordSize,
                                             Input::RecordSize, -1, format);
   if (!size.ok()) {
     return size.error();
@@ -76,7 +84,7 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
   read.variable = inputs.recordType != "Fixed";
   read.systemData = inputs.systemData;
   if (HoldsText(inputs.reservedDuplicatePointers)) {
-    const Result<int64_t> reserved = WholeInRange(ReadNumber(inputs.reservedDuplicatePointers), 0,
+    const Result<int64_t> reserved = WholeInRange(NumberOf(inputs.reservedDuplicatePointers), 0,
                                                   MostReservedDuplicatePointers(format),
                                                   Input::ReservedDuplicatePointers, -1, format);
     if (!reserved.ok()) {
@@ -89,8 +97,8 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
     if (!row.used) {
       continue;
     }
-    const Result<int64_t> length =
-        WholeInRange(row.KeyLength, 1, kLongestFormatKey, Input::KeyLength, i, format);
+    const Result<int64_t> length = WholeInRange({row.lengthText, row.KeyLength}, 1,
+                                                kLongestFormatKey, Input::KeyLength, i, format);
     if (!length.ok()) {
       return length.error();
     }
@@ -99,8 +107,8 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
     key.duplicates = row.duplicates;
     key.Entries = read.RecordCount;
     if (row.distinctGiven) {
-      const Result<int64_t> distinct =
-          WholeInRange(row.distinct, 1, read.RecordCount, Input::KeyDistinct, i, format);
+      const Result<int64_t> distinct = WholeInRange(
+          {row.distinctText, row.distinct}, 1, read.RecordCount, Input::KeyDistinct, i, format);
       if (!distinct.ok()) {
         return distinct.error();
       }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/file_format.h"
 #include "model/format_estimate.h"
@@ -27,9 +28,11 @@ inline constexpr int64_t kMostFormatRecordSize = 65535;  // record lengths are 1
 
 struct FormatKeyRow {
   bool used = false;                // the row is a key
+  std::string lengthText;           // the Length text, for a message to quote
   std::optional<double> KeyLength;  // the Length text read; nothing when too large to read
   DuplicateKind duplicates = DuplicateKind::None;
   bool distinctGiven = false;      // a key with linked duplicates whose distinct values are given
+  std::string distinctText;        // the distinct values' text, when given
   std::optional<double> distinct;  // the distinct values read, when given
 };
 

@@ -1,21 +1,50 @@
 #pragma once
 
 // The messages with which a table beyond the limits reaches the user. Each names the input at
-// fault, as the input window labels it, and the limit it broke.
+// fault as the user gave it (its field in the input window, or its option where the window has
+// no field for it) and the limit it broke.
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "model/file_format.h"
+#include "model/format_estimate.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
 #include "model/page_arithmetic.h"
 
 namespace vandrel {
 
-ModelError UnreadableNumber(Input input, int keyRow);
-ModelError OutOfRange(Input input, int keyRow, double value);
+// A number as a field gave it: the field's text, quoted as typed, and the value the number
+// reader read from it (nothing when too large to read). A text without a decimal number (empty,
+// hexadecimal, no digits) is quoted by its value.
+struct FieldNumber {
+  std::string_view text;
+  std::optional<double> value;
+};
+
+// The range an input must lie in.
+struct InputRange {
+  int64_t least = 0;
+  int64_t most = 0;
+  bool whole = false;                // only whole numbers, as a format takes them
+  std::optional<FileFormat> format;  // the format whose range it is; none for the classic widths
+};
+
+// The range of an integer type: the classic estimate rounds its inputs into it.
+template <typename T>
+constexpr InputRange WidthRange() {
+  return {std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), false, std::nullopt};
+}
+
+// An input outside its range. For KeyDistinct, most is the record count.
+ModelError InputOutOfRange(Input input, int keyRow, const FieldNumber& given,
+                           const InputRange& range);
+
 ModelError KeyEntryFault(ArithmeticFault fault, int keyRow, int16_t KeyLength, bool duplicates,
                          int16_t PageSize);
 // The arguments of one cell that could not be computed, with the keys behind its IndexPages, so
@@ -34,11 +63,28 @@ struct FaultyCell {
 ModelError CellFault(ArithmeticFault fault, const FaultyCell& cell);
 ModelError LengthsExhausted();
 
-// An input of a file format that is not a whole number from least to most; value is nothing when
-// the text is too large to read. For KeyDistinct, most is the record count.
-ModelError FormatInputOutOfRange(Input input, int keyRow, const std::optional<double>& value,
-                                 int64_t least, int64_t most, FileFormat format);
-// A file of a format whose size leaves the 64-bit arithmetic.
-ModelError FormatFileTooLarge(int64_t RecordCount, int64_t RecordLength, int64_t PageSize);
+// What a file counts that can pass the most its arithmetic can count.
+enum class FileCount {
+  Pages,  // the classic estimate's data and key pages, whose quadruple is 32-bit
+  Bytes,  // a format's file size, 64-bit
+};
+
+// A cell whose file passes the most its arithmetic can count.
+struct OversizedFile {
+  FileCount count = FileCount::Pages;
+  int64_t RecordCount = 0;
+  int64_t PageSize = 0;
+  int64_t RecordLength = 0;
+  int KeyCount = 0;
+  std::optional<int64_t> largestCount;  // the largest count with which the table computes
+};
+
+ModelError FileTooLarge(const OversizedFile& file);
+
+// The oversized file of a format's table of these record lengths, whose cell of RecordLength at
+// PageSize leaves 64 bits, with the largest record count that the table's keys allow.
+OversizedFile OversizedFormatFile(const FormatInputs& inputs,
+                                  std::span<const int64_t> RecordLengths, int64_t RecordLength,
+                                  int64_t PageSize);
 
 }  // namespace vandrel

@@ -153,6 +153,15 @@ std::optional<double> PlainDigits(std::string_view text) {
   return static_cast<double>(value);
 }
 
+// The radix of a text that starts with "&H" or "&O" (either case), else 0.
+int RadixOf(const std::string& compact) {
+  if (compact.size() < 2 || compact[0] != '&') {
+    return 0;
+  }
+  const char kind = compact[1];
+  return kind == 'H' || kind == 'h' ? 16 : (kind == 'O' || kind == 'o' ? 8 : 0);
+}
+
 }  // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
@@ -160,14 +169,8 @@ std::optional<double> ReadNumber(std::string_view text) {
     return plain;
   }
   const std::string compact = Compact(text);
-  if (compact.size() >= 2 && compact[0] == '&') {
-    const char kind = compact[1];
-    if (kind == 'H' || kind == 'h') {
-      return ReadRadix(std::string_view(compact).substr(2), 16);
-    }
-    if (kind == 'O' || kind == 'o') {
-      return ReadRadix(std::string_view(compact).substr(2), 8);
-    }
+  if (const int radix = RadixOf(compact); radix != 0) {
+    return ReadRadix(std::string_view(compact).substr(2), radix);
   }
   const DecimalPrefix prefix = ReadDecimalPrefix(compact);
   if (prefix.digits.empty()) {
@@ -188,6 +191,18 @@ std::optional<double> ReadNumber(std::string_view text) {
     magnitude = 0;
   }
   return prefix.negative ? -magnitude : magnitude;
+}
+
+std::string TypedDecimal(std::string_view text) {
+  const std::string compact = Compact(text);
+  if (RadixOf(compact) != 0) {
+    return {};
+  }
+  const DecimalPrefix prefix = ReadDecimalPrefix(compact);
+  if (prefix.digits.empty()) {
+    return {};
+  }
+  return (prefix.negative ? "-" : "") + prefix.digits;
 }
 
 }  // namespace vandrel

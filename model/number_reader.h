@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vandrel {
@@ -15,5 +16,11 @@ namespace vandrel {
 //  - a text with no number at its start, or the empty text, reads as 0.
 // Returns nothing only for a number too large for a double ("1e999").
 std::optional<double> ReadNumber(std::string_view text);
+
+// The decimal number at the start of a text in the digits it was typed in, for a message to
+// quote: "-" when negative, the digits with their point, and "e" with the exponent's sign and
+// digits when it has one; blanks, a "+" sign and the exponent letter's case dropped ("- 1 0.50D3"
+// is "-10.50e3"). Empty for a hexadecimal or octal number and for a text with no number.
+std::string TypedDecimal(std::string_view text);
 
 }  // namespace vandrel

@@ -171,15 +171,56 @@ INSTANTIATE_TEST_SUITE_P(
                    "--distinct", "1001"},
                   "KeyDistinct",
                   0,
-                  "The distinct values of Index 1 (1,001) must be a whole number between 1 and "
-                  "the Max Record Count (1,000)."},
+                  "--distinct of Index 1 (1,001) must be a whole number between 1 and the Max "
+                  "Record Count (1,000)."},
         LimitCase{"ReservedPointersBeyondThePage",
                   {"--file-format", "6.x", "--count", "10", "--size", "1",
                    "--reserved-dup-pointers", "511"},
                   "ReservedDuplicatePointers",
                   nullptr,
-                  "Reserved Duplicate Pointers (511) must be a whole number between 0 and 510 in "
-                  "the 6.x format: more leave no room for a record in a 4,096-byte page."}),
+                  "--reserved-dup-pointers (511) must be a whole number between 0 and 510 in the "
+                  "6.x format: more leave no room for a record in a 4,096-byte page."},
+        LimitCase{"ReservedPointersBelow0",
+                  {"--file-format", "9.5", "--count", "10", "--size", "1",
+                   "--reserved-dup-pointers", "-1"},
+                  "ReservedDuplicatePointers",
+                  nullptr,
+                  "--reserved-dup-pointers (-1) must be a whole number between 0 and 2,046 in the "
+                  "9.5 format."},
+        LimitCase{"DistinctWithoutRecords",
+                  {"--file-format", "9.5", "--count", "0", "--size", "100", "--dup-key", "10",
+                   "--distinct", "1"},
+                  "KeyDistinct",
+                  0,
+                  "--distinct of Index 1 needs a Max Record Count of at least 1, and it is 0: "
+                  "raise Max Record Count or leave out --distinct."},
+        // Quoted as typed, where a double has other digits.
+        LimitCase{"TinyCount",
+                  {"--file-format", "7.x", "--count", "1e-31", "--size", "1", "--key", "1"},
+                  "RecordCount",
+                  nullptr,
+                  "Max Record Count (1e-31) must be a whole number between 0 and "
+                  "9,007,199,254,740,991 in the 7.x format."},
+        LimitCase{"CountPast2To53",
+                  {"--file-format", "9.5", "--count", "9007199254740993", "--size", "1"},
+                  "RecordCount",
+                  nullptr,
+                  "Max Record Count (9.007199254740993e+15) must be a whole number between 0 and "
+                  "9,007,199,254,740,991 in the 9.5 format."},
+        LimitCase{"FileBeyond64Bits",
+                  {"--file-format",   "9.5", "--count",         "9007199254740991",
+                   "--size",          "1",   "--repeating-key", "255",
+                   "--repeating-key", "255", "--repeating-key", "255",
+                   "--repeating-key", "255", "--repeating-key", "255",
+                   "--repeating-key", "255", "--repeating-key", "255",
+                   "--repeating-key", "255", "--repeating-key", "255",
+                   "--repeating-key", "255"},
+                  "RecordCount",
+                  nullptr,
+                  "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
+                  "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 1, "
+                  "the most the arithmetic can count; with these keys it can be at most "
+                  "1,685,855,249,338,050."}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 Json FirstTableJson(const Args& args) {

@@ -268,6 +268,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--size", "1000000000000000"},
                     "Default Record Size (1e+15) must lie between -32,768 and 32,767.",
                     {}},
+        // Quoted as typed: a double would make 2^53 of the first and cut the fraction of the
+        // second.
+        MessageCase{"SixteenDigitsAsTyped",
+                    {"--count", "9007199254740993"},
+                    "Max Record Count (9.007199254740993e+15) must lie between -2,147,483,648 and "
+                    "2,147,483,647.",
+                    {}},
+        MessageCase{
+            "FractionAsTyped",
+            {"--count", "2147483647.51234567891"},
+            "Max Record Count (2,147,483,647.51234567891) must lie between -2,147,483,648 and "
+            "2,147,483,647.",
+            {}},
+        MessageCase{"HexadecimalByItsValue",
+                    {"--size", "&H10000"},
+                    "Default Record Size (65,536) must lie between -32,768 and 32,767.",
+                    {}},
         MessageCase{"KeyLengthInGroupedDigits",
                     {"--count", "1000", "--size", "100", "--key", "32767"},
                     "The key length of Index 1 (32,767) overflows the 16-bit key entry "

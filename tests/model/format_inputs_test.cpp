@@ -99,31 +99,102 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"KeyWithoutNumber", With(k95, 1, "ten", "No"), Input::KeyLength, 1,
                     "The key length of Index 2 (0) must be a whole number between 1 and 255 in "
                     "the 9.5 format."},
+        // An exponent too long to quote leaves the value read, here 0, to be quoted.
+        RefusedCase{"KeyWithAnExponentTooLong", With(k95, 0, "1e-99999999999999999999", "No"),
+                    Input::KeyLength, 0,
+                    "The key length of Index 1 (0) must be a whole number between 1 and 255 in "
+                    "the 9.5 format."},
         RefusedCase{"FractionalKey", With(k95, 0, "10.5", "No"), Input::KeyLength, 0,
                     "The key length of Index 1 (10.5) must be a whole number between 1 and 255 "
                     "in the 9.5 format."},
         RefusedCase{"DistinctBeyondRecordCount", With(k95, 1, "8", "Yes", "1001"),
                     Input::KeyDistinct, 1,
-                    "The distinct values of Index 2 (1,001) must be a whole number between 1 and "
-                    "the Max Record Count (1,000)."},
+                    "--distinct of Index 2 (1,001) must be a whole number between 1 and the Max "
+                    "Record Count (1,000)."},
         RefusedCase{"DistinctBelow1", With(k95, 0, "8", "Yes", "0"), Input::KeyDistinct, 0,
-                    "The distinct values of Index 1 (0) must be a whole number between 1 and the "
-                    "Max Record Count (1,000)."},
+                    "--distinct of Index 1 (0) must be a whole number between 1 and the Max Record "
+                    "Count (1,000)."},
         RefusedCase{"ReservedPointersBeyond7x",
                     Reserving(FormatInputsWithKey(FileFormat::Format7x, "1000", "100"), "511"),
                     Input::ReservedDuplicatePointers, -1,
-                    "Reserved Duplicate Pointers (511) must be a whole number between 0 and 510 "
-                    "in the 7.x format: more leave no room for a record in a 4,096-byte page."},
+                    "--reserved-dup-pointers (511) must be a whole number between 0 and 510 in the "
+                    "7.x format: more leave no room for a record in a 4,096-byte page."},
         RefusedCase{"ReservedPointersBeyond95", Reserving(k95, "2047"),
                     Input::ReservedDuplicatePointers, -1,
-                    "Reserved Duplicate Pointers (2,047) must be a whole number between 0 and "
-                    "2,046 in the 9.5 format: more leave no room for a record in a 16,384-byte "
-                    "page."},
+                    "--reserved-dup-pointers (2,047) must be a whole number between 0 and 2,046 in "
+                    "the 9.5 format: more leave no room for a record in a 16,384-byte page."},
+        // Too few pointers: the reason for the most is no reason.
         RefusedCase{"NegativeReservedPointers", Reserving(k95, "-1"),
                     Input::ReservedDuplicatePointers, -1,
-                    "Reserved Duplicate Pointers (-1) must be a whole number between 0 and 2,046 "
-                    "in the 9.5 format: more leave no room for a record in a 16,384-byte page."}),
+                    "--reserved-dup-pointers (-1) must be a whole number between 0 and 2,046 in "
+                    "the 9.5 format."},
+        RefusedCase{"FractionalReservedPointers", Reserving(k95, "1.5"),
+                    Input::ReservedDuplicatePointers, -1,
+                    "--reserved-dup-pointers (1.5) must be a whole number between 0 and 2,046 in "
+                    "the 9.5 format."},
+        RefusedCase{"UnreadableReservedPointers", Reserving(k95, "1e999"),
+                    Input::ReservedDuplicatePointers, -1,
+                    "--reserved-dup-pointers is too large to read as a number; it must be a whole "
+                    "number between 0 and 2,046 in the 9.5 format: more leave no room for a record "
+                    "in a 16,384-byte page."},
+        RefusedCase{"UnreadableNegativeReservedPointers", Reserving(k95, "-1e999"),
+                    Input::ReservedDuplicatePointers, -1,
+                    "--reserved-dup-pointers is too large to read as a number; it must be a whole "
+                    "number between 0 and 2,046 in the 9.5 format."},
+        // With no records no distinct values can be given: the message says what can be done.
+        RefusedCase{
+            "DistinctWithoutRecords",
+            With(FormatInputsWithKey(FileFormat::Format95, "0", "100"), 0, "10", "Yes", "1"),
+            Input::KeyDistinct, 0,
+            "--distinct of Index 1 needs a Max Record Count of at least 1, and it is 0: "
+            "raise Max Record Count or leave out --distinct."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.what); });
+
+struct QuoteCase {
+  const char* what;
+  const char* typed;   // the text of Max Record Count
+  const char* quoted;  // as the message quotes it
+};
+
+std::ostream& operator<<(std::ostream& out, const QuoteCase& c) {
+  return out << c.what;
+}
+
+class FormatInputsQuoteTest : public ::testing::TestWithParam<QuoteCase> {};
+
+// A refused number is quoted in the digits it was typed in, not those of the double it reads as:
+// whole part grouped, fraction kept, an exponent from 16 digits before the point or a first
+// digit 5 places after it.
+TEST_P(FormatInputsQuoteTest, QuotesTheNumberAsTyped) {
+  const QuoteCase& c = GetParam();
+  const Result<FormatTableInputs> read =
+      Read(FormatInputsWithKey(FileFormat::Format7x, c.typed, "100"));
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().message, std::string("Max Record Count (") + c.quoted +
+                                      ") must be a whole number between 0 and "
+                                      "9,007,199,254,740,991 in the 7.x format.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatInputsQuoteTest,
+    ::testing::Values(
+        QuoteCase{"TinyFraction", "1e-31", "1e-31"},
+        QuoteCase{"TinyNegativeFraction", "-1e-31", "-1e-31"},
+        QuoteCase{"SmallestDouble", "5e-324", "5e-324"},
+        QuoteCase{"SeventeenDigitsOfAFraction", "1.2345678901234567e-15", "1.2345678901234567e-15"},
+        QuoteCase{"FourZerosAfterThePoint", "0.00012", "0.00012"},
+        QuoteCase{"FiveZerosAfterThePoint", "0.000012", "1.2e-5"},
+        QuoteCase{"TrailingZerosLeftOut", "2.50", "2.5"},
+        QuoteCase{"BlanksAndExponentLetter", " 1 2.5D-3 ", "0.0125"},
+        QuoteCase{"FractionOfAGroupedNumber", "1234567.25", "1,234,567.25"},
+        // 2^53 + 1 reads as the double 2^53; the message quotes what was typed.
+        QuoteCase{"SixteenDigitsThatADoubleChanges", "9007199254740993", "9.007199254740993e+15"},
+        QuoteCase{"FractionADoubleDropsIsKept", "12345678901234.56789", "12,345,678,901,234.56789"},
+        QuoteCase{"ThirtyDigitsAtMost", "1.5000000000000000000000000000001",
+                  "1.50000000000000000000000000000..."},
+        QuoteCase{"NegativeCountGrouped", "-2000", "-2,000"},
+        QuoteCase{"HexadecimalByItsValue", "&HFFFF", "-1"}),
+    [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.what); });
 
 // The largest values of every range are taken.
 TEST(FormatInputs, TakesTheEndsOfEveryRange) {

@@ -194,22 +194,67 @@ TEST(FormatTable, LengthsEndAt64Bits) {
   EXPECT_EQ(past.error().input, Input::RecordSize);
 }
 
-// Ten keys of 110 bytes over 2^53 - 1 records in 9.5: 1012 \ 118 = 8 entries a 1024-byte page,
-// 10 x 2^51 index pages: a file of more than 2^63 bytes.
-TEST(FormatTable, FileBeyond64BitsIsRefused) {
-  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "9007199254740991", "1");
-  for (int k = 0; k < kKeyRows; ++k) {
-    inputs.keys[k] = {"110", "Repeating"};
+struct BeyondCase {
+  const char* what;
+  std::string count;
+  std::string size;
+  std::string key;  // ten repeating keys of this length, or none
+  const char* message;
+  int64_t largestCount;  // the count the message names: it gives a table, one more does not
+};
+
+std::ostream& operator<<(std::ostream& out, const BeyondCase& c) {
+  return out << c.what;
+}
+
+Status FirstTableOf(const std::string& count, const BeyondCase& c) {
+  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, count, c.size);
+  inputs.keys[0] = {};
+  for (int k = 0; !c.key.empty() && k < kKeyRows; ++k) {
+    inputs.keys[k] = {c.key, "Repeating"};
   }
   SizeTable table;
-  const Status computed = ComputeAt(inputs, 0, table);
+  return ComputeAt(inputs, 0, table);
+}
+
+class FormatTableBeyond64BitsTest : public ::testing::TestWithParam<BeyondCase> {};
+
+// A file of more than 2^63 bytes is refused with the inputs at fault and the largest count that
+// gives a table.
+TEST_P(FormatTableBeyond64BitsTest, NamesTheLargestCount) {
+  const BeyondCase& c = GetParam();
+  const Status computed = FirstTableOf(c.count, c);
   ASSERT_FALSE(computed.ok());
   EXPECT_EQ(computed.error().input, Input::RecordCount);
-  EXPECT_EQ(computed.error().message,
-            "Max Record Count (9,007,199,254,740,991) makes a file of more than "
-            "9,223,372,036,854,775,807 bytes at page size 1,024 and record length 1, the most the "
-            "arithmetic can count.");
+  EXPECT_EQ(computed.error().message, c.message);
+  EXPECT_TRUE(FirstTableOf(std::to_string(c.largestCount), c).ok());
+  EXPECT_FALSE(FirstTableOf(std::to_string(c.largestCount + 1), c).ok());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatTableBeyond64BitsTest,
+    ::testing::Values(
+        // 1012 \ 118 = 8 entries a 1024-byte page: 10 x 2^51 index pages.
+        BeyondCase{"TenKeysOf110", "9007199254740991", "1", "110",
+                   "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
+                   "than 9,223,372,036,854,775,807 bytes at page size 1,024 and record length 1, "
+                   "the most the arithmetic can count; with these keys it can be at most "
+                   "3,585,840,684,209,496.",
+                   3585840684209496},
+        // Too long for 8 entries a page below 4096: 4084 \ 263 = 15 entries a page there.
+        BeyondCase{"TenKeysOf255", "9007199254740991", "1", "255",
+                   "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
+                   "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 1, "
+                   "the most the arithmetic can count; with these keys it can be at most "
+                   "1,685,855,249,338,050.",
+                   1685855249338050},
+        // One record a 16,384-byte page: the data pages alone.
+        BeyondCase{"OneRecordAPage", "9007199254740991", "16000", "",
+                   "Max Record Count (9,007,199,254,740,991) makes a file of more than "
+                   "9,223,372,036,854,775,807 bytes at page size 16,384 and record length 16,000, "
+                   "the most the arithmetic can count; it can be at most 562,881,208,769,526.",
+                   562881208769526}),
+    [](const ::testing::TestParamInfo<BeyondCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace vandrel

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/number_reader.h"
@@ -241,6 +242,28 @@ TEST(ReadNumberLocale, DecimalPointIsAPointWhateverTheLocale) {
   ExpectRead({"1,5", 1});
   ExpectRead({"2.5D-1", 0.25});
   ExpectRead({"-1 000.25", -1000.25});
+}
+
+// The number at the start of a text in the digits it was typed in: what ReadNumber reads, and
+// nothing of what it skips or stops at.
+TEST(TypedDecimal, KeepsTheTypedDigits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"9007199254740993", "9007199254740993"},
+      {" - 1 0.50D3x", "-10.50e3"},
+      {"+1e-31", "1e-31"},
+      {"1E+5", "1e+5"},
+      {".5", ".5"},
+      {"12abc", "12"},
+      {"1e", "1"},
+      {"1,000", "1"},
+      {"&H10", ""},
+      {"&o7", ""},
+      {"abc", ""},
+      {"", ""},
+  };
+  for (const auto& [text, typed] : cases) {
+    EXPECT_EQ(TypedDecimal(text), typed) << '"' << text << '"';
+  }
 }
 
 }  // namespace
