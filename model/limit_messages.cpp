@@ -105,7 +105,7 @@ std::string ShortestText(double value) {
 constexpr std::size_t kMostQuotedDigits = 30;
 
 // A number as a message quotes it: as typed, grouped like every number of a message
-// ("2,147,483,647.5"), with an exponent from 16 digits before the point on ("1e+20") and when its
+// ("2,147,483,647.5"), with an exponent from 17 digits before the point on ("1e+20") and when its
 // first digit lies 5 or more places after it ("1e-31").
 std::string Quoted(const FieldNumber& given) {
   const std::string typed = TypedDecimal(given.text);
@@ -121,12 +121,12 @@ std::string Quoted(const FieldNumber& given) {
   digits.resize(std::min(digits.size(), kMostQuotedDigits));
   const int64_t order = decimal->order;
   std::string out = decimal->negative ? "-" : "";
-  if (order >= 15 || order < -4) {
+  if (order >= 16 || order < -4) {
     out += digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "");
     out += cut ? "..." : "";
     return out + (order < 0 ? "e-" : "e+") + std::to_string(order < 0 ? -order : order);
   }
-  // From here the whole part has at most 15 digits, and the fraction starts with at most 4 zeros.
+  // From here the whole part has at most 16 digits, and the fraction starts with at most 4 zeros.
   const std::size_t whole = order < 0 ? 0 : static_cast<std::size_t>(order) + 1;
   if (digits.size() < whole) {
     digits.append(whole - digits.size(), '0');

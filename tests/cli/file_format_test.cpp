@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--file-format", "9.5", "--count", "9007199254740993", "--size", "1"},
                   "RecordCount",
                   nullptr,
-                  "Max Record Count (9.007199254740993e+15) must be a whole number between 0 and "
+                  "Max Record Count (9,007,199,254,740,993) must be a whole number between 0 and "
                   "9,007,199,254,740,991 in the 9.5 format."},
         LimitCase{"FileBeyond64Bits",
                   {"--file-format",   "9.5", "--count",         "9007199254740991",

@@ -264,15 +264,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"--size", "999999999999999"},
             "Default Record Size (999,999,999,999,999) must lie between -32,768 and 32,767.",
             {}},
-        MessageCase{"SixteenDigitsWithAnExponent",
+        MessageCase{"SixteenDigitsInFull",
                     {"--size", "1000000000000000"},
-                    "Default Record Size (1e+15) must lie between -32,768 and 32,767.",
+                    "Default Record Size (1,000,000,000,000,000) must lie between -32,768 and "
+                    "32,767.",
+                    {}},
+        MessageCase{"SeventeenDigitsWithAnExponent",
+                    {"--size", "10000000000000000"},
+                    "Default Record Size (1e+16) must lie between -32,768 and 32,767.",
                     {}},
         // Quoted as typed: a double would make 2^53 of the first and cut the fraction of the
         // second.
         MessageCase{"SixteenDigitsAsTyped",
                     {"--count", "9007199254740993"},
-                    "Max Record Count (9.007199254740993e+15) must lie between -2,147,483,648 and "
+                    "Max Record Count (9,007,199,254,740,993) must lie between -2,147,483,648 and "
                     "2,147,483,647.",
                     {}},
         MessageCase{

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RecordCountBeyond2To53",
                     FormatInputsWithKey(FileFormat::Format95, "9007199254740992", "100"),
                     Input::RecordCount, -1,
-                    "Max Record Count (9.007199254740992e+15) must be a whole number between 0 and "
+                    "Max Record Count (9,007,199,254,740,992) must be a whole number between 0 and "
                     "9,007,199,254,740,991 in the 9.5 format."},
         RefusedCase{"UnreadableRecordCount",
                     FormatInputsWithKey(FileFormat::Format95, "1e999", "100"), Input::RecordCount,
@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"BlanksAndExponentLetter", " 1 2.5D-3 ", "0.0125"},
         QuoteCase{"FractionOfAGroupedNumber", "1234567.25", "1,234,567.25"},
         // 2^53 + 1 reads as the double 2^53; the message quotes what was typed.
-        QuoteCase{"SixteenDigitsThatADoubleChanges", "9007199254740993", "9.007199254740993e+15"},
+        QuoteCase{"SixteenDigitsThatADoubleChanges", "9007199254740993", "9,007,199,254,740,993"},
+        QuoteCase{"SeventeenDigitsWithAnExponent", "12345678901234567", "1.2345678901234567e+16"},
         QuoteCase{"FractionADoubleDropsIsKept", "12345678901234.56789", "12,345,678,901,234.56789"},
         QuoteCase{"ThirtyDigitsAtMost", "1.5000000000000000000000000000001",
                   "1.50000000000000000000000000000..."},

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                   InputsWithKey("1000", "100", "9007199254740993"),
                   Input::KeyLength,
                   0,
-                  {"Index 1 (9.007199254740993e+15)", "-32,768 and 32,767"}},
+                  {"Index 1 (9,007,199,254,740,993)", "-32,768 and 32,767"}},
         LimitCase{"key entry without duplicates too long for a page",
                   InputsWithKey("1000", "100", "493"),
                   Input::KeyLength,
