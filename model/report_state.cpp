@@ -51,18 +51,17 @@ Status ReportState::BuildTable(const InputsRecord& inputs, TableSink& sink) {
     }
     offset = next.value();
   }
-  SizeTable table;
-  table.rules = rules_;
+  table_.rules = rules_;
   const Status computed = rules_->format == FileFormat::Classic
-                              ? ComputeClassicCells(keys_, inputs, offset, table)
-                              : ComputeFormatCells(formatKeys_, inputs, offset, table);
+                              ? ComputeClassicCells(keys_, inputs, offset, table_)
+                              : ComputeFormatCells(formatKeys_, inputs, offset, table_);
   if (!computed.ok()) {
     return computed;
   }
-  FindBestCells(table);
+  FindBestCells(table_);
   LengthOffset_ = offset;
   built_ = true;
-  sink.Take(table);
+  sink.Take(table_);
   return {};
 }
 

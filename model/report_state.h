@@ -60,6 +60,9 @@ class ReportState {
   FormatKeyRows formatKeys_;  // a format's
   int64_t LengthOffset_ = 0;
   bool built_ = false;  // a table of the report has been built
+  // The latest table, whose room the next one takes: every value a table has is set anew, and
+  // clearing 3 KB for every table would cost a good part of it.
+  SizeTable table_;
 };
 
 }  // namespace vandrel

@@ -91,7 +91,8 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
   if (text.size() < TableTextChars(rules)) {
     return 0;
   }
-  const TableLayout& layout = rules.layout;
+  // A copy, which no character written can change: the widths stay in registers.
+  const TableLayout layout = rules.layout;
   std::memset(text.data(), ' ', TableTextChars(rules));
   TextOut out(text.data(), lineEnd);
   out.EndLine();
