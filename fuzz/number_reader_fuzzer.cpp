@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/plain_decimal.h"
-#include "model/number_reader.h"
+#include "model/arithmetic/number_reader.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/classic_cells.h"
-#include "model/report_writer.h"
+#include "model/table/classic_cells.h"
+#include "model/text/report_writer.h"
 
 namespace vandrel::fuzz {
 namespace {

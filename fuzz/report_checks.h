@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/size_table.h"
+#include "model/table/size_table.h"
 
 namespace vandrel::fuzz {
 

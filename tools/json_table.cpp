@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "model/estimate_rules.h"
 #include "model/file_format.h"
-#include "model/size_table.h"
+#include "model/table/estimate_rules.h"
+#include "model/table/size_table.h"
 
 namespace vandrel::report {
 namespace {

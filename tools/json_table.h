@@ -18,7 +18,7 @@
 #include <string>
 
 #include "model/model_error.h"
-#include "model/size_table.h"
+#include "model/table/size_table.h"
 
 namespace vandrel::report {
 

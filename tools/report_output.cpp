@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/report_state.h"
-#include "model/report_writer.h"
+#include "model/table/report_state.h"
+#include "model/text/report_writer.h"
 #include "tools/exit_status.h"
 #include "tools/json_table.h"
 

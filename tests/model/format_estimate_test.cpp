@@ -13,8 +13,8 @@
 #include <ostream>
 #include <string>
 
-#include "model/format_estimate.h"
-#include "model/format_facts.h"
+#include "model/arithmetic/format_estimate.h"
+#include "model/arithmetic/format_facts.h"
 
 namespace vandrel {
 

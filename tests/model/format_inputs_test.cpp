@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/format_inputs.h"
+#include "model/inputs/format_inputs.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "model/report_state.h"
-#include "model/report_writer.h"
+#include "model/table/report_state.h"
+#include "model/text/report_writer.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "model/format_cells.h"
-#include "model/report_state.h"
-#include "model/report_writer.h"
-#include "model/size_table.h"
+#include "model/table/format_cells.h"
+#include "model/table/report_state.h"
+#include "model/table/size_table.h"
+#include "model/text/report_writer.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {

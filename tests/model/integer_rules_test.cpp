@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "model/integer_rules.h"
+#include "model/arithmetic/integer_rules.h"
 
 namespace vandrel {
 namespace {

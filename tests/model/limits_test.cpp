@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/report_state.h"
+#include "model/table/report_state.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {

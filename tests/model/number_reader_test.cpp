@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/number_reader.h"
+#include "model/arithmetic/number_reader.h"
 
 namespace vandrel {
 namespace {

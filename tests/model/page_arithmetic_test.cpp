@@ -7,7 +7,7 @@
 #include <ostream>
 #include <variant>
 
-#include "model/page_arithmetic.h"
+#include "model/arithmetic/page_arithmetic.h"
 
 namespace vandrel {
 

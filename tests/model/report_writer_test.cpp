@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/classic_cells.h"
-#include "model/report_field.h"
-#include "model/report_writer.h"
-#include "model/size_table.h"
+#include "model/table/classic_cells.h"
+#include "model/table/size_table.h"
+#include "model/text/report_field.h"
+#include "model/text/report_writer.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/classic_cells.h"
-#include "model/report_state.h"
-#include "model/size_table.h"
+#include "model/table/classic_cells.h"
+#include "model/table/report_state.h"
+#include "model/table/size_table.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {

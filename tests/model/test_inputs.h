@@ -8,8 +8,9 @@
 #include <string>
 
 #include "model/inputs_record.h"
-#include "model/report_state.h"
-#include "model/size_table.h"
+#include "model/table/report_state.h"
+#include "model/table/size_table.h"
+#include "model/text/report_writer.h"
 
 namespace vandrel::test_support {
 

@@ -5,15 +5,13 @@
 // Next moves on. BuildTable is its one entry point: it appends the report's next table to a sink.
 
 #include <cstdint>
-#include <string>
 
-#include "model/classic_cells.h"
-#include "model/estimate_rules.h"
-#include "model/format_inputs.h"
+#include "model/inputs/format_inputs.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
-#include "model/report_writer.h"
-#include "model/size_table.h"
+#include "model/table/classic_cells.h"
+#include "model/table/estimate_rules.h"
+#include "model/table/size_table.h"
 
 namespace vandrel {
 
@@ -23,17 +21,6 @@ class TableSink {
  public:
   virtual ~TableSink() = default;
   virtual void Take(const SizeTable& table) = 0;
-};
-
-// A sink that appends the report text of every table to a string.
-class TextSink : public TableSink {
- public:
-  TextSink(std::string& text, LineEnd lineEnd) : text_(text), lineEnd_(lineEnd) {}
-  void Take(const SizeTable& table) override;
-
- private:
-  std::string& text_;
-  LineEnd lineEnd_;
 };
 
 class ReportState {

@@ -1,4 +1,4 @@
-#include "model/number_reader.h"
+#include "model/arithmetic/number_reader.h"
 
 #include <charconv>
 #include <cmath>

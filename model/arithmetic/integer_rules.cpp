@@ -1,4 +1,4 @@
-#include "model/integer_rules.h"
+#include "model/arithmetic/integer_rules.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "model/format_facts.h"
+#include "model/arithmetic/format_facts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "model/size_table.h"
+#include "model/table/size_table.h"
 
-#include "model/integer_rules.h"
-#include "model/limit_messages.h"
+#include "model/arithmetic/integer_rules.h"
+#include "model/messages/limit_messages.h"
 
 namespace vandrel {
 

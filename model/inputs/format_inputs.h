@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "model/arithmetic/format_estimate.h"
 #include "model/file_format.h"
-#include "model/format_estimate.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
 

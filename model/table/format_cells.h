@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "model/format_inputs.h"
+#include "model/inputs/format_inputs.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
-#include "model/size_table.h"
+#include "model/table/size_table.h"
 
 namespace vandrel {
 

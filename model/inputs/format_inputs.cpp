@@ -1,11 +1,11 @@
-#include "model/format_inputs.h"
+#include "model/inputs/format_inputs.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "model/format_facts.h"
-#include "model/limit_messages.h"
-#include "model/number_reader.h"
+#include "model/arithmetic/format_facts.h"
+#include "model/arithmetic/number_reader.h"
+#include "model/messages/limit_messages.h"
 
 namespace vandrel {
 namespace {

@@ -1,11 +1,11 @@
-#include "model/report_writer.h"
+#include "model/text/report_writer.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "model/file_format.h"
-#include "model/report_field.h"
+#include "model/text/report_field.h"
 
 namespace vandrel {
 namespace {
@@ -128,6 +128,15 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
   }
   out.EndLine();
   return static_cast<std::size_t>(out.at() - text.data());
+}
+
+void TextSink::Take(const SizeTable& table) {
+  // Written in place at the end of the text.
+  const std::size_t start = text_.size();
+  text_.resize(start + TableTextChars(*table.rules));
+  const std::size_t written =
+      WriteTableText(table, lineEnd_, std::span<char>(text_.data() + start, text_.size() - start));
+  text_.resize(start + written);
 }
 
 }  // namespace vandrel

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "model/arithmetic/page_arithmetic.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
-#include "model/page_arithmetic.h"
-#include "model/size_table.h"
+#include "model/table/size_table.h"
 
 namespace vandrel {
 

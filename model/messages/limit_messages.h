@@ -11,11 +11,11 @@
 #include <span>
 #include <string_view>
 
+#include "model/arithmetic/format_estimate.h"
+#include "model/arithmetic/page_arithmetic.h"
 #include "model/file_format.h"
-#include "model/format_estimate.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
-#include "model/page_arithmetic.h"
 
 namespace vandrel {
 

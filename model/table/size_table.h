@@ -9,21 +9,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/estimate_rules.h"
+#include "model/arithmetic/page_arithmetic.h"
 #include "model/model_error.h"
-#include "model/page_arithmetic.h"
+#include "model/table/estimate_rules.h"
 
 namespace vandrel {
 
 inline constexpr int kColumns = 5;  // neighbouring record lengths
-
-// A size cell, and whether its file lies within the largest file of its estimate; the classic
-// estimate has none, and every cell that fits lies within it.
-struct TableCell : SizeCell {
-  bool withinLimit = false;
-
-  friend bool operator==(const TableCell&, const TableCell&) = default;
-};
 
 using RecordLengths = std::array<int64_t, kColumns>;
 

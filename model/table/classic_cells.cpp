@@ -1,11 +1,11 @@
-#include "model/classic_cells.h"
+#include "model/table/classic_cells.h"
 
 #include <array>
 #include <optional>
 
-#include "model/integer_rules.h"
-#include "model/limit_messages.h"
-#include "model/number_reader.h"
+#include "model/arithmetic/integer_rules.h"
+#include "model/arithmetic/number_reader.h"
+#include "model/messages/limit_messages.h"
 
 namespace vandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/limit_messages.h"
+#include "model/messages/limit_messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/format_facts.h"
-#include "model/number_reader.h"
+#include "model/arithmetic/format_facts.h"
+#include "model/arithmetic/number_reader.h"
 
 namespace vandrel {
 namespace {

@@ -7,9 +7,11 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 
-#include "model/estimate_rules.h"
-#include "model/size_table.h"
+#include "model/table/estimate_rules.h"
+#include "model/table/report_state.h"
+#include "model/table/size_table.h"
 
 namespace vandrel {
 
@@ -24,5 +26,16 @@ std::size_t TableTextChars(const EstimateRules& rules);
 // Writes the report of the table at the start of text and returns how many characters it wrote;
 // nothing when text is shorter than TableTextChars of the table's rules.
 std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<char> text);
+
+// A sink that appends the report text of every table to a string.
+class TextSink : public TableSink {
+ public:
+  TextSink(std::string& text, LineEnd lineEnd) : text_(text), lineEnd_(lineEnd) {}
+  void Take(const SizeTable& table) override;
+
+ private:
+  std::string& text_;
+  LineEnd lineEnd_;
+};
 
 }  // namespace vandrel

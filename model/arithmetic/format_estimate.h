@@ -10,12 +10,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/arithmetic/format_facts.h"
+#include "model/arithmetic/page_arithmetic.h"
 #include "model/file_format.h"
-#include "model/format_facts.h"
 #include "model/inputs_record.h"
 #include "model/model_error.h"
-#include "model/page_arithmetic.h"
-#include "model/size_table.h"
 
 namespace vandrel {
 

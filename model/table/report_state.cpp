@@ -1,9 +1,9 @@
-#include "model/report_state.h"
+#include "model/table/report_state.h"
 
 #include <limits>
 
-#include "model/format_cells.h"
-#include "model/limit_messages.h"
+#include "model/messages/limit_messages.h"
+#include "model/table/format_cells.h"
 
 namespace vandrel {
 namespace {
@@ -19,15 +19,6 @@ Result<int64_t> NextOffset(int64_t LengthOffset) {
 }
 
 }  // namespace
-
-void TextSink::Take(const SizeTable& table) {
-  // Written in place at the end of the text.
-  const std::size_t start = text_.size();
-  text_.resize(start + TableTextChars(*table.rules));
-  const std::size_t written =
-      WriteTableText(table, lineEnd_, std::span<char>(text_.data() + start, text_.size() - start));
-  text_.resize(start + written);
-}
 
 void ReportState::LoadKeys(const InputsRecord& inputs) {
   rules_ = &RulesOf(inputs.fileFormat);

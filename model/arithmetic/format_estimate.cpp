@@ -1,8 +1,8 @@
-#include "model/format_estimate.h"
+#include "model/arithmetic/format_estimate.h"
 
 #include <algorithm>
 
-#include "model/integer_rules.h"
+#include "model/arithmetic/integer_rules.h"
 
 namespace vandrel {
 namespace {

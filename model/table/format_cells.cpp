@@ -1,8 +1,8 @@
-#include "model/format_cells.h"
+#include "model/table/format_cells.h"
 
-#include "model/format_estimate.h"
-#include "model/format_facts.h"
-#include "model/limit_messages.h"
+#include "model/arithmetic/format_estimate.h"
+#include "model/arithmetic/format_facts.h"
+#include "model/messages/limit_messages.h"
 
 namespace vandrel {
 

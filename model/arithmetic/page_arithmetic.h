@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "model/integer_rules.h"
+#include "model/arithmetic/integer_rules.h"
 #include "model/model_error.h"
 
 namespace vandrel {
@@ -47,6 +47,14 @@ struct SizeCell {
   int64_t SpareBytes = 0;  // 0 when the cell does not fit
 
   friend bool operator==(const SizeCell&, const SizeCell&) = default;
+};
+
+// A size cell, and whether its file lies within the largest file of its estimate; the classic
+// estimate has none, and every cell that fits lies within it.
+struct TableCell : SizeCell {
+  bool withinLimit = false;
+
+  friend bool operator==(const TableCell&, const TableCell&) = default;
 };
 
 // What every cell of a classic table shares: the record count, the bytes a variable-length

@@ -1,9 +1,9 @@
-#include "model/estimate_rules.h"
+#include "model/table/estimate_rules.h"
 
 #include <array>
 #include <limits>
 
-#include "model/format_facts.h"
+#include "model/arithmetic/format_facts.h"
 
 namespace vandrel {
 namespace {
