@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "model/messages/limit_messages.h"
 #include "tools/argument_split.h"
 
 namespace vandrel::report {
@@ -47,19 +48,6 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
-}
-
-// Decimal digits with a comma between groups of three: "9,223,372,036,854,775,807".
-std::string GroupedDigits(int64_t value) {
-  const std::string digits = std::to_string(value);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) {
-      grouped += ',';
-    }
-    grouped += digits[i];
-  }
-  return grouped;
 }
 
 // A count of Next: decimal digits only, no sign, within 64 bits.
@@ -291,7 +279,7 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
 std::optional<UsageError> CheckOutputOptions(const GivenOptions& given, ReportOptions& options) {
   const std::optional<int64_t> next = ReadNextCount(given.next);
   if (!next) {
-    return UsageError{"--next: must be a whole number between 0 and " + GroupedDigits(kMostNext) +
+    return UsageError{"--next: must be a whole number between 0 and " + Grouped(kMostNext) +
                       ", not \"" + given.next + "\""};
   }
   options.next = *next;

@@ -25,12 +25,6 @@ std::string GroupedDigits(std::string_view digits) {
   return out;
 }
 
-// 1234567 as "1,234,567".
-std::string Grouped(int64_t value) {
-  const std::string digits = std::to_string(value < 0 ? -(value + 1) + uint64_t{1} : value);
-  return (value < 0 ? "-" : "") + GroupedDigits(digits);
-}
-
 std::string InputName(Input input, int keyRow) {
   switch (input) {
     case Input::RecordCount:
@@ -377,6 +371,11 @@ bool FormatTableComputes(FormatInputs inputs, int64_t RecordCount,
 }
 
 }  // namespace
+
+std::string Grouped(int64_t value) {
+  const std::string digits = std::to_string(value < 0 ? -(value + 1) + uint64_t{1} : value);
+  return (value < 0 ? "-" : "") + GroupedDigits(digits);
+}
 
 ModelError InputOutOfRange(Input input, int keyRow, const FieldNumber& given,
                            const InputRange& range) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/arithmetic/format_estimate.h"
@@ -18,6 +19,9 @@
 #include "model/model_error.h"
 
 namespace vandrel {
+
+// A whole number as every message writes it, grouped in threes: 1234567 as "1,234,567".
+std::string Grouped(int64_t value);
 
 // A number as a field gave it: the field's text, quoted as typed, and the value the number
 // reader read from it (nothing when too large to read). A text without a decimal number (empty,
