@@ -28,6 +28,11 @@ struct InputsRecord {
   std::array<std::string, kKeyRows> keyDistinct;
   bool systemData = false;                // the file keeps system data: 8 bytes a record
   std::string reservedDuplicatePointers;  // empty means none
+  // Only variable-length records have these two; with fixed-length records they count nothing.
+  bool blankTruncation = false;               // trailing blanks of records are not stored
+  bool variableTailAllocationTables = false;  // the file uses VATs
+  std::string alternateCollatingSequences;    // the ACS the file uses; empty means none
+  bool referentialIntegrity = false;          // the file has RI definitions
 };
 
 }  // namespace vandrel

@@ -11,8 +11,9 @@ enum class Input {
   RecordCount,
   RecordSize,
   KeyLength,
-  KeyDistinct,                // the distinct values of a key with linked duplicates (a format's)
-  ReservedDuplicatePointers,  // a format's
+  KeyDistinct,                  // the distinct values of a key with linked duplicates (a format's)
+  ReservedDuplicatePointers,    // a format's
+  AlternateCollatingSequences,  // a format's: its pages of alternate collating sequences
 };
 
 // A table that lies beyond the limits of the arithmetic. The message is meant for the user: it

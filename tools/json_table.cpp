@@ -140,6 +140,8 @@ const char* InputName(Input input) {
       return "KeyDistinct";
     case Input::ReservedDuplicatePointers:
       return "ReservedDuplicatePointers";
+    case Input::AlternateCollatingSequences:
+      return "AlternateCollatingSequences";
   }
   return "";
 }

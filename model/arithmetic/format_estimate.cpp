@@ -11,6 +11,8 @@ constexpr int64_t kUsageCount = 2;            // bytes of every record in 6.x an
 constexpr int64_t kLinkedPointerBytes = 8;    // per key with linked duplicates, per record
 constexpr int64_t kReservedPointerBytes = 8;  // per reserved duplicate pointer, per record
 constexpr int64_t kSystemDataBytes = 8;
+constexpr int64_t kBlankTruncationBytes = 2;
+constexpr int64_t kBlankTruncationWithVatsBytes = 4;
 // An index page and its entries are laid out as the classic estimate's key pages: the page's
 // header, and each entry's bytes on top of the key, more for a key with linked duplicates.
 constexpr int64_t kIndexPageHeader = kKeyPageOverhead;
@@ -22,6 +24,14 @@ constexpr int64_t CeilDiv(int64_t a, int64_t b) {
   return a / b + (a % b != 0 ? 1 : 0);
 }
 
+// The pages of a file beyond its data, index and allocation pages: the fixed pages, the
+// directory pages of the format, and the other pages of its collating sequences and referential
+// integrity. At most a few dozen: the collating sequences are at most the keys.
+int64_t FurtherPages(const FormatInputs& inputs) {
+  return kFixedPages + (inputs.KeyCount + 1) + FactsOf(inputs.format).directoryPages +
+         inputs.alternateCollatingSequences + (inputs.referentialIntegrity ? 1 : 0);
+}
+
 }  // namespace
 
 int64_t PhysicalRecordOverhead(const FormatInputs& inputs) {
@@ -30,10 +40,16 @@ int64_t PhysicalRecordOverhead(const FormatInputs& inputs) {
   for (int k = 0; k < inputs.KeyCount; ++k) {
     linked += inputs.keys[k].duplicates == DuplicateKind::Linked ? 1 : 0;
   }
+  int64_t truncation = 0;
+  if (inputs.blankTruncation) {
+    truncation =
+        inputs.variableTailAllocationTables ? kBlankTruncationWithVatsBytes : kBlankTruncationBytes;
+  }
   // The reserved pointers are checked against the largest page, so this stays small.
   return kUsageCount + kLinkedPointerBytes * linked +
          kReservedPointerBytes * inputs.ReservedDuplicatePointers +
-         (inputs.variable ? facts.variableExtra : 0) + (inputs.systemData ? kSystemDataBytes : 0);
+         (inputs.variable ? facts.variableExtra : 0) + (inputs.systemData ? kSystemDataBytes : 0) +
+         truncation;
 }
 
 Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, int64_t PageSize) {
@@ -85,8 +101,7 @@ std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, Format
   cell.AllocationPages =
       std::max(kLeastAllocationPages, CeilDiv(*quadruple, 2 * (PageSize - kAllocationPageHeader)));
   // The pages beyond data and index pages are a few dozen at most.
-  const int64_t further =
-      cell.AllocationPages + kFixedPages + (inputs.KeyCount + 1) + facts.directoryPages;
+  const int64_t further = cell.AllocationPages + FurtherPages(inputs);
   const std::optional<int64_t> total = Add64(*pages, further);
   const std::optional<int64_t> size = total ? Mul64(*total, PageSize) : std::nullopt;
   if (!size) {

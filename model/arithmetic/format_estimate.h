@@ -43,6 +43,15 @@ struct FormatInputs {
   bool variable = false;    // variable-length records
   bool systemData = false;  // the file keeps system data
   int64_t ReservedDuplicatePointers = 0;
+  // Blank truncation adds 2 bytes a record, or 4 when the file also uses variable-tail
+  // allocation tables; both only with variable-length records (ReadFormatInputs leaves them
+  // false for fixed-length records).
+  bool blankTruncation = false;
+  bool variableTailAllocationTables = false;
+  // The other pages of a file: one for each alternate collating sequence (0 to KeyCount), one
+  // for its referential integrity definitions.
+  int64_t alternateCollatingSequences = 0;
+  bool referentialIntegrity = false;
   int KeyCount = 0;  // the first KeyCount entries of keys
   std::array<FormatKey, kKeyRows> keys{};
 };

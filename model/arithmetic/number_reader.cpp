@@ -1,5 +1,6 @@
 #include "model/arithmetic/number_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -162,6 +163,84 @@ int RadixOf(const std::string& compact) {
   return kind == 'H' || kind == 'h' ? 16 : (kind == 'O' || kind == 'o' ? 8 : 0);
 }
 
+// Digits grouped by commas: one to three digits that do not start with 0, then groups of three.
+bool ProperlyGrouped(std::string_view digits) {
+  const std::size_t first = digits.find(',');
+  if (first == 0 || first > 3 || digits[0] == '0') {
+    return false;
+  }
+  for (std::size_t at = first; at < digits.size(); at += 4) {
+    if (digits[at] != ',' || digits.size() - at < 4 ||
+        digits.substr(at + 1, 3).find(',') != std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A decimal number of the whole compact text; see ReadEntireNumber.
+EntireNumber ReadEntireDecimal(const std::string& compact) {
+  EntireNumber number;
+  std::size_t i = 0;
+  const std::size_t n = compact.size();
+  if (i < n && (compact[i] == '+' || compact[i] == '-')) {
+    ++i;
+  }
+  const std::size_t integerStart = i;
+  while (i < n && (IsDigit(compact[i]) || compact[i] == ',')) {
+    ++i;
+  }
+  const std::string_view integer = std::string_view(compact).substr(integerStart, i - integerStart);
+  if (integer.find(',') != std::string_view::npos && !ProperlyGrouped(integer)) {
+    return number;
+  }
+  std::string digits;  // the digits of the number, before and after its point
+  for (char c : integer) {
+    if (c != ',') {
+      digits.push_back(c);
+    }
+  }
+  const int64_t integerDigits = static_cast<int64_t>(digits.size());
+  if (i < n && compact[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(compact[i])) {
+      digits.push_back(compact[i++]);
+    }
+  }
+  if (digits.empty()) {
+    return number;
+  }
+  int64_t exponent = 0;
+  if (i < n && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' || compact[i] == 'D')) {
+    std::size_t j = i + 1;
+    const bool negative = j < n && compact[j] == '-';
+    if (j < n && (compact[j] == '+' || compact[j] == '-')) {
+      ++j;
+    }
+    if (j == n) {
+      return number;  // an exponent letter without digits is no part of the number
+    }
+    for (; j < n && IsDigit(compact[j]); ++j) {
+      exponent = Saturated(exponent * 10 + (compact[j] - '0'));
+    }
+    exponent = negative ? -exponent : exponent;
+    i = j;
+  }
+  if (i != n) {
+    return number;
+  }
+  number.isNumber = true;
+  number.text = compact.substr(0, integerStart);
+  number.text.append(digits, 0, static_cast<std::size_t>(integerDigits));
+  number.text.append(compact, integerStart + integer.size(), n - integerStart - integer.size());
+  number.value = ReadNumber(number.text);
+  // Whole when the last digit that is not 0 stands at a power of ten of 0 or more.
+  const std::size_t last = digits.find_last_not_of('0');
+  number.whole =
+      last == std::string::npos || integerDigits - 1 - static_cast<int64_t>(last) + exponent >= 0;
+  return number;
+}
+
 }  // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
@@ -203,6 +282,24 @@ std::string TypedDecimal(std::string_view text) {
     return {};
   }
   return (prefix.negative ? "-" : "") + prefix.digits;
+}
+
+EntireNumber ReadEntireNumber(std::string_view text) {
+  const std::string compact = Compact(text);
+  if (const int radix = RadixOf(compact); radix != 0) {
+    const std::string_view digits = std::string_view(compact).substr(2);
+    EntireNumber number;
+    number.isNumber = !digits.empty() && std::all_of(digits.begin(), digits.end(), [radix](char c) {
+      return DigitValue(c, radix) >= 0;
+    });
+    if (number.isNumber) {
+      number.text = compact;
+      number.value = ReadRadix(digits, radix);
+      number.whole = true;
+    }
+    return number;
+  }
+  return ReadEntireDecimal(compact);
 }
 
 }  // namespace vandrel

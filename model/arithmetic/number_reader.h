@@ -23,4 +23,22 @@ std::optional<double> ReadNumber(std::string_view text);
 // is "-10.50e3"). Empty for a hexadecimal or octal number and for a text with no number.
 std::string TypedDecimal(std::string_view text);
 
+// A field's text read as a file format reads it: the whole text must be one number.
+//  - The blanks, tabs and line feeds that ReadNumber skips are skipped here too, wherever they
+//    stand; every other character must belong to the number.
+//  - A decimal number is an optional sign, digits with at most one decimal point, and an
+//    optional exponent (E or D, an optional sign and digits), as ReadNumber reads it; the digits
+//    before the point may be grouped in threes by commas ("1,000,000"), the first group of one to
+//    three digits and not starting with 0.
+//  - "&H" or "&O" and one or more of their digits is a number too, of the value ReadNumber gives.
+// Anything else is no number: "1.000.000", "1,00,000", "0,500", "20abc", "abc", "1e", "&H",
+// the empty text.
+struct EntireNumber {
+  bool isNumber = false;
+  std::string text;             // the number without blanks and commas, for ReadNumber and quotes
+  std::optional<double> value;  // ReadNumber(text); nothing when too large for a double
+  bool whole = false;           // its digits, with the exponent, make a whole number
+};
+EntireNumber ReadEntireNumber(std::string_view text);
+
 }  // namespace vandrel

@@ -1,6 +1,5 @@
 #include "model/inputs/format_inputs.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "model/arithmetic/format_facts.h"
@@ -10,29 +9,41 @@
 namespace vandrel {
 namespace {
 
-// A text holds something when anything but the characters the number reader skips is left.
-bool HoldsText(std::string_view text) {
-  return text.find_first_not_of(" \t\n") != std::string_view::npos;
-}
+// Where a field is and what it must hold.
+struct Field {
+  Input input;
+  int keyRow = -1;
+  int64_t least = 0;
+  int64_t most = 0;
+};
 
-// A field's number that is whole and from least to most, or the message that says it is not.
-Result<int64_t> WholeInRange(const FieldNumber& given, int64_t least, int64_t most, Input input,
-                             int keyRow, FileFormat format) {
-  const std::optional<double>& number = given.value;
-  // Both bounds are below 2^53, so they convert to doubles exactly.
-  if (!number || std::floor(*number) != *number || *number < static_cast<double>(least) ||
-      *number > static_cast<double>(most)) {
-    return InputOutOfRange(input, keyRow, given, {least, most, true, format});
+// The number of a field's text that is whole and from least to most, or the message that says
+// it is not; read is the text read.
+Result<int64_t> WholeInRange(std::string_view text, const EntireNumber& read, const Field& field,
+                             FileFormat format) {
+  const InputRange range{field.least, field.most, true, format};
+  if (!read.isNumber) {
+    return NotANumber(field.input, field.keyRow, text, range);
+  }
+  const std::optional<double>& number = read.value;
+  // Whole by its digits, not by the double they read as; both bounds are below 2^53, so they
+  // convert to doubles exactly.
+  if (!number || !read.whole || *number < static_cast<double>(field.least) ||
+      *number > static_cast<double>(field.most)) {
+    return InputOutOfRange(field.input, field.keyRow, {read.text, number}, range);
   }
   return static_cast<int64_t>(*number);
 }
 
-// A text and the number read from it.
-FieldNumber NumberOf(std::string_view text) {
-  return {text, ReadNumber(text)};
+Result<int64_t> WholeInRange(std::string_view text, const Field& field, FileFormat format) {
+  return WholeInRange(text, ReadEntireNumber(text), field, format);
 }
 
 }  // namespace
+
+bool HoldsText(std::string_view text) {
+  return text.find_first_not_of(" \t\n") != std::string_view::npos;
+}
 
 int64_t MostReservedDuplicatePointers(FileFormat format) {
   const FormatFacts& facts = FactsOf(format);
@@ -50,7 +61,7 @@ FormatKeyRows CaptureFormatKeys(const InputsRecord& inputs) {
       continue;
     }
     row.lengthText = inputs.keys[i].length;
-    row.KeyLength = ReadNumber(row.lengthText);
+    row.KeyLength = ReadEntireNumber(row.lengthText);
     const std::string& duplicate = inputs.keys[i].duplicate;
     row.duplicates = duplicate == "Yes"         ? DuplicateKind::Linked
                      : duplicate == "Repeating" ? DuplicateKind::Repeating
@@ -58,7 +69,7 @@ FormatKeyRows CaptureFormatKeys(const InputsRecord& inputs) {
     row.distinctGiven = row.duplicates == DuplicateKind::Linked && HoldsText(inputs.keyDistinct[i]);
     if (row.distinctGiven) {
       row.distinctText = inputs.keyDistinct[i];
-      row.distinct = ReadNumber(row.distinctText);
+      row.distinct = ReadEntireNumber(row.distinctText);
     }
   }
   return keys;
@@ -69,14 +80,14 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
   FormatTableInputs table;
   FormatInputs& read = table.inputs;
   read.format = format;
-  const Result<int64_t> count = WholeInRange(NumberOf(inputs.recordCount), 0, kMostFormatRecords,
-                                             Input::RecordCount, -1, format);
+  const Result<int64_t> count =
+      WholeInRange(inputs.recordCount, {Input::RecordCount, -1, 0, kMostFormatRecords}, format);
   if (!count.ok()) {
     return count.error();
   }
   read.RecordCount = count.value();
-  const Result<int64_t> size = WholeInRange(NumberOf(inputs.recordSize), 0, kMostFormatRecordSize,
-                                            Input::RecordSize, -1, format);
+  const Result<int64_t> size =
+      WholeInRange(inputs.recordSize, {Input::RecordSize, -1, 0, kMostFormatRecordSize}, format);
   if (!size.ok()) {
     return size.error();
   }
@@ -84,9 +95,9 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
   read.variable = inputs.recordType != "Fixed";
   read.systemData = inputs.systemData;
   if (HoldsText(inputs.reservedDuplicatePointers)) {
-    const Result<int64_t> reserved = WholeInRange(NumberOf(inputs.reservedDuplicatePointers), 0,
-                                                  MostReservedDuplicatePointers(format),
-                                                  Input::ReservedDuplicatePointers, -1, format);
+    const Result<int64_t> reserved = WholeInRange(
+        inputs.reservedDuplicatePointers,
+        {Input::ReservedDuplicatePointers, -1, 0, MostReservedDuplicatePointers(format)}, format);
     if (!reserved.ok()) {
       return reserved.error();
     }
@@ -97,8 +108,8 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
     if (!row.used) {
       continue;
     }
-    const Result<int64_t> length = WholeInRange({row.lengthText, row.KeyLength}, 1,
-                                                kLongestFormatKey, Input::KeyLength, i, format);
+    const Result<int64_t> length = WholeInRange(
+        row.lengthText, row.KeyLength, {Input::KeyLength, i, 1, kLongestFormatKey}, format);
     if (!length.ok()) {
       return length.error();
     }
@@ -108,12 +119,24 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
     key.Entries = read.RecordCount;
     if (row.distinctGiven) {
       const Result<int64_t> distinct = WholeInRange(
-          {row.distinctText, row.distinct}, 1, read.RecordCount, Input::KeyDistinct, i, format);
+          row.distinctText, row.distinct, {Input::KeyDistinct, i, 1, read.RecordCount}, format);
       if (!distinct.ok()) {
         return distinct.error();
       }
       key.Entries = distinct.value();
     }
+  }
+  read.blankTruncation = read.variable && inputs.blankTruncation;
+  read.variableTailAllocationTables = read.variable && inputs.variableTailAllocationTables;
+  read.referentialIntegrity = inputs.referentialIntegrity;
+  if (HoldsText(inputs.alternateCollatingSequences)) {
+    const Result<int64_t> sequences =
+        WholeInRange(inputs.alternateCollatingSequences,
+                     {Input::AlternateCollatingSequences, -1, 0, read.KeyCount}, format);
+    if (!sequences.ok()) {
+      return sequences.error();
+    }
+    read.alternateCollatingSequences = sequences.value();
   }
   return table;
 }

@@ -38,6 +38,8 @@ std::string InputName(Input input, int keyRow) {
       return "--distinct of Index " + std::to_string(keyRow + 1);
     case Input::ReservedDuplicatePointers:
       return "--reserved-dup-pointers";
+    case Input::AlternateCollatingSequences:
+      return "--acs-pages";
   }
   return {};
 }
@@ -131,6 +133,52 @@ std::string Quoted(const FieldNumber& given) {
            digits.substr(whole);
   }
   return out + (cut ? "..." : "");
+}
+
+// Characters of a text beyond these are left out of a quote, which ends in "..." then.
+constexpr std::size_t kMostQuotedCharacters = 30;
+
+// A field's text as a message quotes it, in double quotes: a tab, a line feed, a carriage return
+// and every other control character written as an escape, so that the message stays one line.
+std::string QuotedText(std::string_view text) {
+  std::string out = "\"";
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool startsCharacter = (c & 0xC0) != 0x80;  // not a continuation byte of UTF-8
+    if (startsCharacter && ++characters > kMostQuotedCharacters) {
+      out += "...";
+      break;
+    }
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      const char* const hex = "0123456789abcdef";
+      out += std::string("\\x") + hex[c >> 4] + hex[c & 0xF];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// The range of a message, after "between ".
+std::string Bounds(Input input, const InputRange& range) {
+  if (input == Input::KeyDistinct) {
+    return Grouped(range.least) + " and the Max Record Count (" + Grouped(range.most) + ")";
+  }
+  if (input == Input::AlternateCollatingSequences) {
+    return Grouped(range.least) + " and the number of keys (" + Grouped(range.most) + ")";
+  }
+  std::string bounds = Grouped(range.least) + " and " + Grouped(range.most);
+  if (range.format) {
+    bounds += " in the " + std::string(FileFormatName(*range.format)) + " format";
+  }
+  return bounds;
 }
 
 // Whether a number lies above its range, for one too large to read by the sign it was typed with.
@@ -389,12 +437,7 @@ ModelError InputOutOfRange(Input input, int keyRow, const FieldNumber& given,
   }
   const std::string number = given.value ? name + " (" + Quoted(given) + ")"
                                          : name + " is too large to read as a number; it";
-  std::string bounds = Grouped(range.least) + " and " + Grouped(range.most);
-  if (input == Input::KeyDistinct) {
-    bounds = Grouped(range.least) + " and the Max Record Count (" + Grouped(range.most) + ")";
-  } else if (range.format) {
-    bounds += " in the " + std::string(FileFormatName(*range.format)) + " format";
-  }
+  const std::string bounds = Bounds(input, range);
   std::string reason;
   if (input == Input::ReservedDuplicatePointers && range.format && Above(given, range)) {
     reason = ": more leave no room for a record in a " +
@@ -403,6 +446,12 @@ ModelError InputOutOfRange(Input input, int keyRow, const FieldNumber& given,
   return {input, keyRow,
           number + (range.whole ? " must be a whole number between " : " must lie between ") +
               bounds + reason + "."};
+}
+
+ModelError NotANumber(Input input, int keyRow, std::string_view text, const InputRange& range) {
+  return {input, keyRow,
+          InputName(input, keyRow) + " (" + QuotedText(text) +
+              ") is not a number; it must be a whole number between " + Bounds(input, range) + "."};
 }
 
 ModelError KeyEntryFault(ArithmeticFault fault, int keyRow, int16_t KeyLength, bool duplicates,

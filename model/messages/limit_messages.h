@@ -45,9 +45,13 @@ constexpr InputRange WidthRange() {
   return {std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), false, std::nullopt};
 }
 
-// An input outside its range. For KeyDistinct, most is the record count.
+// An input outside its range. For KeyDistinct, most is the record count; for
+// AlternateCollatingSequences, the number of keys.
 ModelError InputOutOfRange(Input input, int keyRow, const FieldNumber& given,
                            const InputRange& range);
+
+// A field of a format whose text is not one number (see ReadEntireNumber), quoted as given.
+ModelError NotANumber(Input input, int keyRow, std::string_view text, const InputRange& range);
 
 ModelError KeyEntryFault(ArithmeticFault fault, int keyRow, int16_t KeyLength, bool duplicates,
                          int16_t PageSize);

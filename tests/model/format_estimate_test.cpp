@@ -57,6 +57,25 @@ FormatInputs TenKeys(FileFormat format, int64_t records, int64_t length) {
   return inputs;
 }
 
+// The same inputs with more of the file: variable-length records with blank truncation, with or
+// without variable-tail allocation tables, and the other pages.
+struct MoreOfTheFile {
+  bool variable = false;
+  bool blankTruncation = false;
+  bool vats = false;
+  int64_t sequences = 0;
+  bool integrity = false;
+};
+
+FormatInputs With(FormatInputs inputs, const MoreOfTheFile& more) {
+  inputs.variable = more.variable;
+  inputs.blankTruncation = more.blankTruncation;
+  inputs.variableTailAllocationTables = more.vats;
+  inputs.alternateCollatingSequences = more.sequences;
+  inputs.referentialIntegrity = more.integrity;
+  return inputs;
+}
+
 constexpr TableCell kNoFit{};
 
 // One cell as a format's table computes it: the index of its page size, then the cell.
@@ -119,6 +138,70 @@ INSTANTIATE_TEST_SUITE_P(
                  512,
                  72,
                  {{true, 82, 6, 167, 2, 265, 135680, 2}, true}},
+        // The worked example with variable-length records in 9.5: 72 + 2 + 8 + 10 = 92;
+        // 4086 \ 92 = 44 a page, spare 38 \ 44 = 0; data ceil(1000/44) = 23; index 12 and
+        // allocation 2 as above; 23 + 12 + 2 + 2 + 2 + 2 = 43 pages.
+        CellCase{"VariableWorkedExample95",
+                 With(Inputs(FileFormat::Format95, 1000, {kLinked10}), {.variable = true}),
+                 4096,
+                 72,
+                 {{true, 92, 44, 23, 2, 43, 176128, 0}, true}},
+        // Blank truncation adds 2: 94; 4086 \ 94 = 43, spare 44 \ 43 = 1; data
+        // ceil(1000/43) = 24; 24 + 12 + 2 + 6 = 44 pages.
+        CellCase{"BlankTruncation95",
+                 With(Inputs(FileFormat::Format95, 1000, {kLinked10}),
+                      {.variable = true, .blankTruncation = true}),
+                 4096,
+                 72,
+                 {{true, 94, 43, 24, 2, 44, 180224, 1}, true}},
+        // With VATs it adds 4: 96; 4086 \ 96 = 42, spare 54 \ 42 = 1; data ceil(1000/42) = 24.
+        CellCase{"BlankTruncationWithVats95",
+                 With(Inputs(FileFormat::Format95, 1000, {kLinked10}),
+                      {.variable = true, .blankTruncation = true, .vats = true}),
+                 4096,
+                 72,
+                 {{true, 96, 42, 24, 2, 44, 180224, 1}, true}},
+        // VATs without blank truncation add nothing the estimate counts: as without them.
+        CellCase{
+            "VatsAlone95",
+            With(Inputs(FileFormat::Format95, 1000, {kLinked10}), {.variable = true, .vats = true}),
+            4096,
+            72,
+            {{true, 92, 44, 23, 2, 43, 176128, 0}, true}},
+        // In 8.x blank truncation with VATs at 512: 72 + 2 + 8 + 10 + 4 = 96; 504 \ 96 = 5,
+        // spare 24 \ 5 = 4; data 200; index 92 as in 6.x; allocation ceil(1168 / 1008) = 2;
+        // 200 + 92 + 2 + 2 + 2 + 2 = 300 pages.
+        CellCase{"BlankTruncationWithVats8x",
+                 With(Inputs(FileFormat::Format8x, 1000, {kLinked10}),
+                      {.variable = true, .blankTruncation = true, .vats = true}),
+                 512,
+                 72,
+                 {{true, 96, 5, 200, 2, 300, 153600, 4}, true}},
+        // One page for the alternate collating sequence of the key, none for RI: 41 + 1.
+        CellCase{"CollatingSequence95",
+                 With(Inputs(FileFormat::Format95, 1000, {kLinked10}), {.sequences = 1}),
+                 4096,
+                 72,
+                 {{true, 82, 49, 21, 2, 42, 172032, 1}, true}},
+        // And one for the RI definitions: 41 + 2.
+        CellCase{"CollatingSequenceAndIntegrity95",
+                 With(Inputs(FileFormat::Format95, 1000, {kLinked10}),
+                      {.sequences = 1, .integrity = true}),
+                 4096,
+                 72,
+                 {{true, 82, 49, 21, 2, 43, 176128, 1}, true}},
+        // The RI page alone, in 6.x at 512: 265 + 1 pages.
+        CellCase{"Integrity6x",
+                 With(Inputs(FileFormat::Format6x, 1000, {kLinked10}), {.integrity = true}),
+                 512,
+                 72,
+                 {{true, 82, 6, 167, 2, 266, 136192, 2}, true}},
+        // Ten keys, each with an alternate collating sequence, in 9.5 at 1024: 369 + 10 pages.
+        CellCase{"TenCollatingSequences95",
+                 With(TenKeys(FileFormat::Format95, 1000, 4), {.sequences = 10}),
+                 1024,
+                 100,
+                 {{true, 102, 9, 112, 2, 379, 388096, 10}, true}},
         // A record of 1 byte: 4090 \ 3 = 1363 slots, capped at 256 in 7.x; spare
         // (4090 - 768) \ 256 = 12; data ceil(1000/256) = 4; 4 + 2 + 2 + 1 = 9 pages.
         CellCase{"CapOf256In7x",

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,11 @@ InputsRecord With(InputsRecord inputs, int row, std::string length, std::string 
 
 InputsRecord Reserving(InputsRecord inputs, std::string reserved) {
   inputs.reservedDuplicatePointers = std::move(reserved);
+  return inputs;
+}
+
+InputsRecord Sequences(InputsRecord inputs, std::string sequences) {
+  inputs.alternateCollatingSequences = std::move(sequences);
   return inputs;
 }
 
@@ -95,10 +102,40 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"KeyOfLength0", With(k95, 2, "0", "Yes"), Input::KeyLength, 2,
                     "The key length of Index 3 (0) must be a whole number between 1 and 255 in "
                     "the 9.5 format."},
-        // A text without a number reads as 0.
+        // A text that is not a number is quoted as given, in every field.
         RefusedCase{"KeyWithoutNumber", With(k95, 1, "ten", "No"), Input::KeyLength, 1,
-                    "The key length of Index 2 (0) must be a whole number between 1 and 255 in "
-                    "the 9.5 format."},
+                    "The key length of Index 2 (\"ten\") is not a number; it must be a whole "
+                    "number between 1 and 255 in the 9.5 format."},
+        RefusedCase{
+            "RecordSizeWithAUnit", FormatInputsWithKey(FileFormat::Format90, "1000", "100 bytes"),
+            Input::RecordSize, -1,
+            "Default Record Size (\"100 bytes\") is not a number; it must be a whole number "
+            "between 0 and 65,535 in the 9.0 format."},
+        RefusedCase{"DistinctWithoutNumber", With(k95, 1, "8", "Yes", "many"), Input::KeyDistinct,
+                    1,
+                    "--distinct of Index 2 (\"many\") is not a number; it must be a whole number "
+                    "between 1 and the Max Record Count (1,000)."},
+        RefusedCase{"ReservedPointersWithLetters", Reserving(k95, "2x"),
+                    Input::ReservedDuplicatePointers, -1,
+                    "--reserved-dup-pointers (\"2x\") is not a number; it must be a whole number "
+                    "between 0 and 2,046 in the 9.5 format."},
+        // The alternate collating sequences: one at most for each key, here the one of k95.
+        RefusedCase{"CollatingSequencesWithoutNumber", Sequences(k95, "one"),
+                    Input::AlternateCollatingSequences, -1,
+                    "--acs-pages (\"one\") is not a number; it must be a whole number between 0 "
+                    "and the number of keys (1)."},
+        RefusedCase{"CollatingSequencesBeyondTheKeys", Sequences(k95, "2"),
+                    Input::AlternateCollatingSequences, -1,
+                    "--acs-pages (2) must be a whole number between 0 and the number of keys "
+                    "(1)."},
+        RefusedCase{"NegativeCollatingSequences", Sequences(k95, "-1"),
+                    Input::AlternateCollatingSequences, -1,
+                    "--acs-pages (-1) must be a whole number between 0 and the number of keys "
+                    "(1)."},
+        RefusedCase{"CollatingSequencesWithoutKeys", Sequences(With(k95, 0, "", "No"), "1"),
+                    Input::AlternateCollatingSequences, -1,
+                    "--acs-pages (1) must be a whole number between 0 and the number of keys "
+                    "(0)."},
         // An exponent too long to quote leaves the value read, here 0, to be quoted.
         RefusedCase{"KeyWithAnExponentTooLong", With(k95, 0, "1e-99999999999999999999", "No"),
                     Input::KeyLength, 0,
@@ -196,6 +233,122 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"NegativeCountGrouped", "-2000", "-2,000"},
         QuoteCase{"HexadecimalByItsValue", "&HFFFF", "-1"}),
     [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.what); });
+
+struct TextCase {
+  const char* typed;             // the text of Max Record Count
+  std::optional<int64_t> count;  // the count read, or nothing when refused
+  std::string message;           // the message when refused
+};
+
+std::ostream& operator<<(std::ostream& out, const TextCase& c) {
+  return out << '"' << c.typed << '"';
+}
+
+class FormatInputsTextTest : public ::testing::TestWithParam<TextCase> {};
+
+// The whole text of a field must be one number: a decimal with an optional sign, point and
+// exponent, or the reader's hexadecimal or octal; blanks anywhere, as the reader skips them; the
+// digits before the point grouped in threes by commas, or not at all.
+TEST_P(FormatInputsTextTest, TheWholeTextIsOneNumber) {
+  const TextCase& c = GetParam();
+  const Result<FormatTableInputs> read =
+      Read(FormatInputsWithKey(FileFormat::Format95, c.typed, "100"));
+  if (c.count) {
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_EQ(read.value().inputs.RecordCount, *c.count);
+    EXPECT_EQ(read.value().inputs.keys[0].Entries, *c.count);
+  } else {
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().input, Input::RecordCount);
+    EXPECT_EQ(read.error().message, c.message);
+  }
+}
+
+std::string NotANumber(const std::string& quoted) {
+  return "Max Record Count (" + quoted +
+         ") is not a number; it must be a whole number between 0 and 9,007,199,254,740,991 in "
+         "the 9.5 format.";
+}
+
+std::string OutOfRange(const std::string& quoted) {
+  return "Max Record Count (" + quoted +
+         ") must be a whole number between 0 and 9,007,199,254,740,991 in the 9.5 format.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatInputsTextTest,
+    ::testing::Values(
+        TextCase{"1,000,000", 1000000, ""}, TextCase{" 1,000,000 ", 1000000, ""},
+        TextCase{"\t12,345\n", 12345, ""}, TextCase{"999,999,999,999,999", 999999999999999, ""},
+        TextCase{"1 000", 1000, ""},  // the reader skips blanks wherever they stand
+        TextCase{"+5", 5, ""}, TextCase{"-0", 0, ""}, TextCase{"1e3", 1000, ""},
+        TextCase{"1.5D3", 1500, ""}, TextCase{"2,500e-2", 25, ""}, TextCase{"1000.000", 1000, ""},
+        TextCase{"5.", 5, ""}, TextCase{"&H10", 16, ""}, TextCase{"&o17", 15, ""},
+        TextCase{"9007199254740991", 9007199254740991, ""},
+        TextCase{"1.000.000", std::nullopt, NotANumber("\"1.000.000\"")},
+        TextCase{"20abc", std::nullopt, NotANumber("\"20abc\"")},
+        TextCase{"abc", std::nullopt, NotANumber("\"abc\"")},
+        TextCase{"1,00,000", std::nullopt, NotANumber("\"1,00,000\"")},
+        TextCase{"1,0000", std::nullopt, NotANumber("\"1,0000\"")},
+        TextCase{"1234,567", std::nullopt, NotANumber("\"1234,567\"")},
+        TextCase{",100", std::nullopt, NotANumber("\",100\"")},
+        TextCase{"100,", std::nullopt, NotANumber("\"100,\"")},
+        TextCase{"1,,000", std::nullopt, NotANumber("\"1,,000\"")},
+        // A decimal comma is no group of thousands.
+        TextCase{"0,500", std::nullopt, NotANumber("\"0,500\"")},
+        TextCase{"1.000,5", std::nullopt, NotANumber("\"1.000,5\"")},
+        TextCase{"1e", std::nullopt, NotANumber("\"1e\"")},
+        TextCase{"1e+", std::nullopt, NotANumber("\"1e+\"")},
+        TextCase{"1e3x", std::nullopt, NotANumber("\"1e3x\"")},
+        TextCase{"&H", std::nullopt, NotANumber("\"&H\"")},
+        TextCase{"&H1G", std::nullopt, NotANumber("\"&H1G\"")},
+        TextCase{"&O8", std::nullopt, NotANumber("\"&O8\"")},
+        TextCase{"+&H10", std::nullopt, NotANumber("\"+&H10\"")},
+        TextCase{"", std::nullopt, NotANumber("\"\"")},
+        TextCase{" ", std::nullopt, NotANumber("\" \"")},
+        TextCase{"-", std::nullopt, NotANumber("\"-\"")},
+        TextCase{".", std::nullopt, NotANumber("\".\"")},
+        // Characters that would break the message's line are written as escapes.
+        TextCase{"1\r", std::nullopt, NotANumber("\"1\\r\"")},
+        TextCase{"1\x01\t2", std::nullopt, NotANumber("\"1\\x01\\t2\"")},
+        // After 30 characters the quote ends in "...".
+        TextCase{"123456789012345678901234567890x", std::nullopt,
+                 NotANumber("\"123456789012345678901234567890...\"")},
+        // A number is whole by its digits, not by the double they read as: 2^52 + 0.5 reads as
+        // 2^52.
+        TextCase{"4503599627370496.5", std::nullopt, OutOfRange("4,503,599,627,370,496.5")},
+        TextCase{"9007199254740990.9", std::nullopt, OutOfRange("9,007,199,254,740,990.9")},
+        TextCase{"1,000.5", std::nullopt, OutOfRange("1,000.5")},
+        TextCase{"25e-1", std::nullopt, OutOfRange("2.5")},
+        TextCase{"- 1,000", std::nullopt, OutOfRange("-1,000")}));
+
+// Blank truncation and variable-tail allocation tables belong to variable-length records; the
+// other pages to any file.
+TEST(FormatInputs, MoreOfTheFile) {
+  InputsRecord inputs =
+      With(FormatInputsWithKey(FileFormat::Format8x, "1000", "100"), 1, "4", "Yes");
+  inputs.blankTruncation = true;
+  inputs.variableTailAllocationTables = true;
+  inputs.alternateCollatingSequences = " 2 ";
+  inputs.referentialIntegrity = true;
+  for (const char* type : {"Variable", "Fixed"}) {
+    inputs.recordType = type;
+    const Result<FormatTableInputs> read = Read(inputs);
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    const bool variable = std::string(type) == "Variable";
+    EXPECT_EQ(read.value().inputs.blankTruncation, variable) << type;
+    EXPECT_EQ(read.value().inputs.variableTailAllocationTables, variable) << type;
+    EXPECT_EQ(read.value().inputs.alternateCollatingSequences, 2) << type;
+    EXPECT_TRUE(read.value().inputs.referentialIntegrity) << type;
+  }
+  // Without them: none of each.
+  const Result<FormatTableInputs> plain = Read(k95);
+  ASSERT_TRUE(plain.ok()) << plain.error().message;
+  EXPECT_FALSE(plain.value().inputs.blankTruncation);
+  EXPECT_FALSE(plain.value().inputs.variableTailAllocationTables);
+  EXPECT_EQ(plain.value().inputs.alternateCollatingSequences, 0);
+  EXPECT_FALSE(plain.value().inputs.referentialIntegrity);
+}
 
 // The largest values of every range are taken.
 TEST(FormatInputs, TakesTheEndsOfEveryRange) {
