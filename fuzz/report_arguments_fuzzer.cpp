@@ -68,7 +68,7 @@ Streams RunReport(const vandrel::report::ReportOptions& options) {
   std::FILE* out = open_memstream(&outData, &outSize);
   std::FILE* err = open_memstream(&errData, &streams.errSize);
   FUZZ_CHECK(out != nullptr && err != nullptr, "open_memstream failed");
-  streams.status = options.format == OutputFormat::Json
+  streams.status = options.output == OutputFormat::Json
                        ? vandrel::report::WriteJsonReport(options, out, err)
                        : vandrel::report::WriteTextReport(options, out, err);
   std::fclose(out);
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
              "exit status %d with %zu characters on the error stream", status, streams.errSize);
   FUZZ_CHECK(status != vandrel::report::kExitSuccess || !streams.out.empty(),
              "a successful report wrote nothing");
-  if (options.format == vandrel::report::OutputFormat::Text) {
+  if (options.output == vandrel::report::OutputFormat::Text) {
     const auto [text, failed] = ModelReport(options);
     FUZZ_CHECK(
         status == (failed ? vandrel::report::kExitBeyondLimits : vandrel::report::kExitSuccess),

@@ -1,7 +1,9 @@
 // vandrel-report: the size report of the answer window, written to standard output, for
 // planners on servers and in scripts.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,21 @@
 #error "VANDREL_VERSION must be defined by the build"
 #endif
 
+namespace {
+
+// Writes the help or the version on standard output; when it cannot, says why on standard error,
+// as a report does.
+int WriteInformation(const std::string& text, const char* what) {
+  using namespace vandrel::report;
+  if (std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0) {
+    return kExitSuccess;
+  }
+  std::fprintf(stderr, "vandrel-report: cannot write %s: %s\n", what, std::strerror(errno));
+  return kExitWriteFailed;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace vandrel::report;
   WriteStandardStreamsByteExact();
@@ -21,11 +38,9 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(args);
   switch (commandLine.action) {
     case CommandLine::Action::Help:
-      std::fputs(commandLine.help.c_str(), stdout);
-      return std::fflush(stdout) == 0 ? kExitSuccess : kExitWriteFailed;
+      return WriteInformation(commandLine.help, "the help");
     case CommandLine::Action::Version:
-      std::fputs("vandrel-report " VANDREL_VERSION "\n", stdout);
-      return std::fflush(stdout) == 0 ? kExitSuccess : kExitWriteFailed;
+      return WriteInformation("vandrel-report " VANDREL_VERSION "\n", "the version");
     case CommandLine::Action::UsageError:
       std::fprintf(stderr, "vandrel-report: %s\n%s", commandLine.message.c_str(),
                    commandLine.usage.c_str());
@@ -36,6 +51,6 @@ int main(int argc, char** argv) {
   // The report writer buffers the report itself; a second buffer would only copy it again.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   const ReportOptions& options = commandLine.options;
-  return options.format == OutputFormat::Json ? WriteJsonReport(options, stdout, stderr)
+  return options.output == OutputFormat::Json ? WriteJsonReport(options, stdout, stderr)
                                               : WriteTextReport(options, stdout, stderr);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "model/inputs/format_inputs.h"
 #include "model/messages/limit_messages.h"
 #include "tools/argument_split.h"
 
@@ -28,10 +29,11 @@ struct UsageError {
 
 // The values of the options as given, before they are checked.
 struct GivenOptions {
-  std::string count, size, type = "fixed", next = "0", format = "text";
-  std::string fileFormat = "classic", reservedPointers;
+  std::string count, size, type = "fixed", next = "0", output = "text", oldOutput;
+  std::string fileFormat = "classic", reservedPointers, collatingSequences;
   std::vector<std::string> keys, duplicateKeys, repeatingKeys, distinctValues;
   bool crlf = false, version = false, systemData = false;
+  bool blankTruncation = false, vats = false, referentialIntegrity = false;
 };
 
 // The options whose order or presence the checks look at.
@@ -42,6 +44,10 @@ struct OptionHandles {
   const CLI::Option* distinct = nullptr;
   // Those that only a file format other than classic reads.
   std::vector<const CLI::Option*> formatOnly;
+  // Those that only variable-length records have.
+  std::vector<const CLI::Option*> variableOnly;
+  const CLI::Option* output = nullptr;
+  const CLI::Option* oldOutput = nullptr;  // --format, the old name of --output
 };
 
 std::string Lower(std::string text) {
@@ -91,19 +97,23 @@ OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
   app.set_help_flag("--help", "Print this help and exit");
   app.footer(
       "Every TEXT is read as the matching field of the input window would read it, and may be\n"
-      "empty or begin with \"-\"; \"--count TEXT\" and \"--count=TEXT\" both work. --key and\n"
-      "--dup-key fill the key rows in the order given; rows not given are empty.\n"
+      "empty or begin with \"-\"; \"--count TEXT\" and \"--count=TEXT\" both work. --key,\n"
+      "--dup-key and --repeating-key fill the key rows in the order given; rows not given are\n"
+      "empty.\n"
       "\n"
       "--file-format estimates a file of one of the record manager's formats instead of the\n"
       "classic estimate: its page sizes, page header, record overhead, records per page and\n"
       "largest file (cells beyond it are marked \"!\" and never best). Only then may\n"
-      "--repeating-key, --distinct, --system-data and --reserved-dup-pointers be given; in a\n"
-      "format --dup-key is a key with linked duplicates.\n"
+      "--repeating-key, --distinct, --system-data, --reserved-dup-pointers, --blank-truncation,\n"
+      "--vats, --acs-pages and --referential-integrity be given; in a format --dup-key is a key\n"
+      "with linked duplicates, and the whole of every TEXT and N must be a number (\"1,000,000\"\n"
+      "is one, \"20abc\" is not).\n"
       "\n"
-      "Exit status: 0 success; 1 the report could not be written; 2 usage error; 3 a table lies\n"
-      "beyond the limits (the tables before it are written in full, then the reason on stderr).\n"
+      "Exit status: 0 success; 1 the report could not be written (a closed pipe ends the program\n"
+      "by SIGPIPE instead); 2 usage error; 3 a table lies beyond the limits (the tables before it\n"
+      "are written in full, then the reason on stderr).\n"
       "\n"
-      "--format json writes one document, a table a line: {\"tables\":[...]}; beyond the limits\n"
+      "--output json writes one document, a table a line: {\"tables\":[...]}; beyond the limits\n"
       "it still closes, with the tables before and then \"error\":{...}.");
 
   OptionHandles handles;
@@ -143,12 +153,34 @@ OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
                      "In a file format: duplicate pointers reserved in every record, 8 bytes "
                      "each (default 0)")
           ->type_name("N");
-  handles.formatOnly = {handles.repeatingKey, handles.distinct, systemData, reserved};
+  const CLI::Option* blankTruncation =
+      app.add_flag("--blank-truncation", given.blankTruncation,
+                   "In a file format, with --type variable: trailing blanks are not stored, 2 "
+                   "bytes a record (4 with --vats)");
+  const CLI::Option* vats =
+      app.add_flag("--vats", given.vats,
+                   "In a file format, with --type variable: the file uses variable-tail "
+                   "allocation tables");
+  const CLI::Option* collatingSequences =
+      app.add_option("--acs-pages", given.collatingSequences,
+                     "In a file format: a page for each of N alternate collating sequences, 0 "
+                     "to the number of keys (default 0)")
+          ->type_name("N");
+  const CLI::Option* referentialIntegrity =
+      app.add_flag("--referential-integrity", given.referentialIntegrity,
+                   "In a file format: a page for the file's referential integrity definitions");
+  handles.formatOnly = {
+      handles.repeatingKey, handles.distinct,    systemData, reserved, blankTruncation, vats,
+      collatingSequences,   referentialIntegrity};
+  handles.variableOnly = {blankTruncation, vats};
   app.add_option("--next", given.next, "Also the tables of N uses of Next (default 0)")
       ->type_name("N");
   app.add_flag("--crlf", given.crlf, "End lines in CR LF, as the report itself does (default LF)");
-  app.add_option("--format", given.format, "Write the report as text or as JSON (default text)")
-      ->type_name("text|json");
+  handles.output =
+      app.add_option("--output", given.output, "Write the report as text or as JSON (default text)")
+          ->type_name("text|json");
+  handles.oldOutput = app.add_option("--format", given.oldOutput, "The old name of --output")
+                          ->type_name("text|json");
   app.add_flag("--version", given.version, "Print the version and exit");
   return handles;
 }
@@ -212,6 +244,9 @@ std::optional<UsageError> ReadKeyRows(const CLI::App& app, const OptionHandles& 
       if (lastKeyOption != handles.duplicateKey) {
         return UsageError{"--distinct: must follow the --dup-key whose distinct values it gives"};
       }
+      if (!HoldsText(inputs.keys[row - 1].length)) {
+        return UsageError{"--distinct: follows an empty --dup-key, which is no key"};
+      }
       inputs.keyDistinct[row - 1] = given.distinctValues[nextDistinct++];
       lastKeyOption = handles.distinct;
       continue;
@@ -262,6 +297,10 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
   }
   options.inputs.systemData = given.systemData;
   options.inputs.reservedDuplicatePointers = given.reservedPointers;
+  options.inputs.blankTruncation = given.blankTruncation;
+  options.inputs.variableTailAllocationTables = given.vats;
+  options.inputs.alternateCollatingSequences = given.collatingSequences;
+  options.inputs.referentialIntegrity = given.referentialIntegrity;
   options.inputs.recordCount = given.count;
   options.inputs.recordSize = given.size;
   const std::string type = Lower(given.type);
@@ -272,26 +311,40 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
   } else {
     return UsageError{"--type: must be fixed or variable, not \"" + given.type + "\""};
   }
+  if (options.inputs.recordType == "Fixed") {
+    for (const CLI::Option* option : handles.variableOnly) {
+      if (option->count() > 0) {
+        return UsageError{option->get_name() + ": only with --type variable"};
+      }
+    }
+  }
   return std::nullopt;
 }
 
 // Checks the options of the output, after the key rows.
-std::optional<UsageError> CheckOutputOptions(const GivenOptions& given, ReportOptions& options) {
+std::optional<UsageError> CheckOutputOptions(const OptionHandles& handles,
+                                             const GivenOptions& given, ReportOptions& options) {
   const std::optional<int64_t> next = ReadNextCount(given.next);
   if (!next) {
     return UsageError{"--next: must be a whole number between 0 and " + Grouped(kMostNext) +
                       ", not \"" + given.next + "\""};
   }
   options.next = *next;
-  if (given.format == "text") {
-    options.format = OutputFormat::Text;
-  } else if (given.format == "json") {
-    options.format = OutputFormat::Json;
+  const bool oldName = handles.oldOutput->count() > 0;
+  if (oldName && handles.output->count() > 0) {
+    return UsageError{"--format: the old name of --output; give only one of them"};
+  }
+  const std::string& output = oldName ? given.oldOutput : given.output;
+  if (output == "text") {
+    options.output = OutputFormat::Text;
+  } else if (output == "json") {
+    options.output = OutputFormat::Json;
   } else {
-    return UsageError{"--format: must be text or json, not \"" + given.format + "\""};
+    return UsageError{(oldName ? "--format" : "--output") +
+                      std::string(": must be text or json, not \"") + output + "\""};
   }
   options.crlf = given.crlf;
-  if (given.crlf && options.format == OutputFormat::Json) {
+  if (given.crlf && options.output == OutputFormat::Json) {
     return UsageError{"--crlf: applies to the text format only"};
   }
   return std::nullopt;
@@ -321,7 +374,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     error = ReadKeyRows(app, handles, given, result.options.inputs);
   }
   if (!error) {
-    error = CheckOutputOptions(given, result.options);
+    error = CheckOutputOptions(handles, given, result.options);
   }
   if (error) {
     result.action = CommandLine::Action::UsageError;

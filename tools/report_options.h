@@ -12,10 +12,10 @@ enum class OutputFormat { Text, Json };
 
 // What one run of vandrel-report is asked to write.
 struct ReportOptions {
-  InputsRecord inputs;  // the texts the input window's fields would hold
-  int64_t next = 0;     // uses of Next after the first table
-  bool crlf = false;    // keep the report's own CR LF line ends
-  OutputFormat format = OutputFormat::Text;
+  InputsRecord inputs;                       // the texts the input window's fields would hold
+  int64_t next = 0;                          // uses of Next after the first table
+  bool crlf = false;                         // keep the report's own CR LF line ends
+  OutputFormat output = OutputFormat::Text;  // --output, once --format
 };
 
 // The outcome of reading the command line.

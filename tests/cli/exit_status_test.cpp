@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/run_report.h"
@@ -63,6 +64,53 @@ TEST(Output, WriteFailureExitsOne) {
       RunReport({"--count", "1000", "--size", "100", "--key", "10", "--next", "200"}, "/dev/full");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err.rfind("vandrel-report: cannot write the report", 0), 0u) << run.err;
+}
+
+// The help and the version that cannot be written say so, as a report does.
+TEST(Output, HelpAndVersionIntoAFullDiskExitOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--help", "vandrel-report: cannot write the help: "},
+      {"--version", "vandrel-report: cannot write the version: "}};
+  for (const auto& [option, message] : cases) {
+    const RunResult run = RunReport({option}, "/dev/full");
+    EXPECT_EQ(run.exitCode, 1) << option;
+    EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.back(), '\n') << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+#ifndef _WIN32
+// A pipe that nobody reads ends the report by SIGPIPE, as it ends other programs; where SIGPIPE
+// is ignored, the write fails instead, with exit status 1 and the reason.
+TEST(Output, ClosedPipe) {
+  const Args args = {"--count", "1000", "--size", "100", "--key", "10", "--next", "1000"};
+  const ClosedPipeRun killed = RunReportIntoClosedPipe(args, false);
+  EXPECT_TRUE(killed.endedBySigpipe);
+  EXPECT_EQ(killed.err, "");
+  const ClosedPipeRun ignored = RunReportIntoClosedPipe(args, true);
+  EXPECT_FALSE(ignored.endedBySigpipe);
+  EXPECT_EQ(ignored.exitCode, 1);
+  EXPECT_EQ(ignored.err, "vandrel-report: cannot write the report: Broken pipe\n");
+}
+#endif
+
+// --output and its old name --format write the same report.
+TEST(Output, OutputAndItsOldName) {
+  const Args example = {"--count", "1000", "--size", "100", "--key", "10"};
+  for (const char* output : {"text", "json"}) {
+    Args withOutput = example, withFormat = example;
+    withOutput.insert(withOutput.end(), {"--output", output});
+    withFormat.insert(withFormat.end(), {"--format", output});
+    const RunResult run = RunReport(withOutput);
+    EXPECT_EQ(run.exitCode, 0) << output;
+    EXPECT_EQ(run.err, "") << output;
+    EXPECT_EQ(run.out.rfind(std::string(output) == "json" ? "{\"tables\":[" : "\nBlock ", 0), 0u)
+        << run.out;
+    const RunResult old = RunReport(withFormat);
+    EXPECT_EQ(old.exitCode, 0) << output;
+    EXPECT_EQ(old.out, run.out) << output;
+  }
 }
 
 }  // namespace

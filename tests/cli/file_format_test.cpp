@@ -220,7 +220,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
                   "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 1, "
                   "the most the arithmetic can count; with these keys it can be at most "
-                  "1,685,855,249,338,050."}),
+                  "1,685,855,249,338,050."},
+        // The whole text must be a number, quoted as given when it is not.
+        LimitCase{"CountGroupedWrongly",
+                  {"--file-format", "9.5", "--count", "1,00,000", "--size", "100"},
+                  "RecordCount",
+                  nullptr,
+                  "Max Record Count (\"1,00,000\") is not a number; it must be a whole number "
+                  "between 0 and 9,007,199,254,740,991 in the 9.5 format."},
+        LimitCase{"SizeWithLetters",
+                  {"--file-format", "6.x", "--count", "10", "--size", "20abc"},
+                  "RecordSize",
+                  nullptr,
+                  "Default Record Size (\"20abc\") is not a number; it must be a whole number "
+                  "between 0 and 65,535 in the 6.x format."},
+        LimitCase{"KeyOfDots",
+                  {"--file-format", "9.0", "--count", "10", "--size", "100", "--key", "1.0.0"},
+                  "KeyLength",
+                  0,
+                  "The key length of Index 1 (\"1.0.0\") is not a number; it must be a whole "
+                  "number between 1 and 255 in the 9.0 format."},
+        // Not whole by its digits, though the double it reads as, 2^52, is.
+        LimitCase{"CountNotWholeByItsDigits",
+                  {"--file-format", "9.5", "--count", "4503599627370496.5", "--size", "100"},
+                  "RecordCount",
+                  nullptr,
+                  "Max Record Count (4,503,599,627,370,496.5) must be a whole number between 0 "
+                  "and 9,007,199,254,740,991 in the 9.5 format."},
+        LimitCase{"CollatingSequencesBeyondTheKeys",
+                  {"--file-format", "8.x", "--count", "10", "--size", "100", "--key", "4",
+                   "--dup-key", "6", "--acs-pages", "3"},
+                  "AlternateCollatingSequences",
+                  nullptr,
+                  "--acs-pages (3) must be a whole number between 0 and the number of keys (2)."},
+        LimitCase{"CollatingSequencesNotANumber",
+                  {"--file-format", "8.x", "--count", "10", "--size", "100", "--key", "4",
+                   "--acs-pages", "all"},
+                  "AlternateCollatingSequences",
+                  nullptr,
+                  "--acs-pages (\"all\") is not a number; it must be a whole number between 0 and "
+                  "the number of keys (1)."}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 Json FirstTableJson(const Args& args) {
@@ -307,6 +346,65 @@ TEST(FileFormatJson, SystemDataAndReservedPointers) {
   EXPECT_EQ(table["rows"][1]["cells"][0], Json::parse(R"({"fits":true,"SlotSize":116,
       "RecordsPerPage":8,"DataPages":13,"AllocationPages":2,"TotalPages":27,
       "FileSize":27648,"SpareBytes":11,"marker":" ","withinLimit":true})"));
+}
+
+// Thousands grouped by commas, and blanks around, read as the plain digits do.
+TEST(FileFormatText, GroupedThousands) {
+  const RunResult plain =
+      RunReport({"--file-format", "9.5", "--count", "1000000", "--size", "100", "--key", "10"});
+  const RunResult grouped =
+      RunReport({"--file-format", "9.5", "--count", " 1,000,000 ", "--size", "100", "--key", "10"});
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(grouped.exitCode, 0);
+  EXPECT_EQ(grouped.out, plain.out);
+}
+
+// More of the file, in 9.5 at 4096 (the third row) for records of 100 bytes with a key of 10
+// bytes: without it, PRL 102, 4086 \ 102 = 40 a page, 25 data pages, 4084 \ 18 = 226 entries
+// and 2 x 5 = 10 index pages, 2 allocation, 2 + 2 + 2 further: 43 pages.
+TEST(FileFormatJson, BlankTruncationAndOtherPages) {
+  struct Case {
+    Args more;
+    Json cell;  // the members of the cell that the options change
+  };
+  const Case cases[] = {
+      // One page for the collating sequence, one for the RI definitions: 45 pages.
+      {{"--acs-pages", "1", "--referential-integrity"},
+       {{"SlotSize", 102},
+        {"RecordsPerPage", 40},
+        {"DataPages", 25},
+        {"TotalPages", 45},
+        {"FileSize", 45 * 4096}}},
+      // Variable-length records: 100 + 2 + 10 = 112, 36 a page, 28 data pages, 46 pages.
+      {{"--type", "variable"},
+       {{"SlotSize", 112},
+        {"RecordsPerPage", 36},
+        {"DataPages", 28},
+        {"TotalPages", 46},
+        {"FileSize", 46 * 4096}}},
+      // Blank truncation adds 2: 114, 35 a page, 29 data pages, 47 pages.
+      {{"--type", "variable", "--blank-truncation"},
+       {{"SlotSize", 114},
+        {"RecordsPerPage", 35},
+        {"DataPages", 29},
+        {"TotalPages", 47},
+        {"FileSize", 47 * 4096}}},
+      // With VATs 4: 116, still 35 a page (4060 of 4086 bytes).
+      {{"--type", "variable", "--blank-truncation", "--vats"},
+       {{"SlotSize", 116},
+        {"RecordsPerPage", 35},
+        {"DataPages", 29},
+        {"TotalPages", 47},
+        {"FileSize", 47 * 4096}}},
+  };
+  for (const Case& c : cases) {
+    const Json table =
+        FirstTableJson(Joined(Joined({"--file-format", "9.5"}, kFirstExample), c.more));
+    const Json& cell = table["rows"][2]["cells"][0];
+    for (const auto& [member, value] : c.cell.items()) {
+      EXPECT_EQ(cell[member], value) << member << " with " << c.more.back();
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/report_options.h"
@@ -112,9 +113,11 @@ TEST(TextOptions, EveryTextOptionTakesTheEqualsForm) {
       {"--dup-key", "-x", nullptr},
       {"--repeating-key", "-x", nullptr},
       {"--reserved-dup-pointers", "-x", nullptr},
+      {"--acs-pages", "-x", nullptr},
       {"--type", "-x", "--type: must be fixed or variable, not \"-x\""},
       {"--next", "-x",
        "--next: must be a whole number between 0 and 9,223,372,036,854,775,807, not \"-x\""},
+      {"--output", "-x", "--output: must be text or json, not \"-x\""},
       {"--format", "-x", "--format: must be text or json, not \"-x\""},
       {"--file-format", "-x",
        "--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"-x\""},
@@ -175,12 +178,22 @@ TEST(Keys, RowsOfAFormatInTheOrderGiven) {
 TEST(OutputOptions, NextFormatAndLineEnds) {
   const ReportOptions defaults = RunOptions({});
   EXPECT_EQ(defaults.next, 0);
-  EXPECT_EQ(defaults.format, OutputFormat::Text);
+  EXPECT_EQ(defaults.output, OutputFormat::Text);
   EXPECT_FALSE(defaults.crlf);
   const ReportOptions text = RunOptions({"--next", "9223372036854775807", "--crlf"});
   EXPECT_EQ(text.next, INT64_MAX);
   EXPECT_TRUE(text.crlf);
-  EXPECT_EQ(RunOptions({"--format=json", "--next=3"}).format, OutputFormat::Json);
+  // --output, and --format, its old name, in both forms.
+  const std::pair<Args, OutputFormat> outputs[] = {
+      {{"--output", "json"}, OutputFormat::Json},
+      {{"--output=json"}, OutputFormat::Json},
+      {{"--output", "text"}, OutputFormat::Text},
+      {{"--format", "json"}, OutputFormat::Json},
+      {{"--format=json", "--next=3"}, OutputFormat::Json},
+      {{"--format=text"}, OutputFormat::Text}};
+  for (const auto& [args, output] : outputs) {
+    EXPECT_EQ(RunOptions(args).output, output) << Joined(args);
+  }
 }
 
 // The text options of a format take their texts verbatim, in both forms.
@@ -197,6 +210,28 @@ TEST(FileFormatOptions, TextsInBothForms) {
     EXPECT_EQ(options.inputs.reservedDuplicatePointers, "1") << Joined(args);
     EXPECT_TRUE(options.inputs.systemData) << Joined(args);
   }
+  // More of the file: blank truncation and VATs with variable-length records, the other pages
+  // with any.
+  for (const Args& args :
+       {Args{"--file-format", "8.x", "--type", "variable", "--blank-truncation", "--vats",
+             "--acs-pages", "1", "--referential-integrity", "--key", "4"},
+        Args{"--file-format=8.x", "--type=variable", "--blank-truncation", "--vats",
+             "--acs-pages=1", "--referential-integrity", "--key=4"}}) {
+    const ReportOptions options = RunOptions(args);
+    EXPECT_TRUE(options.inputs.blankTruncation) << Joined(args);
+    EXPECT_TRUE(options.inputs.variableTailAllocationTables) << Joined(args);
+    EXPECT_EQ(options.inputs.alternateCollatingSequences, "1") << Joined(args);
+    EXPECT_TRUE(options.inputs.referentialIntegrity) << Joined(args);
+  }
+  const ReportOptions fixed =
+      RunOptions({"--file-format", "6.x", "--acs-pages", "2", "--referential-integrity"});
+  EXPECT_EQ(fixed.inputs.alternateCollatingSequences, "2");
+  EXPECT_TRUE(fixed.inputs.referentialIntegrity);
+  EXPECT_FALSE(fixed.inputs.blankTruncation);
+  EXPECT_FALSE(fixed.inputs.variableTailAllocationTables);
+  const ReportOptions none = RunOptions({"--file-format", "9.5"});
+  EXPECT_EQ(none.inputs.alternateCollatingSequences, "");
+  EXPECT_FALSE(none.inputs.referentialIntegrity);
   // Empty reserved pointers are none, as when the option is not given.
   EXPECT_EQ(RunOptions({"--file-format", "9.5", "--reserved-dup-pointers="})
                 .inputs.reservedDuplicatePointers,
@@ -214,11 +249,19 @@ TEST(InformationOptions, HelpAndVersion) {
   EXPECT_EQ(help.help.back(), '\n');
   EXPECT_NE(help.help.find("Usage: vandrel-report"), std::string::npos);
   for (const char* option :
-       {"--count", "--size", "--type", "--key", "--dup-key", "--next", "--crlf", "--format",
-        "--help", "--version", "--file-format classic|6.x|7.x|8.x|9.0|9.5", "--repeating-key TEXT",
-        "--distinct N", "--system-data", "--reserved-dup-pointers N"}) {
+       {"--count", "--size", "--type", "--key", "--dup-key", "--next", "--crlf",
+        "--output text|json", "--help", "--version", "--file-format classic|6.x|7.x|8.x|9.0|9.5",
+        "--repeating-key TEXT", "--distinct N", "--system-data", "--reserved-dup-pointers N",
+        "--blank-truncation", "--vats", "--acs-pages N", "--referential-integrity"}) {
     EXPECT_NE(help.help.find(option), std::string::npos) << option;
   }
+  // The old name of --output is listed as such; the footer names every key option.
+  const std::size_t oldName = help.help.find("--format text|json");
+  ASSERT_NE(oldName, std::string::npos);
+  const std::string line = help.help.substr(oldName, help.help.find('\n', oldName) - oldName);
+  EXPECT_EQ(line.substr(line.size() - 24), "The old name of --output") << line;
+  EXPECT_NE(help.help.find("--key,\n--dup-key and --repeating-key fill the key rows"),
+            std::string::npos);
 }
 
 struct UsageCase {
@@ -285,6 +328,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--next", "9223372036854775808"},
                   Quoted(kNextRange, "9223372036854775808")},
         UsageCase{"BadFormat", {"--format", "xml"}, "--format: must be text or json, not \"xml\""},
+        UsageCase{"BadOutput", {"--output", "xml"}, "--output: must be text or json, not \"xml\""},
+        UsageCase{"OutputAndItsOldName",
+                  {"--output", "json", "--format", "json"},
+                  "--format: the old name of --output; give only one of them"},
+        UsageCase{"CrLfWithJsonOutput",
+                  {"--output", "json", "--crlf"},
+                  "--crlf: applies to the text format only"},
         UsageCase{"CrLfWithJson",
                   {"--format", "json", "--crlf"},
                   "--crlf: applies to the text format only"},
@@ -306,6 +356,33 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ReservedPointersInClassic",
                   {"--reserved-dup-pointers", "1"},
                   "--reserved-dup-pointers: only with a --file-format other than classic"},
+        UsageCase{"BlankTruncationInClassic",
+                  {"--type", "variable", "--blank-truncation"},
+                  "--blank-truncation: only with a --file-format other than classic"},
+        UsageCase{"VatsInClassic",
+                  {"--type", "variable", "--vats"},
+                  "--vats: only with a --file-format other than classic"},
+        UsageCase{"CollatingSequencesInClassic",
+                  {"--key", "10", "--acs-pages", "1"},
+                  "--acs-pages: only with a --file-format other than classic"},
+        UsageCase{"ReferentialIntegrityInClassic",
+                  {"--referential-integrity"},
+                  "--referential-integrity: only with a --file-format other than classic"},
+        UsageCase{"BlankTruncationWithFixedRecords",
+                  {"--file-format", "9.5", "--blank-truncation"},
+                  "--blank-truncation: only with --type variable"},
+        UsageCase{"VatsWithFixedRecords",
+                  {"--file-format", "9.5", "--type", "FIXED", "--vats"},
+                  "--vats: only with --type variable"},
+        UsageCase{"ReferentialIntegrityWithAValue",
+                  {"--file-format", "9.5", "--referential-integrity=1"},
+                  "--referential-integrity: a flag takes no value, not \"1\""},
+        UsageCase{"DistinctAfterAnEmptyKey",
+                  {"--file-format", "9.5", "--dup-key", "", "--distinct", "5"},
+                  "--distinct: follows an empty --dup-key, which is no key"},
+        UsageCase{"DistinctAfterABlankKey",
+                  {"--file-format", "9.5", "--dup-key= \t", "--distinct", "5"},
+                  "--distinct: follows an empty --dup-key, which is no key"},
         UsageCase{"DistinctFirst",
                   {"--file-format", "9.5", "--distinct", "5", "--dup-key", "10"},
                   kDistinctPlace},

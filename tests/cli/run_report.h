@@ -16,6 +16,17 @@ struct RunResult {
 // stdoutPath, its standard output goes to that file instead and out stays empty.
 RunResult RunReport(const std::vector<std::string>& args, const char* stdoutPath = nullptr);
 
+#ifndef _WIN32
+// How vandrel-report ended when its standard output was a pipe whose reading end was closed
+// before it started, with SIGPIPE at its default action or ignored.
+struct ClosedPipeRun {
+  bool endedBySigpipe = false;
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string err;
+};
+ClosedPipeRun RunReportIntoClosedPipe(const std::vector<std::string>& args, bool ignoreSigpipe);
+#endif
+
 // The contents of a file in the folder of expected reports.
 std::string ExpectedReport(const std::string& name);
 
