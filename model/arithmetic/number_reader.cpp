@@ -76,6 +76,35 @@ int64_t Saturated(int64_t value) {
   return value > kOrderBound ? kOrderBound : (value < -kOrderBound ? -kOrderBound : value);
 }
 
+// The exponent of a number: its end in the text, and its value, saturated.
+struct Exponent {
+  std::size_t end = 0;
+  int64_t value = 0;
+};
+
+// The exponent that starts at text[at], when one does: E or D (either case), an optional sign
+// and at least one digit.
+std::optional<Exponent> ReadExponent(std::string_view text, std::size_t at) {
+  const std::size_t n = text.size();
+  if (at >= n || (text[at] != 'e' && text[at] != 'E' && text[at] != 'd' && text[at] != 'D')) {
+    return std::nullopt;
+  }
+  std::size_t j = at + 1;
+  const bool negative = j < n && text[j] == '-';
+  if (j < n && (text[j] == '+' || text[j] == '-')) {
+    ++j;
+  }
+  const std::size_t digits = j;
+  int64_t value = 0;
+  for (; j < n && IsDigit(text[j]); ++j) {
+    value = Saturated(value * 10 + (text[j] - '0'));
+  }
+  if (j == digits) {
+    return std::nullopt;
+  }
+  return Exponent{j, negative ? -value : value};
+}
+
 DecimalPrefix ReadDecimalPrefix(const std::string& text) {
   DecimalPrefix prefix;
   std::size_t i = 0;
@@ -113,26 +142,10 @@ DecimalPrefix ReadDecimalPrefix(const std::string& text) {
   }
   prefix.digits = text.substr(start, i - start);
   int64_t exponent = 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-    std::size_t j = i + 1;
-    const bool exponentNegative = j < n && text[j] == '-';
-    if (j < n && (text[j] == '+' || text[j] == '-')) {
-      ++j;
-    }
-    const std::size_t exponentDigits = j;
-    while (j < n && IsDigit(text[j])) {
-      exponent = Saturated(exponent * 10 + (text[j] - '0'));
-      ++j;
-    }
-    if (j > exponentDigits) {
-      prefix.digits += 'e';
-      prefix.digits.append(text, i + 1, j - i - 1);
-      if (exponentNegative) {
-        exponent = -exponent;
-      }
-    } else {
-      exponent = 0;
-    }
+  if (const std::optional<Exponent> read = ReadExponent(text, i)) {
+    prefix.digits += 'e';
+    prefix.digits.append(text, i + 1, read->end - i - 1);
+    exponent = read->value;
   }
   prefix.order = firstNonZero ? Saturated(*firstNonZero + exponent) : 0;
   return prefix;
@@ -211,23 +224,12 @@ EntireNumber ReadEntireDecimal(const std::string& compact) {
     return number;
   }
   int64_t exponent = 0;
-  if (i < n && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' || compact[i] == 'D')) {
-    std::size_t j = i + 1;
-    const bool negative = j < n && compact[j] == '-';
-    if (j < n && (compact[j] == '+' || compact[j] == '-')) {
-      ++j;
-    }
-    if (j == n) {
-      return number;  // an exponent letter without digits is no part of the number
-    }
-    for (; j < n && IsDigit(compact[j]); ++j) {
-      exponent = Saturated(exponent * 10 + (compact[j] - '0'));
-    }
-    exponent = negative ? -exponent : exponent;
-    i = j;
+  if (const std::optional<Exponent> read = ReadExponent(compact, i)) {
+    exponent = read->value;
+    i = read->end;
   }
   if (i != n) {
-    return number;
+    return number;  // an exponent letter without digits, or anything else after the number
   }
   number.isNumber = true;
   number.text = compact.substr(0, integerStart);
