@@ -88,6 +88,7 @@ OTHER_COMMANDS = {
     "scripts/run": lambda: is_script("scripts/run"),
     "scripts/test": lambda: is_script("scripts/test"),
     "scripts/package": lambda: is_script("scripts/package"),
+    "scripts/fuzz": lambda: is_script("scripts/fuzz"),
     "scripts/fuzz 3600": lambda: is_script("scripts/fuzz"),
     "scripts/lint": lambda: is_script("scripts/lint"),
     "cmake --workflow --preset default": lambda: preset_is("workflowPresets", "default"),
