@@ -20,7 +20,7 @@ vandrel_stage_headers(libcli11-dev CLI11 CLI)
 vandrel_stage_headers(nlohmann-json3-dev nlohmann_json nlohmann)
 list(APPEND CMAKE_FIND_ROOT_PATH ${vandrel_windows_root})
 
-if(BUILD_TESTING AND VANDREL_BUILD_TESTS)
+if(BUILD_TESTING)
   set(vandrel_googletest /usr/src/googletest)
   if(NOT EXISTS ${vandrel_googletest}/CMakeLists.txt)
     message(FATAL_ERROR "No GoogleTest sources in ${vandrel_googletest}: install the Debian "
@@ -29,6 +29,7 @@ if(BUILD_TESTING AND VANDREL_BUILD_TESTS)
   include(FetchContent)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   # find_package(GTest) finds these targets, built here.
-  FetchContent_Declare(GTest SOURCE_DIR ${vandrel_googletest} OVERRIDE_FIND_PACKAGE)
+  # SYSTEM: its headers are not this project's, so the project's warnings stay out of them.
+  FetchContent_Declare(GTest SOURCE_DIR ${vandrel_googletest} OVERRIDE_FIND_PACKAGE SYSTEM)
   FetchContent_MakeAvailable(GTest)
 endif()

@@ -45,4 +45,22 @@ server=$(dirname "$wine")/wineserver
     timeout 300 "$wine" cmd.exe /c exit 0 9>&-
   fi
 ) 9>"$prefix.session" </dev/null >/dev/null 2>&1 || true
-exec "$wine" "$@" </dev/null
+# On a busy machine Wine now and then fails to start a program at all: it ends at once, with a
+# failure and no output. Only that is tried again, up to three times; a program that ran (that
+# wrote anything) has its output and its exit status passed on as they are.
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+attempts=3
+for attempt in $(seq 1 $attempts); do
+  status=0
+  "$wine" "$@" </dev/null >"$out" 2>"$err" || status=$?
+  if [ "$status" -eq 0 ] || [ -s "$out" ] || [ -s "$err" ] || [ "$attempt" -eq $attempts ]; then
+    break
+  fi
+  echo "run_under_wine.sh: Wine did not start $1 (exit status $status, no output);" \
+    "attempt $((attempt + 1)) of $attempts" >&2
+done
+cat "$out"
+cat "$err" >&2
+exit "$status"

@@ -1,19 +1,13 @@
 # The programs the tests run, found when the tests are configured: each one that is missing
 # stops the configure with the Debian package to install (scripts/install-deps installs them
-# all from scripts/debian-packages.txt).
-
-find_package(GTest)
-if(NOT GTest_FOUND)
-  message(FATAL_ERROR "The tests need GoogleTest: install the Debian packages libgtest-dev and "
-                      "libgmock-dev, or configure without the tests (-DVANDREL_BUILD_TESTS=OFF)")
-endif()
+# all from scripts/packages-test.txt).
 
 # vandrel_require_program(<variable> <program> <Debian package>)
 function(vandrel_require_program variable program package)
   find_program(${variable} ${program})
   if(NOT ${variable})
     message(FATAL_ERROR "The tests need ${program}: install the Debian package ${package}, or "
-                        "configure without the tests (-DVANDREL_BUILD_TESTS=OFF)")
+                        "configure without the tests (-DBUILD_TESTING=OFF)")
   endif()
 endfunction()
 
@@ -22,6 +16,6 @@ macro(vandrel_require_python)
   find_package(Python3 3.9 COMPONENTS Interpreter)
   if(NOT Python3_Interpreter_FOUND)
     message(FATAL_ERROR "The tests need Python 3.9 or later: install the Debian package python3, "
-                        "or configure without the tests (-DVANDREL_BUILD_TESTS=OFF)")
+                        "or configure without the tests (-DBUILD_TESTING=OFF)")
   endif()
 endmacro()

@@ -3,7 +3,7 @@
 find_program(VANDREL_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(NOT VANDREL_WINE)
   message(FATAL_ERROR "The tests of the Windows build run under Wine: install the Debian "
-                      "package wine64, or configure with -DVANDREL_BUILD_TESTS=OFF")
+                      "package wine64, or configure with -DBUILD_TESTING=OFF")
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/run_under_wine.sh ${VANDREL_WINE}
                                   ${PROJECT_BINARY_DIR}/wine-prefix)

@@ -11,10 +11,7 @@
 #include "tools/exit_status.h"
 #include "tools/report_options.h"
 #include "tools/report_output.h"
-
-#ifndef VANDREL_VERSION
-#error "VANDREL_VERSION must be defined by the build"
-#endif
+#include "vandrel/version.h"
 
 namespace {
 

@@ -7,10 +7,7 @@
 #include <QTextBrowser>
 
 #include "ui/vandrel_icon.h"
-
-#ifndef VANDREL_VERSION
-#error "VANDREL_VERSION must be defined by the build"
-#endif
+#include "vandrel/version.h"
 
 namespace vandrel::ui {
 namespace {

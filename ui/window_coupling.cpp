@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWindow>
+#include <utility>
 
 #include "ui/answer_window.h"
 #include "ui/input_window.h"
@@ -11,7 +12,7 @@ namespace {
 
 // How long a request may wait for the window system to report it; far longer than a window
 // manager takes, short enough that a request it ignored does not hide the user's next action.
-constexpr qint64 kRequestMilliseconds = 2000;
+constexpr std::chrono::milliseconds kRequestTime{2000};
 
 Qt::WindowStates QtStateOf(FormState state) {
   switch (state) {
@@ -120,6 +121,10 @@ bool WindowCoupling::IsFormStateChange(const QEvent& event) {
   return event.type() == QEvent::WindowStateChange;
 }
 
+void WindowCoupling::SetClock(Clock clock) {
+  clock_ = std::move(clock);
+}
+
 void WindowCoupling::InputForm_Resize() {
   if (InTransit(form1_, inputRequest_)) {
     return;
@@ -182,16 +187,16 @@ void WindowCoupling::SetShownWindowState(QWidget& window, Request& request, Form
     return;
   }
   request.state = state;
-  request.since.start();
+  request.since = clock_();
   // Whether it is the active window stays as it was.
   window.setWindowState((window.windowState() & Qt::WindowActive) | QtStateOf(state));
 }
 
-bool WindowCoupling::InTransit(const QWidget& window, Request& request) {
+bool WindowCoupling::InTransit(const QWidget& window, Request& request) const {
   if (!request.state) {
     return false;
   }
-  if (request.since.elapsed() >= kRequestMilliseconds) {
+  if (clock_() - request.since >= kRequestTime) {
     request.state.reset();
     return false;
   }

@@ -27,10 +27,11 @@
 // Every handler reads the states as they are now, so a stale report that does get through finds
 // nothing to do, or does again what is already done.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 #include "model/model_error.h"
@@ -54,6 +55,9 @@ class WindowCoupling : public QObject {
   Q_OBJECT
 
  public:
+  // What the coupling reads the time from, to forget a request that was never confirmed.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
   explicit WindowCoupling(InputWindow& form1);
   ~WindowCoupling() override;
   Q_DISABLE_COPY_MOVE(WindowCoupling)
@@ -87,6 +91,9 @@ class WindowCoupling : public QObject {
   // runs its Form_Resize: Qt raises no resize event for minimise and restore.
   static bool IsFormStateChange(const QEvent& event);
 
+  // The steady clock unless a test sets one of its own.
+  void SetClock(Clock clock);
+
   // The state logic of the two Form_Resize handlers. Each does nothing while its window is on
   // the way to a state the program asked for.
   void InputForm_Resize();
@@ -99,7 +106,7 @@ class WindowCoupling : public QObject {
   // A state the program asked the window system for and that it has not yet reported.
   struct Request {
     std::optional<FormState> state;
-    QElapsedTimer since;
+    std::chrono::steady_clock::time_point since;
   };
 
   // Opens the answer window hidden and runs its Form_Load.
@@ -116,7 +123,7 @@ class WindowCoupling : public QObject {
   void Watch(QWidget& window);
   Request* RequestOf(const QObject& window);
   // Whether the window is still on the way to the state last requested for it.
-  static bool InTransit(const QWidget& window, Request& request);
+  bool InTransit(const QWidget& window, Request& request) const;
 
   InputWindow& form1_;
   QPointer<AnswerWindow> form2_;
@@ -124,6 +131,7 @@ class WindowCoupling : public QObject {
   FormState hiddenState_ = FormState::Normal;
   Request inputRequest_;
   Request answerRequest_;
+  Clock clock_ = std::chrono::steady_clock::now;
 };
 
 }  // namespace vandrel::ui

@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "--dup-key", "24", "--key", "6", "--next", "1"},
                      "three_keys_variable.txt",
                      2}),
-    [](const testing::TestParamInfo<ExpectedCase>& info) {
-      const std::string file = info.param.file;
+    [](const testing::TestParamInfo<ExpectedCase>& testCase) {
+      const std::string file = testCase.param.file;
       return file.substr(0, file.find('.'));
     });
 

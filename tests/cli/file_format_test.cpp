@@ -260,7 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   "--acs-pages (\"all\") is not a number; it must be a whole number between 0 and "
                   "the number of keys (1)."}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LimitCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 Json FirstTableJson(const Args& args) {
   const RunResult run = RunReport(Joined(args, {"--format", "json"}));

@@ -148,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--count", "1000", "--size", "-12", "--key", "10", "--next", "4"},
                   2,
                   {"Default Record Size", "-2", "at least 1"}}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LimitCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 struct MessageCase {
   const char* name;
@@ -295,7 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "The key length of Index 1 (32,767) overflows the 16-bit key entry "
                     "arithmetic: a key without duplicates can be at most 492 bytes long.",
                     {}}),
-    [](const testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MessageCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 // The last values inside the limits give a table.
 TEST(Limits, LongestKeysThatFit) {

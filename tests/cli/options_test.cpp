@@ -438,7 +438,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownOptionsAndWords",
                   {"--colour=red", "first", "-x", "--count", "5", "second"},
                   "The following arguments were not expected: --colour=red first -x second"}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 // A flag-like text is the value of the text option before it, not a flag given a value.
 TEST(TextOptions, AFlagWithAValueCanBeAText) {

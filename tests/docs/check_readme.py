@@ -47,7 +47,8 @@ def package_folder_is(folder):
 
 
 def preset_is(kind, name):
-    """A preset of that kind ("configurePresets", "buildPresets", "testPresets") is defined."""
+    """A preset of that kind ("configurePresets", "buildPresets", "testPresets",
+    "workflowPresets") is defined."""
     presets = json.loads((SOURCE / "CMakePresets.json").read_text(encoding="utf-8"))
     names = [preset["name"] for preset in presets.get(kind, [])]
     return None if name in names else f"CMakePresets.json has no {kind} entry {name}"
@@ -87,12 +88,16 @@ OTHER_COMMANDS = {
     "scripts/run": lambda: is_script("scripts/run"),
     "scripts/test": lambda: is_script("scripts/test"),
     "scripts/package": lambda: is_script("scripts/package"),
+    "scripts/fuzz": lambda: is_script("scripts/fuzz"),
+    "scripts/fuzz 3600": lambda: is_script("scripts/fuzz"),
+    "scripts/lint": lambda: is_script("scripts/lint"),
+    "cmake --workflow --preset default": lambda: preset_is("workflowPresets", "default"),
+    "ctest --preset memcheck": lambda: preset_is("testPresets", "memcheck"),
     "sudo apt-get install ./build/package/vandrel_*.deb": lambda: (
         package_folder_is("build/package") or
         packaging_says("set(CPACK_PACKAGE_NAME vandrel)", "set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)")),
     "sudo apt-get purge vandrel": lambda: packaging_says("set(CPACK_PACKAGE_NAME vandrel)"),
-    "cmake -S . -B build": lambda: options_are_off("VANDREL_BUILD_TESTS",
-                                                   "VANDREL_BUILD_BENCHMARKS"),
+    "cmake -S . -B build": lambda: options_are_off("BUILD_TESTING", "VANDREL_BUILD_BENCHMARKS"),
     "cmake --build build": plain_build_has_both_programs,
     "ctest --preset deb-package": lambda: (
         preset_is("testPresets", "deb-package") or package_test_is_labelled()),

@@ -60,7 +60,7 @@ def require_tools(extra=()):
     missing = [t for t in TOOLS + tuple(extra) if shutil.which(t) is None]
     if missing:
         raise E2EFailure("missing tools: " + ", ".join(missing) +
-                         " (scripts/install-deps installs them from scripts/debian-packages.txt)")
+                         " (scripts/install-deps test installs them from scripts/packages-test.txt)")
 
 
 def wait_for(what, probe, timeout=STEP_TIMEOUT):

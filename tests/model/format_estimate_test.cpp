@@ -342,7 +342,9 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"RecordLengthZero", Inputs(FileFormat::Format95, 10), 1024, 0, kNoFit},
         CellCase{"NegativeRecordLength", Inputs(FileFormat::Format95, 10), 1024, -3, kNoFit},
         CellCase{"HugeRecordLength", Inputs(FileFormat::Format95, 10), 16384, INT64_MAX, kNoFit}),
-    [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<CellCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
 
 // Eight keys of 54 bytes (8 entries a 512-byte page) over 2^53 - 1 records: 2^54 index pages,
 // whose file at 512 bytes a page passes 2^63 bytes.

@@ -185,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
             Input::KeyDistinct, 0,
             "--distinct of Index 1 needs a Max Record Count of at least 1, and it is 0: "
             "raise Max Record Count or leave out --distinct."}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<RefusedCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
 
 struct QuoteCase {
   const char* what;
@@ -232,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "1.50000000000000000000000000000..."},
         QuoteCase{"NegativeCountGrouped", "-2000", "-2,000"},
         QuoteCase{"HexadecimalByItsValue", "&HFFFF", "-1"}),
-    [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<QuoteCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
 
 struct TextCase {
   const char* typed;             // the text of Max Record Count

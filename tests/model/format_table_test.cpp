@@ -254,7 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "9,223,372,036,854,775,807 bytes at page size 16,384 and record length 16,000, "
                    "the most the arithmetic can count; it can be at most 562,881,208,769,526.",
                    562881208769526}),
-    [](const ::testing::TestParamInfo<BeyondCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<BeyondCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
 
 }  // namespace
 }  // namespace vandrel

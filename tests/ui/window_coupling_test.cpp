@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <QtTest>
+#include <chrono>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/window_coupling.h"
@@ -71,6 +72,8 @@ class WindowCouplingTest : public QObject {
   void jointBehaviour_data();
   void jointBehaviour();
   void stepsOfTheProgramsOwnRequestAreNotTheUsers();
+  void requestNeverConfirmedIsForgottenAfterTwoSeconds_data();
+  void requestNeverConfirmedIsForgottenAfterTwoSeconds();
   void answerFillsTheWindowAtEveryResize();
   void hiddenAnswerWindowStaysHidden();
   void minimiseAfterClosingTheAnswerWindowOpensAHiddenOneAgain();
@@ -227,6 +230,69 @@ void WindowCouplingTest::stepsOfTheProgramsOwnRequestAreNotTheUsers() {
   // The user's own actions count again at once.
   UserSets(*form2, Qt::WindowNoState);
   QTRY_COMPARE(JointState(form1), QStringLiteral("normal / normal"));
+}
+
+namespace {
+
+// Stands in for a window manager that, asked to minimise a maximised window, restores it instead
+// and never reports it minimised, so that the program's request is never confirmed.
+class MinimiseRefused : public QObject {
+ public:
+  explicit MinimiseRefused(QWindow& window) : window_(window) { window.installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
+        window_.windowStates().testFlag(Qt::WindowMinimized)) {
+      window_.setWindowStates(Qt::WindowNoState);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QWindow& window_;
+};
+
+}  // namespace
+
+void WindowCouplingTest::requestNeverConfirmedIsForgottenAfterTwoSeconds_data() {
+  QTest::addColumn<int>("milliseconds");
+  QTest::addColumn<QString>("states");
+  QTest::newRow("at once") << 0 << QStringLiteral("minimised / normal");
+  QTest::newRow("1999 ms later") << 1999 << QStringLiteral("minimised / normal");
+  QTest::newRow("2000 ms later") << 2000 << QStringLiteral("normal / normal");
+  QTest::newRow("a minute later") << 60000 << QStringLiteral("normal / normal");
+}
+
+// The program asks for the answer window to be minimised and the window manager restores it
+// instead. While the request waits, the answer window's Form_Resize (here from a resize) leaves
+// the states alone; once the request is forgotten, the restored answer window restores the input
+// window, as the user's own restore would. The coupling's clock stands still unless moved.
+void WindowCouplingTest::requestNeverConfirmedIsForgottenAfterTwoSeconds() {
+  QFETCH(int, milliseconds);
+  QFETCH(QString, states);
+  InputWindow form1;
+  std::chrono::steady_clock::time_point now{};
+  form1.coupling().SetClock([&now] { return now; });
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
+  UserSets(*form2, Qt::WindowMaximized);
+  QTRY_COMPARE(JointState(form1), QStringLiteral("normal / maximised"));
+
+  MinimiseRefused windowManager(*form2->windowHandle());
+  UserSets(form1, Qt::WindowMinimized);
+  QTRY_VERIFY(form1.isMinimized() &&
+              FormStateOf(form2->windowHandle()->windowStates()) == FormState::Normal &&
+              FormStateOf(form2->windowState()) == FormState::Normal);
+  QCoreApplication::processEvents();
+  QCOMPARE(JointState(form1), QStringLiteral("minimised / normal"));
+
+  now += std::chrono::milliseconds(milliseconds);
+  form2->windowHandle()->resize(900, 400);
+  QTRY_COMPARE(form2->size(), QSize(900, 400));
+  QTRY_COMPARE(JointState(form1), states);
+  QCoreApplication::processEvents();
+  QCOMPARE(JointState(form1), states);
 }
 
 // Resizing by the border leaves the states alone; Answer fills every new client area, also the
