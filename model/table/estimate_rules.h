@@ -40,6 +40,9 @@ struct EstimateRules {
   // What JSON writes for a column without a best cell, and a table without a smallest file;
   // nothing writes null.
   std::optional<int64_t> missingBestJson;
+  // A column without a best cell still proposes its own length, 0 bytes on; else its "Answer"
+  // fields show "-" and its JSON null.
+  bool answerWithoutBest;
 };
 
 inline constexpr int kMostPageSizes = 8;

@@ -5,6 +5,20 @@
 #include "model/messages/limit_messages.h"
 
 namespace vandrel {
+namespace {
+
+// Which keys keep their given distinct values as the file grows: the keys are the rows in use,
+// in their order.
+void MarkGivenDistinct(const FormatKeyRows& keys, FormatInputs& file) {
+  int k = 0;
+  for (const FormatKeyRow& row : keys.rows) {
+    if (row.used) {
+      file.keys[k++].distinctGiven = row.distinctGiven;
+    }
+  }
+}
+
+}  // namespace
 
 Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
                           int64_t LengthOffset, SizeTable& table) {
@@ -12,7 +26,9 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
   if (!read.ok()) {
     return read.error();
   }
-  const FormatInputs& file = read.value().inputs;
+  table.formatInputs = read.value().inputs;
+  FormatInputs& file = table.formatInputs;
+  MarkGivenDistinct(keys, file);
   const Result<RecordLengths> lengths = RecordLengthsAt(read.value().RecordSize, LengthOffset);
   if (!lengths.ok()) {
     return lengths.error();
@@ -33,6 +49,7 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
           OversizedFormatFile(file, table.RecordLength, table.RecordLength[0], row.PageSize));
     }
     row.IndexPages = index.value().IndexPages;
+    row.indexFault = index.value().fault;
     for (int j = 0; j < kColumns; ++j) {
       const FormatRecord record{.RecordLength = table.RecordLength[j],
                                 .recordOverhead = recordOverhead};

@@ -36,6 +36,11 @@ class TextOut {
   void Field(int width, int64_t value, char marker = ' ') {
     at_ = WriteField(at_, width, value, marker);
   }
+  // A field with nothing to show: "-", right-aligned.
+  void None(int width) {
+    at_ += width;
+    at_[-1] = '-';
+  }
 
   char* at() const { return at_; }
 
@@ -121,9 +126,14 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
   out.EndLine();
   out.Put(kAnswerLabel);
   for (int j = 0; j < kColumns; ++j) {
-    const int64_t proposed = ProposedLength(table, j);
-    out.Field(layout.proposedField, proposed);
-    out.Field(layout.differenceField, proposed - table.RecordSize);
+    if (!table.BestSize[j] && !rules.answerWithoutBest) {
+      out.None(layout.proposedField);
+      out.None(layout.differenceField);
+    } else {
+      const int64_t proposed = ProposedLength(table, j);
+      out.Field(layout.proposedField, proposed);
+      out.Field(layout.differenceField, proposed - table.RecordSize);
+    }
     out.Blanks(layout.answerTrail);
   }
   out.EndLine();

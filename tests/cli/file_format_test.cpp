@@ -110,8 +110,8 @@ TEST(FileFormatText, BeyondTheLimitIsMarked) {
   const std::vector<std::string> lines = Lines(run.out);
   EXPECT_EQ(lines[10].substr(0, 27), "  4096   ! 5122519040     0");
   EXPECT_EQ(lines.back(),
-            "Answer            100     0            101     1            102     2            103"
-            "     3            104     4");
+            "Answer              -     -              -     -              -     -              -"
+            "     -              -     -");
 }
 
 struct LimitCase {
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "RecordCount",
                   nullptr,
                   "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
-                  "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 1, "
+                  "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 4, "
                   "the most the arithmetic can count; with these keys it can be at most "
                   "1,685,855,249,338,050."}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
@@ -258,21 +258,82 @@ TEST(FileFormatJson, ShapeAndValuesOf95) {
       "FileSize":159744,"SpareBytes":10,"marker":"*","withinLimit":true})"));
 }
 
-// A cell that does not fit has no withinLimit; a column without a cell within the limit has
-// no best size, and a table without one no smallest file. Five billion records of 1 to 4 bytes
-// need at least 5 x 10^9 / 1363 data pages of 4096 bytes (or 168 of 512), beyond 4 GiB.
+// A cell that does not fit has no withinLimit but its fault; a column without a cell within the
+// limit has no best size and proposes nothing, and a table without one has no smallest file.
+// Records of 0 to 3 bytes do not fit; five billion of 4 bytes need 5 x 10^9 / 681 data pages
+// of 4096 bytes (or / 84 of 512), beyond 4 GiB.
 TEST(FileFormatJson, CellsThatDoNotFitAndNoBest) {
   const Json table =
       FirstTableJson({"--file-format", "6.x", "--count", "5000000000", "--size", "0"});
-  EXPECT_EQ(table["rows"][7]["cells"][0], Json::parse(R"({"fits":false,"SlotSize":0,
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(table["rows"][7]["cells"][j], Json::parse(R"({"fits":false,"SlotSize":0,
       "RecordsPerPage":0,"DataPages":0,"AllocationPages":0,"TotalPages":0,"FileSize":0,
-      "SpareBytes":0,"marker":" "})"));
-  EXPECT_EQ(table["rows"][7]["cells"][1]["withinLimit"], false);
-  EXPECT_EQ(table["rows"][7]["cells"][1]["marker"], "!");
-  EXPECT_EQ(table["BestSize"], Json({nullptr, nullptr, nullptr, nullptr, nullptr}));
+      "SpareBytes":0,"marker":" ","fault":"record"})"));
+  }
+  EXPECT_EQ(table["rows"][7]["cells"][4]["withinLimit"], false);
+  EXPECT_EQ(table["rows"][7]["cells"][4]["marker"], "!");
+  EXPECT_FALSE(table["rows"][7]["cells"][4].contains("fault"));
+  const Json none = Json({nullptr, nullptr, nullptr, nullptr, nullptr});
+  EXPECT_EQ(table["BestSize"], none);
   EXPECT_EQ(table["BestSpare"], Json({0, 0, 0, 0, 0}));
   EXPECT_EQ(table["MinimumSize"], nullptr);
+  EXPECT_EQ(table["ProposedLength"], none);
+  EXPECT_EQ(table["ProposedDifference"], none);
 }
+
+struct FaultCase {
+  const char* what;
+  Args args;
+  int row;
+  Json IndexPages;  // of the row
+  Json fault;       // of its first cell
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& c) {
+  return out << c.what;
+}
+
+class FileFormatFaultTest : public testing::TestWithParam<FaultCase> {};
+
+// Why a cell does not fit, and a row whose keys have no index.
+TEST_P(FileFormatFaultTest, SaysWhyACellDoesNotFit) {
+  const FaultCase& c = GetParam();
+  const Json table = FirstTableJson(Joined({"--count", "1000"}, c.args));
+  const Json& row = table["rows"][c.row];
+  EXPECT_EQ(row["IndexPages"], c.IndexPages);
+  EXPECT_EQ(row["cells"][0]["fits"], false);
+  EXPECT_EQ(row["cells"][0]["fault"], c.fault);
+}
+
+// Ten keys of 10 bytes: 8 key segments at 512 in 9.0. A key of 55 bytes: 500 \ 63 = 7 entries
+// a 512-byte page in 7.x. 3 bytes: shorter than the guides' shortest record; 1013 bytes: 1014 - 2
+// is the longest record a 1,024-byte page of 9.5 holds, whose 36 index pages count all the same.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileFormatFaultTest,
+    testing::Values(FaultCase{"KeySegments",
+                              {"--file-format", "9.0", "--size", "100", "--key", "10",
+                               "--key",         "10",  "--key",  "10",  "--key", "10",
+                               "--key",         "10",  "--key",  "10",  "--key", "10",
+                               "--key",         "10",  "--key",  "10",  "--key", "10"},
+                              0,
+                              nullptr,
+                              "keySegments"},
+                    FaultCase{"KeyEntries",
+                              {"--file-format", "7.x", "--size", "100", "--key", "55"},
+                              0,
+                              nullptr,
+                              "keyEntries"},
+                    FaultCase{"ShortRecord",
+                              {"--file-format", "8.x", "--size", "3", "--key", "10"},
+                              0,
+                              2 * 38,  // 1000 / (500 \ 18 = 27 entries a page), rounded up, twice
+                              "record"},
+                    FaultCase{"LongRecord",
+                              {"--file-format", "9.5", "--size", "1013", "--key", "10"},
+                              0,
+                              36,
+                              "record"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.what); });
 
 // The classic JSON keeps exactly its members.
 TEST(FileFormatJson, ClassicHasNoFormatMembers) {

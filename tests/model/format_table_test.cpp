@@ -140,6 +140,48 @@ TEST(FormatTable, CellsBeyondTheLimitAreNeverBest) {
   EXPECT_EQ(ProposedLength(table, 0), 100);
 }
 
+struct AnswerCase {
+  const char* what;
+  FileFormat format;
+  std::string count;
+  std::string size;
+  const char* answer;  // the "Answer" line
+};
+
+std::ostream& operator<<(std::ostream& out, const AnswerCase& c) {
+  return out << c.what;
+}
+
+class FormatAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
+
+// A column without a best cell proposes nothing: "-" in both its fields.
+TEST_P(FormatAnswerTest, ProposesOnlyWhereABestCellIs) {
+  const AnswerCase& c = GetParam();
+  InputsRecord inputs = FormatInputsWithKey(c.format, c.count, c.size);
+  inputs.keys[0] = {};
+  const std::string answer = Written(Computed(inputs));
+  const std::size_t at = answer.find("\r\nAnswer") + 2;
+  EXPECT_EQ(answer.substr(at, answer.find('\r', at) - at), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatAnswerTest,
+    ::testing::Values(
+        // Every cell beyond 4 GiB (see CellsBeyondTheLimitAreNeverBest).
+        AnswerCase{"NothingWithinTheLimit", FileFormat::Format6x, "50000000", "100",
+                   "Answer              -     -              -     -              -     -"
+                   "              -     -              -     -"},
+        // 20,000 bytes fit no page of 9.5: 16,384 - 10 - 2 = 16,372 is the longest record.
+        AnswerCase{"NothingFits", FileFormat::Format95, "1000", "20000",
+                   "Answer              -     -              -     -              -     -"
+                   "              -     -              -     -"},
+        // 16,370 to 16,372 fit a 16,384-byte page, one a page, with 2 to 0 spare bytes: each
+        // proposes 16,372; 16,373 and 16,374 fit nowhere.
+        AnswerCase{"SomeColumnsFit", FileFormat::Format95, "10", "16370",
+                   "Answer          16372     2          16372     2          16372     2"
+                   "              -     -              -     -"}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.what); });
+
 // Within the limit at some page sizes only: the best cell is the smallest among those.
 TEST(FormatTable, BestAmongTheCellsWithinTheLimit) {
   // 2^31 records of 61 bytes in 9.5: at 1024 bytes 16 a page, 137,709,508,608 bytes, beyond the
@@ -234,17 +276,18 @@ TEST_P(FormatTableBeyond64BitsTest, NamesTheLargestCount) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatTableBeyond64BitsTest,
     ::testing::Values(
-        // 1012 \ 118 = 8 entries a 1024-byte page: 10 x 2^51 index pages.
+        // 1012 \ 118 = 8 entries a 1024-byte page: 10 x 2^51 index pages. Records of 1 to 3
+        // bytes do not fit, so the first cell that counts has 4.
         BeyondCase{"TenKeysOf110", "9007199254740991", "1", "110",
                    "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
-                   "than 9,223,372,036,854,775,807 bytes at page size 1,024 and record length 1, "
+                   "than 9,223,372,036,854,775,807 bytes at page size 1,024 and record length 4, "
                    "the most the arithmetic can count; with these keys it can be at most "
                    "3,585,840,684,209,496.",
                    3585840684209496},
         // Too long for 8 entries a page below 4096: 4084 \ 263 = 15 entries a page there.
         BeyondCase{"TenKeysOf255", "9007199254740991", "1", "255",
                    "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
-                   "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 1, "
+                   "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 4, "
                    "the most the arithmetic can count; with these keys it can be at most "
                    "1,685,855,249,338,050.",
                    1685855249338050},
