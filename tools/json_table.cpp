@@ -10,6 +10,7 @@
 
 #include "model/file_format.h"
 #include "model/table/estimate_rules.h"
+#include "model/table/format_cells.h"
 #include "model/table/size_table.h"
 
 namespace vandrel::report {
@@ -125,7 +126,8 @@ std::string_view FaultName(FitFault fault) {
   return "";
 }
 
-void CellJson(const SizeTable& table, int column, const TableCell& cell, TableText& json) {
+void CellJson(const SizeTable& table, int row, int column, TableText& json) {
+  const TableCell& cell = table.rows[row].cells[column];
   json.Open('{');
   json.Name("fits");
   json.Flag(cell.fits);
@@ -137,6 +139,8 @@ void CellJson(const SizeTable& table, int column, const TableCell& cell, TableTe
   if (table.rules->hasLargestFile && cell.fits) {
     json.Name("withinLimit");
     json.Flag(cell.withinLimit);
+    json.Name("mostRecords");
+    json.Number(CellMostRecords(table, row, column));
   }
   if (cell.fault != FitFault::None) {  // only a format's cells say why
     json.Name("fault");
@@ -199,7 +203,7 @@ std::string TableJson(const SizeTable& table, int64_t number) {
     json.Name("cells");
     json.Open('[');
     for (int j = 0; j < kColumns; ++j) {
-      CellJson(table, j, row.cells[j], json);
+      CellJson(table, r, j, json);
     }
     json.Close(']');
     json.Close('}');

@@ -53,6 +53,9 @@ Status ReportState::BuildTable(const InputsRecord& inputs, TableSink& sink) {
     return computed;
   }
   FindBestCells(table_);
+  if (rules_->hasLargestFile) {
+    FindMostRecords(table_);
+  }
   LengthOffset_ = offset;
   built_ = true;
   sink.Take(table_);

@@ -39,7 +39,10 @@ struct SizeTable {
   std::array<std::optional<int64_t>, kColumns> BestSize{};
   std::array<int64_t, kColumns> BestSpare{};  // 0 where the column has no best cell
   std::optional<int64_t> MinimumSize;
-  FormatInputs formatInputs;  // a format's table: the inputs it was built from
+  // A format's table: the inputs it was built from, and the most records that the best cells
+  // ("#" or "*") of each column hold within the largest file (nothing where there is none).
+  FormatInputs formatInputs;
+  std::array<std::optional<int64_t>, kColumns> mostRecords{};
 };
 
 // The five record lengths from RecordSize + LengthOffset on; or, when the last of them would

@@ -44,7 +44,7 @@ TEST(FileFormatText, FirstExampleIn95) {
   EXPECT_EQ(run.out, ExpectedReport("format_95_first_table.txt"));
   const RunResult crlf = RunReport(Joined({"--file-format", "9.5", "--crlf"}, kFirstExample));
   EXPECT_EQ(crlf.out, WithCrLf(ExpectedReport("format_95_first_table.txt")));
-  EXPECT_EQ(crlf.out.size(), 812u);  // 2 + 17 + 7 lines of 111 + 2 + 2
+  EXPECT_EQ(crlf.out.size(), 975u);  // 2 + 67 + 2 + 8 lines of 111 and their line ends
 }
 
 // --file-format classic is the default, byte for byte.
@@ -76,16 +76,18 @@ TEST(FileFormatText, RowsOfEveryFormat) {
     const RunResult run = RunReport(Joined({"--file-format", c.format}, kFirstExample));
     ASSERT_EQ(run.exitCode, 0) << c.format;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 3 + c.rowStarts.size() + 2) << c.format;
+    ASSERT_EQ(lines.size(), 3 + c.rowStarts.size() + 3) << c.format;
     EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[1], std::string("File format ") + c.format);
+    EXPECT_EQ(lines[1], std::string("File format ") + c.format +
+                            ": 1,000 records of 100 bytes, fixed length; key 10");
     EXPECT_EQ(lines[2].substr(0, 6), "Block ");
     for (std::size_t r = 0; r < c.rowStarts.size(); ++r) {
       EXPECT_EQ(lines[3 + r].substr(0, 6), c.rowStarts[r]) << c.format;
       EXPECT_EQ(lines[3 + r].size(), 111u) << c.format;
     }
-    EXPECT_EQ(lines[lines.size() - 2], "");
-    EXPECT_EQ(lines.back().substr(0, 6), "Answer");
+    EXPECT_EQ(lines[lines.size() - 3], "");
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 6), "Answer");
+    EXPECT_EQ(lines.back().substr(0, 6), "Most  ");
   }
 }
 
@@ -94,10 +96,10 @@ TEST(FileFormatText, NextStaysInTheFormat) {
   const RunResult run = RunReport(Joined({"--file-format", "9.5", "--next", "1"}, kFirstExample));
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 2u * 10u);
-  EXPECT_EQ(lines[10], "");
-  EXPECT_EQ(lines[11], "File format 9.5");
-  EXPECT_EQ(lines[12],
+  ASSERT_EQ(lines.size(), 2u * 11u);
+  EXPECT_EQ(lines[11], "");
+  EXPECT_EQ(lines[12], "File format 9.5: 1,000 records of 100 bytes, fixed length; key 10");
+  EXPECT_EQ(lines[13],
             "Block             105                  106                  107                  108"
             "                  109      ");
 }
@@ -109,9 +111,12 @@ TEST(FileFormatText, BeyondTheLimitIsMarked) {
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<std::string> lines = Lines(run.out);
   EXPECT_EQ(lines[10].substr(0, 27), "  4096   ! 5122519040     0");
-  EXPECT_EQ(lines.back(),
+  EXPECT_EQ(lines[lines.size() - 2],
             "Answer              -     -              -     -              -     -              -"
             "     -              -     -");
+  EXPECT_EQ(lines.back(),
+            "Most                -                    -                    -                    -"
+            "                    -      ");
 }
 
 struct LimitCase {
@@ -255,7 +260,8 @@ TEST(FileFormatJson, ShapeAndValuesOf95) {
   // 1014 \ 102 = 9 a page, 112 data pages, 36 index pages, 2 allocation pages, 8 more.
   EXPECT_EQ(table["rows"][0]["cells"][0], Json::parse(R"({"fits":true,"SlotSize":102,
       "RecordsPerPage":9,"DataPages":112,"AllocationPages":2,"TotalPages":156,
-      "FileSize":159744,"SpareBytes":10,"marker":"*","withinLimit":true})"));
+      "FileSize":159744,"SpareBytes":10,"marker":"*","withinLimit":true,
+      "mostRecords":1824671184})"));
 }
 
 // A cell that does not fit has no withinLimit but its fault; a column without a cell within the
@@ -360,6 +366,9 @@ TEST(FileFormatJson, LinkedAgainstRepeatingDuplicates) {
 // Every overhead in 8.x: 72 + 2 + 8 (linked key) + 16 (two reserved pointers) + 10 (variable)
 // + 8 (system data) = 116 bytes a record; at 1024, 1016 \ 116 = 8 a page, spare 88 \ 8 = 11,
 // 13 data pages, 1012 \ 22 = 46 entries and 6 index pages, 2 allocation, 2 + 2 + 2: 27 pages.
+// 64 GiB are 67,108,864 pages: 397,540,970 records take 49,692,622 data pages and 2 x 8,642,195
+// index pages (46 x 8,642,195 records exactly), allocation ceil(267,908,048 / 2032) = 131,845,
+// 67,108,863 pages in all; one record more takes 2 index pages more.
 TEST(FileFormatJson, SystemDataAndReservedPointers) {
   const Json table = FirstTableJson({"--file-format", "8.x", "--count", "100", "--size", "72",
                                      "--type", "variable", "--dup-key", "10", "--system-data",
@@ -367,7 +376,8 @@ TEST(FileFormatJson, SystemDataAndReservedPointers) {
   EXPECT_EQ(table["VariableExtra"], 10);
   EXPECT_EQ(table["rows"][1]["cells"][0], Json::parse(R"({"fits":true,"SlotSize":116,
       "RecordsPerPage":8,"DataPages":13,"AllocationPages":2,"TotalPages":27,
-      "FileSize":27648,"SpareBytes":11,"marker":" ","withinLimit":true})"));
+      "FileSize":27648,"SpareBytes":11,"marker":" ","withinLimit":true,
+      "mostRecords":397540970})"));
 }
 
 }  // namespace

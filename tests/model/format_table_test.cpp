@@ -23,17 +23,18 @@ using test_support::FormatInputsWithKey;
 using Five = std::array<int64_t, kColumns>;
 using FiveBest = std::array<std::optional<int64_t>, kColumns>;
 
-// Every line of a format's table but the first two is this long.
+// Every line of a format's table but the first is this long, or at most this long.
 constexpr std::size_t kFormatLineChars = 111;
 
-// The cells of the table of a format at LengthOffset, as a report computes them, and its best
-// cells; or why there is none.
+// The cells of the table of a format at LengthOffset, as a report computes them, its best cells
+// and the most records they hold; or why there is none.
 Status ComputeAt(const InputsRecord& inputs, int64_t LengthOffset, SizeTable& table) {
   table.rules = &RulesOf(inputs.fileFormat);
   const Status computed =
       ComputeFormatCells(CaptureFormatKeys(inputs), inputs, LengthOffset, table);
   if (computed.ok()) {
     FindBestCells(table);
+    FindMostRecords(table);
   }
   return computed;
 }
@@ -67,9 +68,10 @@ std::string CrLf(const std::string& text) {
 // 2 for the key, 2 directory pages: 156 pages, 159,744 bytes, the same for lengths 101 to 104
 // (9 a page, spare 9 to 6). At 2048: 19 a page, 53 + 18 + 8 = 79 pages. At 4096: 40, 39, 39, 38,
 // 38 a page; 226 entries, 10 index pages. At 8192: 80 to 77 a page, 13 data and 6 index pages.
-// At 16384: 160 to 154 a page, 7 data and 4 index pages.
+// At 16384: 160 to 154 a page, 7 data and 4 index pages. The cells of 1024 hold at most
+// 1,824,671,184 records within 256 GiB (most_records_test.cpp).
 const char* const kFirstExample95 = R"(
-File format 9.5
+File format 9.5: 1,000 records of 100 bytes, fixed length; key 10
 Block             100                  101                  102                  103                  104      
   1024       * 159744    10       * 159744     9       * 159744     8       * 159744     7       * 159744     6
   2048         161792     5         161792     4         161792     3         161792     2         161792     1
@@ -78,6 +80,7 @@ Block             100                  101                  102                 
  16384         311296     0         311296     0         311296     0         311296     0         311296     0
 
 Answer            110    10            110    10            110    10            110    10            110    10
+Most    1,824,671,184        1,824,671,184        1,824,671,184        1,824,671,184        1,824,671,184      
 )";
 
 TEST(FormatTable, FirstExampleIn95) {
@@ -96,7 +99,8 @@ TEST(FormatTable, FirstExampleIn95) {
 
   const std::string answer = Written(table, "before");
   EXPECT_EQ(answer, "before" + CrLf(kFirstExample95));
-  EXPECT_EQ(answer.size() - 6, TableTextChars(RulesOf(FileFormat::Format95)));
+  EXPECT_EQ(table.mostRecords,
+            (FiveBest{1824671184, 1824671184, 1824671184, 1824671184, 1824671184}));
 }
 
 // 6.x has the eight classic page sizes, and its own header: 1,000 records of 100 bytes at 512
@@ -111,8 +115,9 @@ TEST(FormatTable, RowsOf6x) {
   EXPECT_EQ(table.rows[0].cells[0].FileSize, 169984);
   EXPECT_EQ(table.rows[0].cells[0].SpareBytes, 24);
   const std::string answer = Written(table);
-  EXPECT_EQ(answer.size(), TableTextChars(RulesOf(FileFormat::Format6x)));
-  EXPECT_EQ(answer.substr(0, 19), "\r\nFile format 6.x\r\n");
+  const std::string first =
+      "\r\nFile format 6.x: 1,000 records of 100 bytes, fixed length; key 10\r\n";
+  EXPECT_EQ(answer.substr(0, first.size()), first);
 }
 
 // Fifty million records of 100 bytes without keys in 6.x: at 4096 bytes a page the file takes
