@@ -102,6 +102,8 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
   if (rules.hasLargestFile) {
     out.Put(kMostLabel);
     out.Blanks(static_cast<int>(kAnswerLabel.size() - kMostLabel.size()));
+    // A file of at most 256 GiB holds at most 45,812,984,490 records of 6 bytes: the proposed
+    // length's field holds that, grouped, with a blank before it.
     for (const std::optional<int64_t>& most : table.mostRecords) {
       if (most) {
         out.Text(layout.proposedField, Grouped(*most));

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/table/format_cells.h"
@@ -229,6 +232,136 @@ TEST(FormatReportWriter, BeyondTheLimitKeepsItsMark) {
   EXPECT_EQ(row.substr(27, 15), "!12345678901234");
   EXPECT_EQ(row.substr(48, 15), "! 1234567890123");
   EXPECT_EQ(row.substr(69, 15), "              0");  // does not fit: 0 and no mark
+}
+
+struct InputsLineCase {
+  const char* what;
+  InputsRecord inputs;
+  const char* line;  // the first line of the table, its wrapped lines joined by "|"
+};
+
+std::ostream& operator<<(std::ostream& out, const InputsLineCase& c) {
+  return out << c.what;
+}
+
+InputsRecord FormatInputs(FileFormat format, std::string count, std::string size, std::string type,
+                          std::initializer_list<std::pair<KeyRowText, std::string>> keys,
+                          bool systemData = false, std::string reserved = "") {
+  InputsRecord inputs = test_support::Inputs(std::move(count), std::move(size), std::move(type));
+  inputs.fileFormat = format;
+  int k = 0;
+  for (const auto& [row, distinct] : keys) {
+    inputs.keys[k] = row;
+    inputs.keyDistinct[k++] = distinct;
+  }
+  inputs.systemData = systemData;
+  inputs.reservedDuplicatePointers = std::move(reserved);
+  return inputs;
+}
+
+// Ten linked keys of 255 bytes, each with a billion distinct values.
+InputsRecord TenLinkedKeys() {
+  InputsRecord inputs =
+      FormatInputs(FileFormat::Format90, "9000000000", "65535", "Variable", {}, true, "510");
+  for (int k = 0; k < kKeyRows; ++k) {
+    inputs.keys[k] = {"255", "Yes"};
+    inputs.keyDistinct[k] = "1000000000";
+  }
+  return inputs;
+}
+
+class InputsLineTest : public ::testing::TestWithParam<InputsLineCase> {};
+
+// The first line says what the table was built from, within the table's width.
+TEST_P(InputsLineTest, SaysWhatTheTableWasBuiltFrom) {
+  const InputsLineCase& c = GetParam();
+  const std::string text = Written(Computed(c.inputs));
+  const std::size_t header = text.find("\r\nBlock ");
+  ASSERT_NE(header, std::string::npos);
+  std::string line = text.substr(2, header - 2);
+  std::size_t start = 0;  // of the latest line
+  for (std::size_t at = 0; (at = line.find("\r\n")) != std::string::npos; start = at + 1) {
+    EXPECT_LE(at - start, kFormatLineChars);
+    line.replace(at, 2, "|");
+  }
+  EXPECT_LE(line.size() - start, kFormatLineChars);
+  EXPECT_EQ(line, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputsLineTest,
+    ::testing::Values(
+        // The example: 111 characters, the table's width, on one line.
+        InputsLineCase{"LinkedAndRepeating",
+                       FormatInputs(FileFormat::Format95, "1000000", "100", "Fixed",
+                                    {{{"10", "Yes"}, "1000"}, {{"20", "Repeating"}, ""}}),
+                       "File format 9.5: 1,000,000 records of 100 bytes, fixed length; keys 10 "
+                       "(linked, 1,000 distinct), 20 (repeating)"},
+        InputsLineCase{"VariableWithEveryOtherInput",
+                       FormatInputs(FileFormat::Format8x, "1", "1", "Variable",
+                                    {{{"10", "No"}, ""}, {{"12", "Yes"}, ""}}, true, "1"),
+                       "File format 8.x: 1 record of 1 byte, variable length; keys 10, 12 "
+                       "(linked, all distinct); system data;|1 reserved duplicate pointer"},
+        InputsLineCase{"NoKeys",
+                       FormatInputs(FileFormat::Format6x, "0", "0", "Fixed", {}, false, "2"),
+                       "File format 6.x: 0 records of 0 bytes, fixed length; no keys; 2 reserved "
+                       "duplicate pointers"},
+        InputsLineCase{
+            "OneKey",
+            FormatInputs(FileFormat::Format7x, "2500", "1000", "Fixed", {{{"8", "Repeating"}, ""}}),
+            "File format 7.x: 2,500 records of 1,000 bytes, fixed length; key 8 "
+            "(repeating)"},
+        // Wrapped between pieces, a key and what it is on one line: the first line takes 73
+        // characters and "keys 255 (linked, 1,000,000,000 distinct)," 42 more, too many; each
+        // key with its comma takes 37, so two a line (75), three would be 113.
+        InputsLineCase{"WrapsBetweenKeys", TenLinkedKeys(),
+                       "File format 9.0: 9,000,000,000 records of 65,535 bytes, variable length;|"
+                       "keys 255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct),|"
+                       "255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct),|"
+                       "255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct),|"
+                       "255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct),|"
+                       "255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct); system data;|"
+                       "510 reserved duplicate pointers"}),
+    [](const ::testing::TestParamInfo<InputsLineCase>& info) {
+      return std::string(info.param.what);
+    });
+
+// TableTextChars holds the longest text of any format's table: every input at its longest and
+// ten keys, wrapped onto the most lines.
+TEST(FormatReportWriter, TableTextCharsIsAnUpperBound) {
+  for (const FileFormat format : {FileFormat::Format6x, FileFormat::Format7x, FileFormat::Format8x,
+                                  FileFormat::Format90, FileFormat::Format95}) {
+    SizeTable table = Computed(TenLinkedKeys());
+    table.rules = &RulesOf(format);
+    table.rowCount = static_cast<int>(RulesOf(format).pageSizes.size());
+    table.RecordCount = kMostFormatRecords;
+    table.formatInputs.RecordCount = kMostFormatRecords;
+    table.formatInputs.ReservedDuplicatePointers = 2046;
+    for (FormatKey& key : table.formatInputs.keys) {
+      key.Entries = kMostFormatRecords;
+    }
+    // No cell holds more than 256 GiB of records of 6 bytes: 45,812,984,490.
+    table.mostRecords.fill(45812984490);
+    const std::size_t bound = TableTextChars(*table.rules);
+    std::string text(bound, '\0');
+    const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
+    ASSERT_GT(written, 0u);
+    ASSERT_LE(written, bound);
+    text.resize(written);
+    // Every piece whole: the last key, and the reserved pointers after it.
+    EXPECT_NE(text.find("255 (linked, 9,007,199,254,740,991 distinct); system data;"),
+              std::string::npos);
+    EXPECT_NE(text.find("2,046 reserved duplicate pointers\r\nBlock "), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 23), " 45,812,984,490      \r\n");
+    // One character less than the bound is refused rather than overrun.
+    std::string shorter(bound - 1, '\0');
+    EXPECT_EQ(WriteTableText(table, LineEnd::CrLf, shorter), 0u);
+  }
 }
 
 // The record lengths can move on until they would leave 64 bits.
