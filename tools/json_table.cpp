@@ -4,11 +4,13 @@
 #include <charconv>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "model/file_format.h"
 #include "model/table/estimate_rules.h"
+#include "model/table/format_cells.h"
 #include "model/table/size_table.h"
 
 namespace vandrel::report {
@@ -64,10 +66,17 @@ class TableText {
     text_ += '"';
     first_ = false;
   }
+  void Number(const std::optional<int64_t>& value) {
+    if (value) {
+      Number(*value);
+    } else {
+      Null();
+    }
+  }
   template <typename T, std::size_t N>
   void Numbers(const std::array<T, N>& values) {
     Open('[');
-    for (const T value : values) {
+    for (const T& value : values) {
       Number(value);
     }
     Close(']');
@@ -102,7 +111,23 @@ constexpr std::pair<std::string_view, int64_t SizeCell::*> kCellNumbers[] = {
     {"TotalPages", &SizeCell::TotalPages}, {"FileSize", &SizeCell::FileSize},
     {"SpareBytes", &SizeCell::SpareBytes}};
 
-void CellJson(const SizeTable& table, int column, const TableCell& cell, TableText& json) {
+// Why a cell of a format does not fit, as JSON names it.
+std::string_view FaultName(FitFault fault) {
+  switch (fault) {
+    case FitFault::None:
+      break;
+    case FitFault::Record:
+      return "record";
+    case FitFault::KeyEntries:
+      return "keyEntries";
+    case FitFault::KeySegments:
+      return "keySegments";
+  }
+  return "";
+}
+
+void CellJson(const SizeTable& table, int row, int column, TableText& json) {
+  const TableCell& cell = table.rows[row].cells[column];
   json.Open('{');
   json.Name("fits");
   json.Flag(cell.fits);
@@ -114,6 +139,12 @@ void CellJson(const SizeTable& table, int column, const TableCell& cell, TableTe
   if (table.rules->hasLargestFile && cell.fits) {
     json.Name("withinLimit");
     json.Flag(cell.withinLimit);
+    json.Name("mostRecords");
+    json.Number(CellMostRecords(table, row, column));
+  }
+  if (cell.fault != FitFault::None) {  // only a format's cells say why
+    json.Name("fault");
+    json.Text(FaultName(cell.fault));
   }
   json.Close('}');
 }
@@ -168,11 +199,13 @@ std::string TableJson(const SizeTable& table, int64_t number) {
     const TableRow& row = table.rows[r];
     json.Open('{');
     json.Field("PageSize", row.PageSize);
-    json.Field("IndexPages", row.IndexPages);
+    json.Name("IndexPages");  // nothing where some key has no index at the page size
+    json.Number(row.indexFault == FitFault::None ? std::optional<int64_t>(row.IndexPages)
+                                                 : std::nullopt);
     json.Name("cells");
     json.Open('[');
     for (int j = 0; j < kColumns; ++j) {
-      CellJson(table, j, row.cells[j], json);
+      CellJson(table, r, j, json);
     }
     json.Close(']');
     json.Close('}');
@@ -188,11 +221,14 @@ std::string TableJson(const SizeTable& table, int64_t number) {
   json.Numbers(table.BestSpare);
   json.Name("MinimumSize");
   BestJson(table.MinimumSize, rules, json);
-  std::array<int64_t, kColumns> proposed{};
-  std::array<int64_t, kColumns> difference{};
+  // Nothing where a column has no best cell and the estimate then proposes nothing.
+  std::array<std::optional<int64_t>, kColumns> proposed{};
+  std::array<std::optional<int64_t>, kColumns> difference{};
   for (int j = 0; j < kColumns; ++j) {
-    proposed[j] = ProposedLength(table, j);
-    difference[j] = proposed[j] - table.RecordSize;
+    if (table.BestSize[j] || rules.answerWithoutBest) {
+      proposed[j] = ProposedLength(table, j);
+      difference[j] = *proposed[j] - table.RecordSize;
+    }
   }
   json.Name("ProposedLength");
   json.Numbers(proposed);

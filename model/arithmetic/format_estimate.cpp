@@ -52,18 +52,33 @@ int64_t PhysicalRecordOverhead(const FormatInputs& inputs) {
          truncation;
 }
 
+FormatInputs AtRecordCount(const FormatInputs& inputs, int64_t RecordCount) {
+  FormatInputs at = inputs;
+  at.RecordCount = RecordCount;
+  for (int k = 0; k < at.KeyCount; ++k) {
+    FormatKey& key = at.keys[k];
+    key.Entries = key.distinctGiven ? std::min(key.Entries, RecordCount) : RecordCount;
+  }
+  return at;
+}
+
+int64_t EntriesPerIndexPage(const FormatKey& key, int64_t PageSize) {
+  const int64_t overhead =
+      key.duplicates == DuplicateKind::Linked ? kLinkedEntryOverhead : kEntryOverhead;
+  return (PageSize - kIndexPageHeader) / (key.KeyLength + overhead);
+}
+
 Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, int64_t PageSize) {
   const FormatFacts& facts = FactsOf(inputs.format);
   FormatIndex index;
-  index.fits = !facts.keysWithinSegments || inputs.KeyCount <= KeySegmentsAt(PageSize);
+  if (facts.keysWithinSegments && inputs.KeyCount > KeySegmentsAt(PageSize)) {
+    index.fault = FitFault::KeySegments;
+  }
   for (int k = 0; k < inputs.KeyCount; ++k) {
     const FormatKey& key = inputs.keys[k];
-    const int64_t overhead =
-        key.duplicates == DuplicateKind::Linked ? kLinkedEntryOverhead : kEntryOverhead;
-    // At least 1 for keys of up to 255 bytes, even in the smallest page.
-    const int64_t entriesPerPage = (PageSize - kIndexPageHeader) / (key.KeyLength + overhead);
+    const int64_t entriesPerPage = EntriesPerIndexPage(key, PageSize);
     if (entriesPerPage < kLeastEntriesPerIndexPage) {
-      index.fits = false;
+      index.fault = FitFault::KeyEntries;  // before too many segments
     }
     const std::optional<int64_t> pages = Mul64(2, CeilDiv(key.Entries, entriesPerPage));
     const std::optional<int64_t> sum = pages ? Add64(index.IndexPages, *pages) : std::nullopt;
@@ -83,7 +98,12 @@ std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, Format
   const FormatFacts& facts = FactsOf(inputs.format);
   const int64_t usable = PageSize - facts.dataPageHeader;
   // SlotSize <= usable, written so that no record length can overflow it.
-  if (!index.fits || RecordLength < 1 || RecordLength > usable - overhead) {
+  if (RecordLength < kShortestFormatRecord || RecordLength > usable - overhead) {
+    cell.fault = FitFault::Record;
+    return std::nullopt;
+  }
+  if (!index.fits()) {
+    cell.fault = index.fault;
     return std::nullopt;
   }
   cell.fits = true;

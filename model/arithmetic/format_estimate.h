@@ -27,6 +27,8 @@ enum class DuplicateKind {
 // Bounds of the key inputs.
 inline constexpr int64_t kLongestFormatKey = 255;
 inline constexpr int64_t kLeastEntriesPerIndexPage = 8;
+// The shortest record the guides allow.
+inline constexpr int64_t kShortestFormatRecord = 4;
 
 struct FormatKey {
   int64_t KeyLength = 0;  // 1 to 255
@@ -34,6 +36,9 @@ struct FormatKey {
   // The entries the index holds: the distinct values of a key with linked duplicates, else the
   // record count.
   int64_t Entries = 0;
+  // A key with linked duplicates whose distinct values were given: it keeps them as the file
+  // grows, where every other key has an entry for each record.
+  bool distinctGiven = false;
 };
 
 // The inputs of one table of a format, already checked to lie in range.
@@ -58,8 +63,12 @@ struct FormatInputs {
 
 // The index of one page size: whether every key can have an index at it, and its pages.
 struct FormatIndex {
-  bool fits = false;  // every key has 8 entries a page, and the keys fit the page's segments
+  // None when every key has 8 entries a page and the keys fit the page's segments; else the
+  // first of those that fails.
+  FitFault fault = FitFault::None;
   int64_t IndexPages = 0;
+
+  bool fits() const { return fault == FitFault::None; }
 };
 
 // One record length of a format's table, and the bytes that every record adds to it in a data
@@ -78,11 +87,21 @@ struct FormatPage {
 // Bytes that every record adds to its length in a data page.
 int64_t PhysicalRecordOverhead(const FormatInputs& inputs);
 
+// The inputs of the same file with RecordCount records: every key has an entry for each record,
+// but a key whose distinct values were given, which keeps them, or fewer when there are fewer
+// records.
+FormatInputs AtRecordCount(const FormatInputs& inputs, int64_t RecordCount);
+
+// The entries of a key that one index page of PageSize bytes holds: at least 1 for keys of up
+// to 255 bytes, even in the smallest page.
+int64_t EntriesPerIndexPage(const FormatKey& key, int64_t PageSize);
+
 // The index at one page size of the format. Fails only when the page count leaves 64 bits.
 Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, int64_t PageSize);
 
 // One cell, written into cell, which is reset first: SlotSize is the physical record length, and
-// withinLimit tells whether the cell fits and its file is at most the format's largest file.
+// withinLimit tells whether the cell fits and its file is at most the format's largest file; a
+// cell that does not fit says why in fault: its record first, then its page size's index.
 // Fails only when a count leaves 64 bits (ArithmeticFault::TooManyPages).
 std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, FormatRecord record,
                                               const FormatPage& page, TableCell& cell);

@@ -49,10 +49,19 @@ struct SizeCell {
   friend bool operator==(const SizeCell&, const SizeCell&) = default;
 };
 
+// Why a cell of a file format does not fit; the classic estimate gives no reason.
+enum class FitFault : uint8_t {
+  None,
+  Record,       // the record does not fit a data page, or is shorter than the shortest record
+  KeyEntries,   // a key has fewer than the least entries an index page
+  KeySegments,  // the keys are more than the page size allows key segments
+};
+
 // A size cell, and whether its file lies within the largest file of its estimate; the classic
 // estimate has none, and every cell that fits lies within it.
 struct TableCell : SizeCell {
   bool withinLimit = false;
+  FitFault fault = FitFault::None;  // why the cell does not fit, in a file format
 
   friend bool operator==(const TableCell&, const TableCell&) = default;
 };

@@ -395,12 +395,9 @@ ModelError TooFewPages(const FaultyCell& cell) {
 
 // Whether every cell of a format's table of these record lengths computes with RecordCount
 // records; a key's distinct values, which are at most the count, are then at most it too.
-bool FormatTableComputes(FormatInputs inputs, int64_t RecordCount,
+bool FormatTableComputes(const FormatInputs& given, int64_t RecordCount,
                          std::span<const int64_t> RecordLengths) {
-  inputs.RecordCount = RecordCount;
-  for (int k = 0; k < inputs.KeyCount; ++k) {
-    inputs.keys[k].Entries = std::min(inputs.keys[k].Entries, RecordCount);
-  }
+  const FormatInputs inputs = AtRecordCount(given, RecordCount);
   const int64_t recordOverhead = PhysicalRecordOverhead(inputs);
   for (const int64_t PageSize : FactsOf(inputs.format).pageSizes) {
     const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(inputs, PageSize);

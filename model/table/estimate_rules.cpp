@@ -12,13 +12,20 @@ constexpr TableLayout kClassicLayout = {"Block", 4, 7, 4, 5, 11, 4, 10, 4, 1};
 // Wide enough for the largest file of any format: a 12-digit size with its marker.
 constexpr TableLayout kFormatLayout = {"Block ", 0, 15, 6, 6, 15, 6, 15, 6, 0};
 
-constexpr EstimateRules kClassicRules = {
-    FileFormat::Classic, kClassicPageSizes, kClassicLayout, false, kNoBestSize, false, kNoBestSize};
+constexpr EstimateRules kClassicRules = {FileFormat::Classic, kClassicPageSizes,
+                                         kClassicLayout,      false,
+                                         kNoBestSize,         false,
+                                         kNoBestSize,         true};
 
 constexpr EstimateRules FormatRules(FileFormat format) {
-  return {format,      FactsOf(format).pageSizes,           kFormatLayout,
-          true,        std::numeric_limits<int64_t>::max(), true,
-          std::nullopt};
+  return {format,
+          FactsOf(format).pageSizes,
+          kFormatLayout,
+          true,
+          std::numeric_limits<int64_t>::max(),
+          true,
+          std::nullopt,
+          false};
 }
 
 constexpr std::array<EstimateRules, 5> kFormatRules = {

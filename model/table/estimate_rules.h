@@ -36,10 +36,15 @@ struct EstimateRules {
   bool namesFormat;  // a line (and a JSON member) names the format
   // File sizes from this one up are never a column's best nor the table's smallest.
   int64_t bestSizeBound;
-  bool hasLargestFile;  // cells beyond it are marked "!", and JSON tells which lie within it
+  // Cells beyond it are marked "!", JSON tells which lie within it, and the report how many
+  // records a cell holds within it.
+  bool hasLargestFile;
   // What JSON writes for a column without a best cell, and a table without a smallest file;
   // nothing writes null.
   std::optional<int64_t> missingBestJson;
+  // A column without a best cell still proposes its own length, 0 bytes on; else its "Answer"
+  // fields show "-" and its JSON null.
+  bool answerWithoutBest;
 };
 
 inline constexpr int kMostPageSizes = 8;

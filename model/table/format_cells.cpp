@@ -2,9 +2,26 @@
 
 #include "model/arithmetic/format_estimate.h"
 #include "model/arithmetic/format_facts.h"
+#include "model/arithmetic/most_records.h"
 #include "model/messages/limit_messages.h"
 
 namespace vandrel {
+namespace {
+
+static_assert(kMostCountedRecords == kMostFormatRecords);
+
+// Which keys keep their given distinct values as the file grows: the keys are the rows in use,
+// in their order.
+void MarkGivenDistinct(const FormatKeyRows& keys, FormatInputs& file) {
+  int k = 0;
+  for (const FormatKeyRow& row : keys.rows) {
+    if (row.used) {
+      file.keys[k++].distinctGiven = row.distinctGiven;
+    }
+  }
+}
+
+}  // namespace
 
 Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
                           int64_t LengthOffset, SizeTable& table) {
@@ -12,7 +29,9 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
   if (!read.ok()) {
     return read.error();
   }
-  const FormatInputs& file = read.value().inputs;
+  table.formatInputs = read.value().inputs;
+  FormatInputs& file = table.formatInputs;
+  MarkGivenDistinct(keys, file);
   const Result<RecordLengths> lengths = RecordLengthsAt(read.value().RecordSize, LengthOffset);
   if (!lengths.ok()) {
     return lengths.error();
@@ -33,6 +52,7 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
           OversizedFormatFile(file, table.RecordLength, table.RecordLength[0], row.PageSize));
     }
     row.IndexPages = index.value().IndexPages;
+    row.indexFault = index.value().fault;
     for (int j = 0; j < kColumns; ++j) {
       const FormatRecord record{.RecordLength = table.RecordLength[j],
                                 .recordOverhead = recordOverhead};
@@ -43,6 +63,30 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
     }
   }
   return {};
+}
+
+std::optional<int64_t> CellMostRecords(const SizeTable& table, int row, int column) {
+  const FormatInputs& file = table.formatInputs;
+  const FormatRecord record{.RecordLength = table.RecordLength[column],
+                            .recordOverhead = PhysicalRecordOverhead(file)};
+  return MostRecords(file, record, table.rows[row].PageSize);
+}
+
+void FindMostRecords(SizeTable& table) {
+  for (int j = 0; j < kColumns; ++j) {
+    std::optional<int64_t>& most = table.mostRecords[j];
+    most.reset();
+    for (int r = 0; r < table.rowCount; ++r) {
+      const char marker = CellMarker(table, j, table.rows[r].cells[j]);
+      if (marker != '#' && marker != '*') {
+        continue;
+      }
+      const std::optional<int64_t> cell = CellMostRecords(table, r, j);
+      if (cell && (!most || *most < *cell)) {
+        most = cell;
+      }
+    }
+  }
 }
 
 }  // namespace vandrel

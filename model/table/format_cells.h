@@ -4,6 +4,7 @@
 // page size, and every cell computed with the format's 64-bit arithmetic (format_estimate.h).
 
 #include <cstdint>
+#include <optional>
 
 #include "model/inputs/format_inputs.h"
 #include "model/inputs_record.h"
@@ -17,5 +18,12 @@ namespace vandrel {
 // the limits. Fills everything of table but its best cells.
 Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
                           int64_t LengthOffset, SizeTable& table);
+
+// The most records that the cell of a row and column of a format's table holds within the
+// format's largest file (see MostRecords); nothing for a cell that does not fit.
+std::optional<int64_t> CellMostRecords(const SizeTable& table, int row, int column);
+
+// The most records that the best cells of each column hold, after FindBestCells: mostRecords.
+void FindMostRecords(SizeTable& table);
 
 }  // namespace vandrel

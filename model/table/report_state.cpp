@@ -31,6 +31,9 @@ void ReportState::LoadKeys(const InputsRecord& inputs) {
   }
   LengthOffset_ = 0;
   built_ = false;
+  // A table sets anew every value its estimate has; a format's values must not stay behind in
+  // the tables of a classic report.
+  table_ = SizeTable{};
 }
 
 Status ReportState::BuildTable(const InputsRecord& inputs, TableSink& sink) {
@@ -50,6 +53,9 @@ Status ReportState::BuildTable(const InputsRecord& inputs, TableSink& sink) {
     return computed;
   }
   FindBestCells(table_);
+  if (rules_->hasLargestFile) {
+    FindMostRecords(table_);
+  }
   LengthOffset_ = offset;
   built_ = true;
   sink.Take(table_);

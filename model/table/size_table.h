@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/arithmetic/format_estimate.h"
 #include "model/arithmetic/page_arithmetic.h"
 #include "model/model_error.h"
 #include "model/table/estimate_rules.h"
@@ -22,6 +23,7 @@ using RecordLengths = std::array<int64_t, kColumns>;
 struct TableRow {
   int64_t PageSize = 0;
   int64_t IndexPages = 0;
+  FitFault indexFault = FitFault::None;  // why some key has no index at this page size
   std::array<TableCell, kColumns> cells{};
 };
 
@@ -37,6 +39,10 @@ struct SizeTable {
   std::array<std::optional<int64_t>, kColumns> BestSize{};
   std::array<int64_t, kColumns> BestSpare{};  // 0 where the column has no best cell
   std::optional<int64_t> MinimumSize;
+  // A format's table: the inputs it was built from, and the most records that the best cells
+  // ("#" or "*") of each column hold within the largest file (nothing where there is none).
+  FormatInputs formatInputs;
+  std::array<std::optional<int64_t>, kColumns> mostRecords{};
 };
 
 // The five record lengths from RecordSize + LengthOffset on; or, when the last of them would

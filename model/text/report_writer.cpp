@@ -2,47 +2,20 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "model/file_format.h"
+#include "model/messages/limit_messages.h"
+#include "model/text/inputs_line.h"
 #include "model/text/report_field.h"
+#include "model/text/text_out.h"
 
 namespace vandrel {
 namespace {
 
-constexpr std::string_view kFormatLine = "File format ";
 constexpr std::string_view kAnswerLabel = "Answer";
-
-// Writes a table's characters one after another from the start of a buffer that WriteTableText
-// has checked to be large enough and filled with blanks, so that only what is not a blank is
-// written.
-class TextOut {
- public:
-  TextOut(char* at, LineEnd lineEnd) : at_(at), crlf_(lineEnd == LineEnd::CrLf) {}
-
-  void Put(std::string_view text) {
-    std::memcpy(at_, text.data(), text.size());
-    at_ += text.size();
-  }
-  // The text holds blanks already: they are passed over.
-  void Blanks(int count) { at_ += count; }
-  void EndLine() {
-    if (crlf_) {
-      *at_++ = '\r';
-    }
-    *at_++ = '\n';
-  }
-
-  void Field(int width, int64_t value, char marker = ' ') {
-    at_ = WriteField(at_, width, value, marker);
-  }
-
-  char* at() const { return at_; }
-
- private:
-  char* at_;
-  bool crlf_;
-};
+constexpr std::string_view kMostLabel = "Most";  // as wide as "Answer" with its blanks
 
 // A cell's size field; a cell beyond the largest file keeps its mark even when its size is too
 // long for the field to show it.
@@ -55,25 +28,19 @@ void SizeField(TextOut& out, int width, const TableCell& cell, char marker) {
   }
 }
 
-constexpr std::size_t kFormatNameChars = 3;  // "6.x" to "9.5"
-static_assert(FileFormatName(FileFormat::Format6x).size() == kFormatNameChars &&
-              FileFormatName(FileFormat::Format7x).size() == kFormatNameChars &&
-              FileFormatName(FileFormat::Format8x).size() == kFormatNameChars &&
-              FileFormatName(FileFormat::Format90).size() == kFormatNameChars &&
-              FileFormatName(FileFormat::Format95).size() == kFormatNameChars);
+// The width of a table: that of its header line.
+int TableWidth(const TableLayout& layout) {
+  return static_cast<int>(layout.blockLabel.size()) +
+         kColumns * (layout.lengthLead + layout.lengthField + layout.lengthTrail);
+}
 
 }  // namespace
 
 std::size_t TableTextChars(const EstimateRules& rules) {
   const TableLayout& layout = rules.layout;
   constexpr std::size_t lineEnd = 2;
-  const std::size_t formatLine =
-      rules.namesFormat ? kFormatLine.size() + kFormatNameChars + lineEnd : 0;
-  const std::size_t header =
-      layout.blockLabel.size() +
-      kColumns *
-          static_cast<std::size_t>(layout.lengthLead + layout.lengthField + layout.lengthTrail) +
-      lineEnd;
+  const std::size_t inputsLine = rules.namesFormat ? kMostInputsLineChars : 0;
+  const std::size_t header = static_cast<std::size_t>(TableWidth(layout)) + lineEnd;
   const std::size_t row =
       static_cast<std::size_t>(layout.pageSizeField +
                                kColumns * (layout.sizeField + layout.spareField)) +
@@ -83,7 +50,9 @@ std::size_t TableTextChars(const EstimateRules& rules) {
       kColumns * static_cast<std::size_t>(layout.proposedField + layout.differenceField +
                                           layout.answerTrail) +
       lineEnd;
-  return lineEnd + formatLine + header + rules.pageSizes.size() * row + lineEnd + answer;
+  // The "Most" line is as long as the "Answer" line.
+  const std::size_t most = rules.hasLargestFile ? answer : 0;
+  return lineEnd + inputsLine + header + rules.pageSizes.size() * row + lineEnd + answer + most;
 }
 
 std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<char> text) {
@@ -97,9 +66,7 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
   TextOut out(text.data(), lineEnd);
   out.EndLine();
   if (rules.namesFormat) {
-    out.Put(kFormatLine);
-    out.Put(FileFormatName(rules.format));
-    out.EndLine();
+    WriteInputsLine(table, TableWidth(layout), out);
   }
   out.Put(layout.blockLabel);
   for (int j = 0; j < kColumns; ++j) {
@@ -121,12 +88,32 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
   out.EndLine();
   out.Put(kAnswerLabel);
   for (int j = 0; j < kColumns; ++j) {
-    const int64_t proposed = ProposedLength(table, j);
-    out.Field(layout.proposedField, proposed);
-    out.Field(layout.differenceField, proposed - table.RecordSize);
+    if (!table.BestSize[j] && !rules.answerWithoutBest) {
+      out.None(layout.proposedField);
+      out.None(layout.differenceField);
+    } else {
+      const int64_t proposed = ProposedLength(table, j);
+      out.Field(layout.proposedField, proposed);
+      out.Field(layout.differenceField, proposed - table.RecordSize);
+    }
     out.Blanks(layout.answerTrail);
   }
   out.EndLine();
+  if (rules.hasLargestFile) {
+    out.Put(kMostLabel);
+    out.Blanks(static_cast<int>(kAnswerLabel.size() - kMostLabel.size()));
+    // A file of at most 256 GiB holds at most 45,812,984,490 records of 6 bytes: the proposed
+    // length's field holds that, grouped, with a blank before it.
+    for (const std::optional<int64_t>& most : table.mostRecords) {
+      if (most) {
+        out.Text(layout.proposedField, Grouped(*most));
+      } else {
+        out.None(layout.proposedField);
+      }
+      out.Blanks(layout.differenceField + layout.answerTrail);
+    }
+    out.EndLine();
+  }
   return static_cast<std::size_t>(out.at() - text.data());
 }
 

@@ -12,10 +12,9 @@
 #include "model/table/estimate_rules.h"
 #include "model/table/report_state.h"
 #include "model/table/size_table.h"
+#include "model/text/text_out.h"
 
 namespace vandrel {
-
-enum class LineEnd { CrLf, Lf };
 
 inline constexpr std::size_t kTableChars = 825;  // of a classic table, with CR LF line ends
 

@@ -44,7 +44,7 @@ TEST(FileFormatText, FirstExampleIn95) {
   EXPECT_EQ(run.out, ExpectedReport("format_95_first_table.txt"));
   const RunResult crlf = RunReport(Joined({"--file-format", "9.5", "--crlf"}, kFirstExample));
   EXPECT_EQ(crlf.out, WithCrLf(ExpectedReport("format_95_first_table.txt")));
-  EXPECT_EQ(crlf.out.size(), 812u);  // 2 + 17 + 7 lines of 111 + 2 + 2
+  EXPECT_EQ(crlf.out.size(), 975u);  // 2 + 67 + 2 + 8 lines of 111 and their line ends
 }
 
 // --file-format classic is the default, byte for byte.
@@ -76,16 +76,18 @@ TEST(FileFormatText, RowsOfEveryFormat) {
     const RunResult run = RunReport(Joined({"--file-format", c.format}, kFirstExample));
     ASSERT_EQ(run.exitCode, 0) << c.format;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 3 + c.rowStarts.size() + 2) << c.format;
+    ASSERT_EQ(lines.size(), 3 + c.rowStarts.size() + 3) << c.format;
     EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[1], std::string("File format ") + c.format);
+    EXPECT_EQ(lines[1], std::string("File format ") + c.format +
+                            ": 1,000 records of 100 bytes, fixed length; key 10");
     EXPECT_EQ(lines[2].substr(0, 6), "Block ");
     for (std::size_t r = 0; r < c.rowStarts.size(); ++r) {
       EXPECT_EQ(lines[3 + r].substr(0, 6), c.rowStarts[r]) << c.format;
       EXPECT_EQ(lines[3 + r].size(), 111u) << c.format;
     }
-    EXPECT_EQ(lines[lines.size() - 2], "");
-    EXPECT_EQ(lines.back().substr(0, 6), "Answer");
+    EXPECT_EQ(lines[lines.size() - 3], "");
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 6), "Answer");
+    EXPECT_EQ(lines.back().substr(0, 6), "Most  ");
   }
 }
 
@@ -94,10 +96,10 @@ TEST(FileFormatText, NextStaysInTheFormat) {
   const RunResult run = RunReport(Joined({"--file-format", "9.5", "--next", "1"}, kFirstExample));
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 2u * 10u);
-  EXPECT_EQ(lines[10], "");
-  EXPECT_EQ(lines[11], "File format 9.5");
-  EXPECT_EQ(lines[12],
+  ASSERT_EQ(lines.size(), 2u * 11u);
+  EXPECT_EQ(lines[11], "");
+  EXPECT_EQ(lines[12], "File format 9.5: 1,000 records of 100 bytes, fixed length; key 10");
+  EXPECT_EQ(lines[13],
             "Block             105                  106                  107                  108"
             "                  109      ");
 }
@@ -109,9 +111,12 @@ TEST(FileFormatText, BeyondTheLimitIsMarked) {
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<std::string> lines = Lines(run.out);
   EXPECT_EQ(lines[10].substr(0, 27), "  4096   ! 5122519040     0");
+  EXPECT_EQ(lines[lines.size() - 2],
+            "Answer              -     -              -     -              -     -              -"
+            "     -              -     -");
   EXPECT_EQ(lines.back(),
-            "Answer            100     0            101     1            102     2            103"
-            "     3            104     4");
+            "Most                -                    -                    -                    -"
+            "                    -      ");
 }
 
 struct LimitCase {
@@ -218,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "RecordCount",
                   nullptr,
                   "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
-                  "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 1, "
+                  "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 4, "
                   "the most the arithmetic can count; with these keys it can be at most "
                   "1,685,855,249,338,050."},
         // The whole text must be a number, quoted as given when it is not.
@@ -296,24 +301,86 @@ TEST(FileFormatJson, ShapeAndValuesOf95) {
   // 1014 \ 102 = 9 a page, 112 data pages, 36 index pages, 2 allocation pages, 8 more.
   EXPECT_EQ(table["rows"][0]["cells"][0], Json::parse(R"({"fits":true,"SlotSize":102,
       "RecordsPerPage":9,"DataPages":112,"AllocationPages":2,"TotalPages":156,
-      "FileSize":159744,"SpareBytes":10,"marker":"*","withinLimit":true})"));
+      "FileSize":159744,"SpareBytes":10,"marker":"*","withinLimit":true,
+      "mostRecords":1824671184})"));
 }
 
-// A cell that does not fit has no withinLimit; a column without a cell within the limit has
-// no best size, and a table without one no smallest file. Five billion records of 1 to 4 bytes
-// need at least 5 x 10^9 / 1363 data pages of 4096 bytes (or 168 of 512), beyond 4 GiB.
+// A cell that does not fit has no withinLimit but its fault; a column without a cell within the
+// limit has no best size and proposes nothing, and a table without one has no smallest file.
+// Records of 0 to 3 bytes do not fit; five billion of 4 bytes need 5 x 10^9 / 681 data pages
+// of 4096 bytes (or / 84 of 512), beyond 4 GiB.
 TEST(FileFormatJson, CellsThatDoNotFitAndNoBest) {
   const Json table =
       FirstTableJson({"--file-format", "6.x", "--count", "5000000000", "--size", "0"});
-  EXPECT_EQ(table["rows"][7]["cells"][0], Json::parse(R"({"fits":false,"SlotSize":0,
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(table["rows"][7]["cells"][j], Json::parse(R"({"fits":false,"SlotSize":0,
       "RecordsPerPage":0,"DataPages":0,"AllocationPages":0,"TotalPages":0,"FileSize":0,
-      "SpareBytes":0,"marker":" "})"));
-  EXPECT_EQ(table["rows"][7]["cells"][1]["withinLimit"], false);
-  EXPECT_EQ(table["rows"][7]["cells"][1]["marker"], "!");
-  EXPECT_EQ(table["BestSize"], Json({nullptr, nullptr, nullptr, nullptr, nullptr}));
+      "SpareBytes":0,"marker":" ","fault":"record"})"));
+  }
+  EXPECT_EQ(table["rows"][7]["cells"][4]["withinLimit"], false);
+  EXPECT_EQ(table["rows"][7]["cells"][4]["marker"], "!");
+  EXPECT_FALSE(table["rows"][7]["cells"][4].contains("fault"));
+  const Json none = Json({nullptr, nullptr, nullptr, nullptr, nullptr});
+  EXPECT_EQ(table["BestSize"], none);
   EXPECT_EQ(table["BestSpare"], Json({0, 0, 0, 0, 0}));
   EXPECT_EQ(table["MinimumSize"], nullptr);
+  EXPECT_EQ(table["ProposedLength"], none);
+  EXPECT_EQ(table["ProposedDifference"], none);
 }
+
+struct FaultCase {
+  const char* what;
+  Args args;
+  int row;
+  Json IndexPages;  // of the row
+  Json fault;       // of its first cell
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& c) {
+  return out << c.what;
+}
+
+class FileFormatFaultTest : public testing::TestWithParam<FaultCase> {};
+
+// Why a cell does not fit, and a row whose keys have no index.
+TEST_P(FileFormatFaultTest, SaysWhyACellDoesNotFit) {
+  const FaultCase& c = GetParam();
+  const Json table = FirstTableJson(Joined({"--count", "1000"}, c.args));
+  const Json& row = table["rows"][c.row];
+  EXPECT_EQ(row["IndexPages"], c.IndexPages);
+  EXPECT_EQ(row["cells"][0]["fits"], false);
+  EXPECT_EQ(row["cells"][0]["fault"], c.fault);
+}
+
+// Ten keys of 10 bytes: 8 key segments at 512 in 9.0. A key of 55 bytes: 500 \ 63 = 7 entries
+// a 512-byte page in 7.x. 3 bytes: shorter than the guides' shortest record; 1013 bytes: 1014 - 2
+// is the longest record a 1,024-byte page of 9.5 holds, whose 36 index pages count all the same.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileFormatFaultTest,
+    testing::Values(FaultCase{"KeySegments",
+                              {"--file-format", "9.0", "--size", "100", "--key", "10",
+                               "--key",         "10",  "--key",  "10",  "--key", "10",
+                               "--key",         "10",  "--key",  "10",  "--key", "10",
+                               "--key",         "10",  "--key",  "10",  "--key", "10"},
+                              0,
+                              nullptr,
+                              "keySegments"},
+                    FaultCase{"KeyEntries",
+                              {"--file-format", "7.x", "--size", "100", "--key", "55"},
+                              0,
+                              nullptr,
+                              "keyEntries"},
+                    FaultCase{"ShortRecord",
+                              {"--file-format", "8.x", "--size", "3", "--key", "10"},
+                              0,
+                              2 * 38,  // 1000 / (500 \ 18 = 27 entries a page), rounded up, twice
+                              "record"},
+                    FaultCase{"LongRecord",
+                              {"--file-format", "9.5", "--size", "1013", "--key", "10"},
+                              0,
+                              36,
+                              "record"}),
+    [](const testing::TestParamInfo<FaultCase>& testCase) { return std::string(testCase.param.what); });
 
 // The classic JSON keeps exactly its members.
 TEST(FileFormatJson, ClassicHasNoFormatMembers) {
@@ -340,6 +407,9 @@ TEST(FileFormatJson, LinkedAgainstRepeatingDuplicates) {
 // Every overhead in 8.x: 72 + 2 + 8 (linked key) + 16 (two reserved pointers) + 10 (variable)
 // + 8 (system data) = 116 bytes a record; at 1024, 1016 \ 116 = 8 a page, spare 88 \ 8 = 11,
 // 13 data pages, 1012 \ 22 = 46 entries and 6 index pages, 2 allocation, 2 + 2 + 2: 27 pages.
+// 64 GiB are 67,108,864 pages: 397,540,970 records take 49,692,622 data pages and 2 x 8,642,195
+// index pages (46 x 8,642,195 records exactly), allocation ceil(267,908,048 / 2032) = 131,845,
+// 67,108,863 pages in all; one record more takes 2 index pages more.
 TEST(FileFormatJson, SystemDataAndReservedPointers) {
   const Json table = FirstTableJson({"--file-format", "8.x", "--count", "100", "--size", "72",
                                      "--type", "variable", "--dup-key", "10", "--system-data",
@@ -347,7 +417,8 @@ TEST(FileFormatJson, SystemDataAndReservedPointers) {
   EXPECT_EQ(table["VariableExtra"], 10);
   EXPECT_EQ(table["rows"][1]["cells"][0], Json::parse(R"({"fits":true,"SlotSize":116,
       "RecordsPerPage":8,"DataPages":13,"AllocationPages":2,"TotalPages":27,
-      "FileSize":27648,"SpareBytes":11,"marker":" ","withinLimit":true})"));
+      "FileSize":27648,"SpareBytes":11,"marker":" ","withinLimit":true,
+      "mostRecords":397540970})"));
 }
 
 // Thousands grouped by commas, and blanks around, read as the plain digits do.

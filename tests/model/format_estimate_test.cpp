@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& out, const TableCell& cell) {
              << cell.RecordsPerPage << ", DataPages " << cell.DataPages << ", AllocationPages "
              << cell.AllocationPages << ", TotalPages " << cell.TotalPages << ", FileSize "
              << cell.FileSize << ", SpareBytes " << cell.SpareBytes << ", withinLimit "
-             << cell.withinLimit << "}";
+             << cell.withinLimit << ", fault " << static_cast<int>(cell.fault) << "}";
 }
 
 namespace {
@@ -76,7 +76,14 @@ FormatInputs With(FormatInputs inputs, const MoreOfTheFile& more) {
   return inputs;
 }
 
-constexpr TableCell kNoFit{};
+
+// A cell that does not fit, and why.
+constexpr TableCell NoFit(FitFault fault) {
+  TableCell cell;
+  cell.fault = fault;
+  return cell;
+}
+constexpr TableCell kRecordFault = NoFit(FitFault::Record);
 
 // One cell as a format's table computes it: the index of its page size, then the cell.
 Result<TableCell, ArithmeticFault> EstimateCell(const FormatInputs& inputs, int64_t PageSize,
@@ -202,25 +209,33 @@ INSTANTIATE_TEST_SUITE_P(
                  1024,
                  100,
                  {{true, 102, 9, 112, 2, 379, 388096, 10}, true}},
-        // A record of 1 byte: 4090 \ 3 = 1363 slots, capped at 256 in 7.x; spare
-        // (4090 - 768) \ 256 = 12; data ceil(1000/256) = 4; 4 + 2 + 2 + 1 = 9 pages.
+        // The shortest record, 4 bytes: 4090 \ 6 = 681 slots, capped at 256 in 7.x; spare
+        // (4090 - 1536) \ 256 = 9; data ceil(1000/256) = 4; 4 + 2 + 2 + 1 = 9 pages.
         CellCase{"CapOf256In7x",
                  Inputs(FileFormat::Format7x, 1000),
                  4096,
-                 1,
-                 {{true, 3, 256, 4, 2, 9, 36864, 12}, true}},
-        // 8.x: (4096 - 8) \ 3 = 1362, capped; spare 3320 \ 256 = 12; 4 + 2 + 2 + 1 + 2 = 11.
+                 4,
+                 {{true, 6, 256, 4, 2, 9, 36864, 9}, true}},
+        // 8.x: (4096 - 8) \ 6 = 681, capped; spare 2552 \ 256 = 9; 4 + 2 + 2 + 1 + 2 = 11.
         CellCase{"CapOf256In8x",
                  Inputs(FileFormat::Format8x, 1000),
                  4096,
-                 1,
-                 {{true, 3, 256, 4, 2, 11, 45056, 12}, true}},
-        // 6.x has no cap: 1363 a page, spare (4090 - 4089) \ 1363 = 0; 1 + 2 + 2 + 1 = 6.
+                 4,
+                 {{true, 6, 256, 4, 2, 11, 45056, 9}, true}},
+        // 6.x has no cap: 681 a page, spare (4090 - 4086) \ 681 = 0; 2 + 2 + 2 + 1 = 7.
         CellCase{"NoCapIn6x",
                  Inputs(FileFormat::Format6x, 1000),
                  4096,
-                 1,
-                 {{true, 3, 1363, 1, 2, 6, 24576, 0}, true}},
+                 4,
+                 {{true, 6, 681, 2, 2, 7, 28672, 0}, true}},
+        // A record of 3 bytes is shorter than the guides allow, though its slot would fit.
+        CellCase{"RecordOf3Bytes", Inputs(FileFormat::Format6x, 1000), 4096, 3, kRecordFault},
+        // 4 bytes at 1024 in 9.5: 1014 \ 6 = 169 a page, spare 0; 1 data page, 8 pages.
+        CellCase{"RecordOf4Bytes",
+                 Inputs(FileFormat::Format95, 10),
+                 1024,
+                 4,
+                 {{true, 6, 169, 1, 2, 8, 8192, 0}, true}},
         // 9.5 at 1024, 2^31 records, no keys. Length 61: 1014 \ 63 = 16 a page, so at most
         // 128M logical pages = 137,438,953,472 bytes; data 2^27, allocation
         // ceil(2^29 / 2032) = 264,209; 134,217,728 + 264,209 + 2 + 1 + 2 pages: beyond.
@@ -251,7 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
                  6,
                  {{true, 8, 2046, 1198739, 147, 1198891, 19642630144, 0}, true}},
         // Ten keys at 512 in 6.x: a page size of 512 allows 8 key segments.
-        CellCase{"TenKeysAt512", TenKeys(FileFormat::Format6x, 1000, 4), 512, 100, kNoFit},
+        CellCase{"TenKeysAt512", TenKeys(FileFormat::Format6x, 1000, 4), 512, 100,
+                 NoFit(FitFault::KeySegments)},
+        // The record is the first reason: 3 bytes and ten keys at 512.
+        CellCase{"RecordBeforeTheKeys", TenKeys(FileFormat::Format6x, 1000, 4), 512, 3,
+                 kRecordFault},
+        // Ten keys of 55 bytes at 512: 7 entries a page, and 8 segments; the entries come first.
+        CellCase{"KeyEntriesBeforeSegments", TenKeys(FileFormat::Format6x, 1000, 55), 512, 100,
+                 NoFit(FitFault::KeyEntries)},
         // At 1024 it allows 23: 1018 \ 102 = 9, spare 100 \ 9 = 11; data 112; 1012 \ 12 = 84
         // entries, 2 x 12 = 24 pages a key, 240; 112 + 240 + 2 + 2 + 11 = 367 pages.
         CellCase{"TenKeysAt1024",
@@ -275,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A key of 55 bytes has 500 \ 63 = 7: it needs 1024-byte pages.
         CellCase{"KeyOf7EntriesAt512",
                  Inputs(FileFormat::Format6x, 1000, {Key(55, DuplicateKind::None, 1000)}), 512, 100,
-                 kNoFit},
+                 NoFit(FitFault::KeyEntries)},
         // At 1024: 1012 \ 63 = 16 entries, index 2 x 63 = 126; 112 + 126 + 2 + 2 + 2 = 244.
         CellCase{"KeyOf55At1024",
                  Inputs(FileFormat::Format6x, 1000, {Key(55, DuplicateKind::None, 1000)}),
@@ -338,10 +360,11 @@ INSTANTIATE_TEST_SUITE_P(
                  1024,
                  1012,
                  {{true, 1014, 1, 10, 2, 17, 17408, 0}, true}},
-        CellCase{"RecordTooLongAt1024", Inputs(FileFormat::Format95, 10), 1024, 1013, kNoFit},
-        CellCase{"RecordLengthZero", Inputs(FileFormat::Format95, 10), 1024, 0, kNoFit},
-        CellCase{"NegativeRecordLength", Inputs(FileFormat::Format95, 10), 1024, -3, kNoFit},
-        CellCase{"HugeRecordLength", Inputs(FileFormat::Format95, 10), 16384, INT64_MAX, kNoFit}),
+        CellCase{"RecordTooLongAt1024", Inputs(FileFormat::Format95, 10), 1024, 1013, kRecordFault},
+        CellCase{"RecordLengthZero", Inputs(FileFormat::Format95, 10), 1024, 0, kRecordFault},
+        CellCase{"NegativeRecordLength", Inputs(FileFormat::Format95, 10), 1024, -3, kRecordFault},
+        CellCase{"HugeRecordLength", Inputs(FileFormat::Format95, 10), 16384, INT64_MAX,
+                 kRecordFault}),
     [](const ::testing::TestParamInfo<CellCase>& testCase) {
       return std::string(testCase.param.what);
     });
@@ -354,16 +377,16 @@ TEST(TableCellLimits, AFileBeyond64BitsIsAFault) {
   for (int k = 0; k < 8; ++k) {
     inputs.keys[inputs.KeyCount++] = Key(54, DuplicateKind::None, records);
   }
-  const Result<TableCell, ArithmeticFault> cell = EstimateCell(inputs, 512, 1);
+  const Result<TableCell, ArithmeticFault> cell = EstimateCell(inputs, 512, 4);
   ASSERT_FALSE(cell.ok());
   EXPECT_EQ(cell.error(), ArithmeticFault::TooManyPages);
   // At 4096 the keys take 4084 \ 62 = 65 entries a page: 16 x ceil(records / 65) =
-  // 2,217,156,739,628,560 index pages; 4090 \ 3 = 1363 records a page, 6,608,363,356,377 data
-  // pages; allocation ceil(4 x 2,223,765,102,984,937 / 8176) = 1,087,947,702,048; with 2 + 9
-  // fixed pages 2,224,853,050,686,996 pages: 9,112,998,095,613,935,616 bytes, just inside.
-  const Result<TableCell, ArithmeticFault> at4096 = EstimateCell(inputs, 4096, 1);
+  // 2,217,156,739,628,560 index pages; 4090 \ 6 = 681 records a page, 13,226,430,623,702 data
+  // pages; allocation ceil(4 x 2,230,383,170,252,262 / 8176) = 1,091,185,504,038; with 2 + 9
+  // fixed pages 2,231,474,355,756,311 pages: 9,140,118,961,177,849,856 bytes, just inside.
+  const Result<TableCell, ArithmeticFault> at4096 = EstimateCell(inputs, 4096, 4);
   ASSERT_TRUE(at4096.ok());
-  EXPECT_EQ(at4096.value().FileSize, 9112998095613935616);
+  EXPECT_EQ(at4096.value().FileSize, 9140118961177849856);
 }
 
 TEST(FormatFacts, PageSizesHeadersAndLimits) {

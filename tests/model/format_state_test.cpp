@@ -16,16 +16,17 @@ namespace {
 using test_support::FormatInputsWithKey;
 
 // The lines of the first 9.5 table of 1,000 records of 100 bytes with a key of 10 bytes that
-// this test reads: its format line, its header and its row of 1024 (worked out beside the whole
-// table in format_table_test.cpp).
-const std::string kFormatLine = "\r\nFile format 9.5\r\n";
+// this test reads: its inputs line and its header (worked out beside the whole table in
+// format_table_test.cpp).
+const std::string kFormatLine =
+    "\r\nFile format 9.5: 1,000 records of 100 bytes, fixed length; key 10\r\n";
 const std::string kHeader100 =
     "Block             100                  101                  102                  103"
     "                  104      \r\n";
 const std::string kHeader105 =
     "Block             105                  106                  107                  108"
     "                  109      \r\n";
-constexpr std::size_t kTableChars95 = 812;  // 2 + 17 + 7 lines of 111 + 2 + 2
+constexpr std::size_t kTableChars95 = 975;  // 2 + 67 + 2 + 8 lines of 111 and their line ends
 
 TEST(FormatState, EveryTableInTheFormatOfTheLoad) {
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "1000", "100");

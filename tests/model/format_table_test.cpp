@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/table/format_cells.h"
@@ -23,17 +26,18 @@ using test_support::FormatInputsWithKey;
 using Five = std::array<int64_t, kColumns>;
 using FiveBest = std::array<std::optional<int64_t>, kColumns>;
 
-// Every line of a format's table but the first two is this long.
+// Every line of a format's table but the first is this long, or at most this long.
 constexpr std::size_t kFormatLineChars = 111;
 
-// The cells of the table of a format at LengthOffset, as a report computes them, and its best
-// cells; or why there is none.
+// The cells of the table of a format at LengthOffset, as a report computes them, its best cells
+// and the most records they hold; or why there is none.
 Status ComputeAt(const InputsRecord& inputs, int64_t LengthOffset, SizeTable& table) {
   table.rules = &RulesOf(inputs.fileFormat);
   const Status computed =
       ComputeFormatCells(CaptureFormatKeys(inputs), inputs, LengthOffset, table);
   if (computed.ok()) {
     FindBestCells(table);
+    FindMostRecords(table);
   }
   return computed;
 }
@@ -67,9 +71,10 @@ std::string CrLf(const std::string& text) {
 // 2 for the key, 2 directory pages: 156 pages, 159,744 bytes, the same for lengths 101 to 104
 // (9 a page, spare 9 to 6). At 2048: 19 a page, 53 + 18 + 8 = 79 pages. At 4096: 40, 39, 39, 38,
 // 38 a page; 226 entries, 10 index pages. At 8192: 80 to 77 a page, 13 data and 6 index pages.
-// At 16384: 160 to 154 a page, 7 data and 4 index pages.
+// At 16384: 160 to 154 a page, 7 data and 4 index pages. The cells of 1024 hold at most
+// 1,824,671,184 records within 256 GiB (most_records_test.cpp).
 const char* const kFirstExample95 = R"(
-File format 9.5
+File format 9.5: 1,000 records of 100 bytes, fixed length; key 10
 Block             100                  101                  102                  103                  104      
   1024       * 159744    10       * 159744     9       * 159744     8       * 159744     7       * 159744     6
   2048         161792     5         161792     4         161792     3         161792     2         161792     1
@@ -78,6 +83,7 @@ Block             100                  101                  102                 
  16384         311296     0         311296     0         311296     0         311296     0         311296     0
 
 Answer            110    10            110    10            110    10            110    10            110    10
+Most    1,824,671,184        1,824,671,184        1,824,671,184        1,824,671,184        1,824,671,184      
 )";
 
 TEST(FormatTable, FirstExampleIn95) {
@@ -96,7 +102,8 @@ TEST(FormatTable, FirstExampleIn95) {
 
   const std::string answer = Written(table, "before");
   EXPECT_EQ(answer, "before" + CrLf(kFirstExample95));
-  EXPECT_EQ(answer.size() - 6, TableTextChars(RulesOf(FileFormat::Format95)));
+  EXPECT_EQ(table.mostRecords,
+            (FiveBest{1824671184, 1824671184, 1824671184, 1824671184, 1824671184}));
 }
 
 // 6.x has the eight classic page sizes, and its own header: 1,000 records of 100 bytes at 512
@@ -111,8 +118,9 @@ TEST(FormatTable, RowsOf6x) {
   EXPECT_EQ(table.rows[0].cells[0].FileSize, 169984);
   EXPECT_EQ(table.rows[0].cells[0].SpareBytes, 24);
   const std::string answer = Written(table);
-  EXPECT_EQ(answer.size(), TableTextChars(RulesOf(FileFormat::Format6x)));
-  EXPECT_EQ(answer.substr(0, 19), "\r\nFile format 6.x\r\n");
+  const std::string first =
+      "\r\nFile format 6.x: 1,000 records of 100 bytes, fixed length; key 10\r\n";
+  EXPECT_EQ(answer.substr(0, first.size()), first);
 }
 
 // Fifty million records of 100 bytes without keys in 6.x: at 4096 bytes a page the file takes
@@ -139,6 +147,48 @@ TEST(FormatTable, CellsBeyondTheLimitAreNeverBest) {
   EXPECT_EQ(row4096.substr(0, 27), "  4096   ! 5122519040     0");
   EXPECT_EQ(ProposedLength(table, 0), 100);
 }
+
+struct AnswerCase {
+  const char* what;
+  FileFormat format;
+  std::string count;
+  std::string size;
+  const char* answer;  // the "Answer" line
+};
+
+std::ostream& operator<<(std::ostream& out, const AnswerCase& c) {
+  return out << c.what;
+}
+
+class FormatAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
+
+// A column without a best cell proposes nothing: "-" in both its fields.
+TEST_P(FormatAnswerTest, ProposesOnlyWhereABestCellIs) {
+  const AnswerCase& c = GetParam();
+  InputsRecord inputs = FormatInputsWithKey(c.format, c.count, c.size);
+  inputs.keys[0] = {};
+  const std::string answer = Written(Computed(inputs));
+  const std::size_t at = answer.find("\r\nAnswer") + 2;
+  EXPECT_EQ(answer.substr(at, answer.find('\r', at) - at), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatAnswerTest,
+    ::testing::Values(
+        // Every cell beyond 4 GiB (see CellsBeyondTheLimitAreNeverBest).
+        AnswerCase{"NothingWithinTheLimit", FileFormat::Format6x, "50000000", "100",
+                   "Answer              -     -              -     -              -     -"
+                   "              -     -              -     -"},
+        // 20,000 bytes fit no page of 9.5: 16,384 - 10 - 2 = 16,372 is the longest record.
+        AnswerCase{"NothingFits", FileFormat::Format95, "1000", "20000",
+                   "Answer              -     -              -     -              -     -"
+                   "              -     -              -     -"},
+        // 16,370 to 16,372 fit a 16,384-byte page, one a page, with 2 to 0 spare bytes: each
+        // proposes 16,372; 16,373 and 16,374 fit nowhere.
+        AnswerCase{"SomeColumnsFit", FileFormat::Format95, "10", "16370",
+                   "Answer          16372     2          16372     2          16372     2"
+                   "              -     -              -     -"}),
+    [](const ::testing::TestParamInfo<AnswerCase>& testCase) { return std::string(testCase.param.what); });
 
 // Within the limit at some page sizes only: the best cell is the smallest among those.
 TEST(FormatTable, BestAmongTheCellsWithinTheLimit) {
@@ -182,6 +232,136 @@ TEST(FormatReportWriter, BeyondTheLimitKeepsItsMark) {
   EXPECT_EQ(row.substr(27, 15), "!12345678901234");
   EXPECT_EQ(row.substr(48, 15), "! 1234567890123");
   EXPECT_EQ(row.substr(69, 15), "              0");  // does not fit: 0 and no mark
+}
+
+struct InputsLineCase {
+  const char* what;
+  InputsRecord inputs;
+  const char* line;  // the first line of the table, its wrapped lines joined by "|"
+};
+
+std::ostream& operator<<(std::ostream& out, const InputsLineCase& c) {
+  return out << c.what;
+}
+
+InputsRecord FormatInputs(FileFormat format, std::string count, std::string size, std::string type,
+                          std::initializer_list<std::pair<KeyRowText, std::string>> keys,
+                          bool systemData = false, std::string reserved = "") {
+  InputsRecord inputs = test_support::Inputs(std::move(count), std::move(size), std::move(type));
+  inputs.fileFormat = format;
+  int k = 0;
+  for (const auto& [row, distinct] : keys) {
+    inputs.keys[k] = row;
+    inputs.keyDistinct[k++] = distinct;
+  }
+  inputs.systemData = systemData;
+  inputs.reservedDuplicatePointers = std::move(reserved);
+  return inputs;
+}
+
+// Ten linked keys of 255 bytes, each with a billion distinct values.
+InputsRecord TenLinkedKeys() {
+  InputsRecord inputs =
+      FormatInputs(FileFormat::Format90, "9000000000", "65535", "Variable", {}, true, "510");
+  for (int k = 0; k < kKeyRows; ++k) {
+    inputs.keys[k] = {"255", "Yes"};
+    inputs.keyDistinct[k] = "1000000000";
+  }
+  return inputs;
+}
+
+class InputsLineTest : public ::testing::TestWithParam<InputsLineCase> {};
+
+// The first line says what the table was built from, within the table's width.
+TEST_P(InputsLineTest, SaysWhatTheTableWasBuiltFrom) {
+  const InputsLineCase& c = GetParam();
+  const std::string text = Written(Computed(c.inputs));
+  const std::size_t header = text.find("\r\nBlock ");
+  ASSERT_NE(header, std::string::npos);
+  std::string line = text.substr(2, header - 2);
+  std::size_t start = 0;  // of the latest line
+  for (std::size_t at = 0; (at = line.find("\r\n")) != std::string::npos; start = at + 1) {
+    EXPECT_LE(at - start, kFormatLineChars);
+    line.replace(at, 2, "|");
+  }
+  EXPECT_LE(line.size() - start, kFormatLineChars);
+  EXPECT_EQ(line, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputsLineTest,
+    ::testing::Values(
+        // The issue's example: 111 characters, the table's width, on one line.
+        InputsLineCase{"LinkedAndRepeating",
+                       FormatInputs(FileFormat::Format95, "1000000", "100", "Fixed",
+                                    {{{"10", "Yes"}, "1000"}, {{"20", "Repeating"}, ""}}),
+                       "File format 9.5: 1,000,000 records of 100 bytes, fixed length; keys 10 "
+                       "(linked, 1,000 distinct), 20 (repeating)"},
+        InputsLineCase{"VariableWithEveryOtherInput",
+                       FormatInputs(FileFormat::Format8x, "1", "1", "Variable",
+                                    {{{"10", "No"}, ""}, {{"12", "Yes"}, ""}}, true, "1"),
+                       "File format 8.x: 1 record of 1 byte, variable length; keys 10, 12 "
+                       "(linked, all distinct); system data;|1 reserved duplicate pointer"},
+        InputsLineCase{"NoKeys",
+                       FormatInputs(FileFormat::Format6x, "0", "0", "Fixed", {}, false, "2"),
+                       "File format 6.x: 0 records of 0 bytes, fixed length; no keys; 2 reserved "
+                       "duplicate pointers"},
+        InputsLineCase{
+            "OneKey",
+            FormatInputs(FileFormat::Format7x, "2500", "1000", "Fixed", {{{"8", "Repeating"}, ""}}),
+            "File format 7.x: 2,500 records of 1,000 bytes, fixed length; key 8 "
+            "(repeating)"},
+        // Wrapped between pieces, a key and what it is on one line: the first line takes 73
+        // characters and "keys 255 (linked, 1,000,000,000 distinct)," 42 more, too many; each
+        // key with its comma takes 37, so two a line (75), three would be 113.
+        InputsLineCase{"WrapsBetweenKeys", TenLinkedKeys(),
+                       "File format 9.0: 9,000,000,000 records of 65,535 bytes, variable length;|"
+                       "keys 255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct),|"
+                       "255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct),|"
+                       "255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct),|"
+                       "255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct),|"
+                       "255 (linked, 1,000,000,000 distinct), 255 (linked, 1,000,000,000 "
+                       "distinct); system data;|"
+                       "510 reserved duplicate pointers"}),
+    [](const ::testing::TestParamInfo<InputsLineCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
+
+// TableTextChars holds the longest text of any format's table: every input at its longest and
+// ten keys, wrapped onto the most lines.
+TEST(FormatReportWriter, TableTextCharsIsAnUpperBound) {
+  for (const FileFormat format : {FileFormat::Format6x, FileFormat::Format7x, FileFormat::Format8x,
+                                  FileFormat::Format90, FileFormat::Format95}) {
+    SizeTable table = Computed(TenLinkedKeys());
+    table.rules = &RulesOf(format);
+    table.rowCount = static_cast<int>(RulesOf(format).pageSizes.size());
+    table.RecordCount = kMostFormatRecords;
+    table.formatInputs.RecordCount = kMostFormatRecords;
+    table.formatInputs.ReservedDuplicatePointers = 2046;
+    for (FormatKey& key : table.formatInputs.keys) {
+      key.Entries = kMostFormatRecords;
+    }
+    // No cell holds more than 256 GiB of records of 6 bytes: 45,812,984,490.
+    table.mostRecords.fill(45812984490);
+    const std::size_t bound = TableTextChars(*table.rules);
+    std::string text(bound, '\0');
+    const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
+    ASSERT_GT(written, 0u);
+    ASSERT_LE(written, bound);
+    text.resize(written);
+    // Every piece whole: the last key, and the reserved pointers after it.
+    EXPECT_NE(text.find("255 (linked, 9,007,199,254,740,991 distinct); system data;"),
+              std::string::npos);
+    EXPECT_NE(text.find("2,046 reserved duplicate pointers\r\nBlock "), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 23), " 45,812,984,490      \r\n");
+    // One character less than the bound is refused rather than overrun.
+    std::string shorter(bound - 1, '\0');
+    EXPECT_EQ(WriteTableText(table, LineEnd::CrLf, shorter), 0u);
+  }
 }
 
 // The record lengths can move on until they would leave 64 bits.
@@ -234,17 +414,18 @@ TEST_P(FormatTableBeyond64BitsTest, NamesTheLargestCount) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatTableBeyond64BitsTest,
     ::testing::Values(
-        // 1012 \ 118 = 8 entries a 1024-byte page: 10 x 2^51 index pages.
+        // 1012 \ 118 = 8 entries a 1024-byte page: 10 x 2^51 index pages. Records of 1 to 3
+        // bytes do not fit, so the first cell that counts has 4.
         BeyondCase{"TenKeysOf110", "9007199254740991", "1", "110",
                    "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
-                   "than 9,223,372,036,854,775,807 bytes at page size 1,024 and record length 1, "
+                   "than 9,223,372,036,854,775,807 bytes at page size 1,024 and record length 4, "
                    "the most the arithmetic can count; with these keys it can be at most "
                    "3,585,840,684,209,496.",
                    3585840684209496},
         // Too long for 8 entries a page below 4096: 4084 \ 263 = 15 entries a page there.
         BeyondCase{"TenKeysOf255", "9007199254740991", "1", "255",
                    "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
-                   "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 1, "
+                   "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 4, "
                    "the most the arithmetic can count; with these keys it can be at most "
                    "1,685,855,249,338,050.",
                    1685855249338050},

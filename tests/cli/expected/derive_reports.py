@@ -110,8 +110,10 @@ def report(count, size, variable, keys, tables):
 
 def format95_table(count, size, keys, offset):
     """The estimate of a 9.5 file (keys: lengths of keys without duplicates): pages of 1024 to
-    16384 bytes, a 10-byte data page header, 2 directory pages, and at most the logical pages of
-    its records a page; wider fields and a line that names the format."""
+    16384 bytes, a 10-byte data page header, 2 directory pages, records of at least 4 bytes, and
+    at most the logical pages of its records a page; wider fields, a first line that names the
+    format and its inputs, "-" in the "Answer" line where a column has no best cell, and a line
+    "Most": the most records a column's marked cells hold within the largest file."""
     lengths = [size + offset + j for j in range(5)]
 
     def largest(page, per_page):
@@ -120,22 +122,37 @@ def format95_table(count, size, keys, offset):
         pages = next(m for start, m in steps if per_page >= start) * 2**20
         return min(256 * 2**30, pages * page)
 
-    def one(page, L, index):
+    def one(page, L, records):
+        """(FileSize, SpareBytes, within the largest file) of one cell with this many records."""
         slot = L + 2
-        if L < 1 or slot > page - 10 or any((page - 12) // (k + 8) < 8 for k in keys):
+        if L < 4 or slot > page - 10 or any((page - 12) // (k + 8) < 8 for k in keys):
             return 0, 0, False
+        index = sum(2 * -(-records // ((page - 12) // (k + 8))) for k in keys)
         per_page = (page - 10) // slot
-        data = -(-count // per_page)
+        data = -(-records // per_page)
         total = data + index
         total += max(2, -(-4 * total // (2 * (page - 8)))) + 2 + (len(keys) + 1) + 2
         return total * page, ((page - 10) - per_page * slot) // per_page, \
             total * page <= largest(page, per_page)
 
+    def most(page, L):
+        """The most records within the largest file: a plain binary search over the count."""
+        within, beyond = 0, 2**53
+        while beyond - within > 1:
+            middle = (within + beyond) // 2
+            if one(page, L, middle)[2]:
+                within = middle
+            else:
+                beyond = middle
+        return within
+
+    def grouped(n):
+        return f"{n:,}"
+
     pages = [1024, 2048, 4096, 8192, 16384]
     rows = {}
     for page in pages:
-        index = sum(2 * -(-count // ((page - 12) // (k + 8))) for k in keys)
-        rows[page] = [one(page, L, index) for L in lengths]
+        rows[page] = [one(page, L, count) for L in lengths]
     best, minimum = [None] * 5, None
     for page in pages:
         for j, (fsize, spare, within) in enumerate(rows[page]):
@@ -144,7 +161,11 @@ def format95_table(count, size, keys, offset):
             if best[j] is None or best[j][0] > fsize or (best[j][0] == fsize and best[j][1] < spare):
                 best[j] = (fsize, spare)
             minimum = fsize if minimum is None else min(minimum, fsize)
-    lines = ["", "File format 9.5", "Block " + "".join(field(15, L) + " " * 6 for L in lengths)]
+    words = ("key " if len(keys) == 1 else "keys ") + ", ".join(str(k) for k in keys) \
+        if keys else "no keys"
+    inputs = f"File format 9.5: {grouped(count)} records of {grouped(size)} bytes, fixed length; "
+    lines = ["", inputs + words, "Block " + "".join(field(15, L) + " " * 6 for L in lengths)]
+    most_of_column = [None] * 5
     for page in pages:
         line = field(6, page)
         for j, (fsize, spare, within) in enumerate(rows[page]):
@@ -155,15 +176,22 @@ def format95_table(count, size, keys, offset):
                 marker = "*"
             elif fsize and best[j] and (fsize, spare) == best[j]:
                 marker = "#"
+            if marker in ("*", "#"):
+                most_of_column[j] = max(most_of_column[j] or 0, most(page, lengths[j]))
             line += field(15, fsize, marker) + field(6, spare)
         lines.append(line)
     lines.append("")
     answer = "Answer"
     for j, L in enumerate(lengths):
-        proposed = L + (best[j][1] if best[j] else 0)
-        answer += field(15, proposed) + field(6, proposed - size)
+        if best[j] is None:
+            answer += " " * 14 + "-" + " " * 5 + "-"
+        else:
+            proposed = L + best[j][1]
+            answer += field(15, proposed) + field(6, proposed - size)
     lines.append(answer)
-    assert [len(x) for x in lines] == [0, 15] + [111] * 6 + [0, 111]
+    lines.append("Most  " + "".join(
+        ("-" if m is None else grouped(m)).rjust(15) + " " * 6 for m in most_of_column))
+    assert [len(x) for x in lines[2:]] == [111] * 6 + [0, 111, 111] and len(lines[1]) <= 111
     return "".join(line + "\n" for line in lines)
 
 

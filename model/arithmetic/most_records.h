@@ -1,0 +1,22 @@
+#pragma once
+
+// How far a file of a format can grow: the most records for which the file of one cell stays
+// within the format's largest file, with the same keys. Pure functions.
+
+#include <cstdint>
+#include <optional>
+
+#include "model/arithmetic/format_estimate.h"
+
+namespace vandrel {
+
+// The most records a format counts: every whole count up to it reads exactly.
+inline constexpr int64_t kMostCountedRecords = (int64_t{1} << 53) - 1;
+
+// The largest record count, up to kMostCountedRecords, for which the cell of this record and
+// page size fits and lies within the format's largest file, the keys as AtRecordCount gives
+// them; nothing when the cell does not fit, or not even a file without records lies within.
+std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
+                                   int64_t PageSize);
+
+}  // namespace vandrel

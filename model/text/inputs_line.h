@@ -1,0 +1,27 @@
+#pragma once
+
+// The first line of a format's table: the format and the inputs the table was built from, in
+// words and grouped numbers, such as "File format 9.5: 1,000,000 records of 100 bytes, fixed
+// length; keys 10 (linked, 1,000 distinct), 20 (repeating)". It wraps onto more lines where it
+// would pass the table's width, between its pieces: a key and what it is stay on one line.
+
+#include <cstddef>
+
+#include "model/inputs_record.h"
+#include "model/table/size_table.h"
+#include "model/text/text_out.h"
+
+namespace vandrel {
+
+// The most pieces the line has: the format, the records and their type, a piece a key, system
+// data and reserved duplicate pointers. An input that joins the line adds its pieces here.
+inline constexpr std::size_t kMostInputsPieces = 1 + 2 + kKeyRows + 1 + 1;
+// The longest piece: "keys 255 (linked, 9,007,199,254,740,991 distinct),".
+inline constexpr std::size_t kLongestInputsPiece = 50;
+// The most characters the line takes with CR LF line ends: each piece and a blank or line end.
+inline constexpr std::size_t kMostInputsLineChars = kMostInputsPieces * (kLongestInputsPiece + 2);
+
+// Writes the line of a format's table, wrapped within width characters, with its line end.
+void WriteInputsLine(const SizeTable& table, int width, TextOut& out);
+
+}  // namespace vandrel
