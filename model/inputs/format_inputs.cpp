@@ -117,6 +117,7 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
     key.KeyLength = length.value();
     key.duplicates = row.duplicates;
     key.Entries = read.RecordCount;
+    key.distinctGiven = row.distinctGiven;
     if (row.distinctGiven) {
       const Result<int64_t> distinct = WholeInRange(
           row.distinctText, row.distinct, {Input::KeyDistinct, i, 1, read.RecordCount}, format);

@@ -10,17 +10,6 @@ namespace {
 
 static_assert(kMostCountedRecords == kMostFormatRecords);
 
-// Which keys keep their given distinct values as the file grows: the keys are the rows in use,
-// in their order.
-void MarkGivenDistinct(const FormatKeyRows& keys, FormatInputs& file) {
-  int k = 0;
-  for (const FormatKeyRow& row : keys.rows) {
-    if (row.used) {
-      file.keys[k++].distinctGiven = row.distinctGiven;
-    }
-  }
-}
-
 }  // namespace
 
 Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
@@ -31,7 +20,6 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
   }
   table.formatInputs = read.value().inputs;
   FormatInputs& file = table.formatInputs;
-  MarkGivenDistinct(keys, file);
   const Result<RecordLengths> lengths = RecordLengthsAt(read.value().RecordSize, LengthOffset);
   if (!lengths.ok()) {
     return lengths.error();

@@ -85,6 +85,18 @@ InputsPieces PiecesOf(const SizeTable& table) {
     pieces.Group(Counted(inputs.ReservedDuplicatePointers, "reserved duplicate pointer",
                          "reserved duplicate pointers"));
   }
+  if (inputs.blankTruncation) {
+    pieces.Group(inputs.variableTailAllocationTables ? "blank truncation with VATs"
+                                                     : "blank truncation");
+  } else if (inputs.variableTailAllocationTables) {
+    pieces.Group("VATs");
+  }
+  if (inputs.alternateCollatingSequences > 0) {
+    pieces.Group(Counted(inputs.alternateCollatingSequences, "ACS page", "ACS pages"));
+  }
+  if (inputs.referentialIntegrity) {
+    pieces.Group("RI page");
+  }
   return pieces;
 }
 

@@ -14,8 +14,9 @@
 namespace vandrel {
 
 // The most pieces the line has: the format, the records and their type, a piece a key, system
-// data and reserved duplicate pointers. An input that joins the line adds its pieces here.
-inline constexpr std::size_t kMostInputsPieces = 1 + 2 + kKeyRows + 1 + 1;
+// data, reserved duplicate pointers, blank truncation or VATs, ACS pages and the RI page. An
+// input that joins the line adds its pieces here.
+inline constexpr std::size_t kMostInputsPieces = 1 + 2 + kKeyRows + 1 + 1 + 1 + 1 + 1;
 // The longest piece: "keys 255 (linked, 9,007,199,254,740,991 distinct),".
 inline constexpr std::size_t kLongestInputsPiece = 50;
 // The most characters the line takes with CR LF line ends: each piece and a blank or line end.

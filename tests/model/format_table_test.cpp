@@ -188,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"SomeColumnsFit", FileFormat::Format95, "10", "16370",
                    "Answer          16372     2          16372     2          16372     2"
                    "              -     -              -     -"}),
-    [](const ::testing::TestParamInfo<AnswerCase>& testCase) { return std::string(testCase.param.what); });
+    [](const ::testing::TestParamInfo<AnswerCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
 
 // Within the limit at some page sizes only: the best cell is the smallest among those.
 TEST(FormatTable, BestAmongTheCellsWithinTheLimit) {
@@ -259,6 +261,19 @@ InputsRecord FormatInputs(FileFormat format, std::string count, std::string size
   return inputs;
 }
 
+// The same with blank truncation, VATs, an ACS page for every key and the RI page.
+InputsRecord WithMoreOfTheFile(InputsRecord inputs) {
+  inputs.blankTruncation = true;
+  inputs.variableTailAllocationTables = true;
+  int keys = 0;
+  for (const KeyRowText& row : inputs.keys) {
+    keys += row.length.empty() ? 0 : 1;
+  }
+  inputs.alternateCollatingSequences = std::to_string(keys);
+  inputs.referentialIntegrity = true;
+  return inputs;
+}
+
 // Ten linked keys of 255 bytes, each with a billion distinct values.
 InputsRecord TenLinkedKeys() {
   InputsRecord inputs =
@@ -302,6 +317,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{{"10", "No"}, ""}, {{"12", "Yes"}, ""}}, true, "1"),
                        "File format 8.x: 1 record of 1 byte, variable length; keys 10, 12 "
                        "(linked, all distinct); system data;|1 reserved duplicate pointer"},
+        // Blank truncation with VATs, the ACS pages and the RI page close the line.
+        InputsLineCase{
+            "MoreOfTheFile",
+            WithMoreOfTheFile(FormatInputs(FileFormat::Format95, "1000", "100", "Variable",
+                                           {{{"10", "No"}, ""}, {{"20", "No"}, ""}})),
+            // 102 characters to the VATs; with the ACS pages, 115.
+            "File format 9.5: 1,000 records of 100 bytes, variable length; keys 10, 20; "
+            "blank truncation with VATs;|2 ACS pages; RI page"},
         InputsLineCase{"NoKeys",
                        FormatInputs(FileFormat::Format6x, "0", "0", "Fixed", {}, false, "2"),
                        "File format 6.x: 0 records of 0 bytes, fixed length; no keys; 2 reserved "
@@ -342,6 +365,10 @@ TEST(FormatReportWriter, TableTextCharsIsAnUpperBound) {
     table.RecordCount = kMostFormatRecords;
     table.formatInputs.RecordCount = kMostFormatRecords;
     table.formatInputs.ReservedDuplicatePointers = 2046;
+    table.formatInputs.blankTruncation = true;
+    table.formatInputs.variableTailAllocationTables = true;
+    table.formatInputs.alternateCollatingSequences = kKeyRows;
+    table.formatInputs.referentialIntegrity = true;
     for (FormatKey& key : table.formatInputs.keys) {
       key.Entries = kMostFormatRecords;
     }
@@ -356,7 +383,9 @@ TEST(FormatReportWriter, TableTextCharsIsAnUpperBound) {
     // Every piece whole: the last key, and the reserved pointers after it.
     EXPECT_NE(text.find("255 (linked, 9,007,199,254,740,991 distinct); system data;"),
               std::string::npos);
-    EXPECT_NE(text.find("2,046 reserved duplicate pointers\r\nBlock "), std::string::npos);
+    EXPECT_NE(text.find("2,046 reserved duplicate pointers; blank truncation with VATs; 10 ACS "
+                        "pages; RI page\r\nBlock "),
+              std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 23), " 45,812,984,490      \r\n");
     // One character less than the bound is refused rather than overrun.
     std::string shorter(bound - 1, '\0');
