@@ -1,5 +1,7 @@
 #include "fuzz/inputs_decoder.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace vandrel::fuzz {
@@ -27,6 +29,8 @@ std::string DuplicateText(char c) {
       return "yes";
     case 'E':
       return "YES";
+    case 'R':
+      return "Repeating";
     default:
       return "No";
   }
@@ -46,19 +50,58 @@ int NextCount(const std::string& text) {
   return count;
 }
 
+constexpr char kFormatSession = '@';
+// The pieces of a format session before those of the classic layout.
+constexpr std::size_t kFormatPieces = 4 + kKeyRows;
+
+FileFormat FormatOf(std::string_view name) {
+  if (name.empty()) {
+    return FileFormat::Classic;
+  }
+  if (const std::optional<FileFormat> named = FileFormatNamed(name)) {
+    return *named;
+  }
+  constexpr int kFormats = static_cast<int>(FileFormat::Format95) + 1;
+  return static_cast<FileFormat>(static_cast<unsigned char>(name[0]) % kFormats);
+}
+
+// The inputs that only a format reads, from the first pieces of a format session.
+void DecodeFormatInputs(const std::vector<std::string>& pieces, InputsRecord& inputs) {
+  auto piece = [&pieces](std::size_t i) { return i < pieces.size() ? pieces[i] : std::string(); };
+  inputs.fileFormat = FormatOf(std::string_view(piece(0)).substr(1));
+  const std::string flags = piece(1);
+  inputs.systemData = flags.find('S') != std::string::npos;
+  inputs.blankTruncation = flags.find('B') != std::string::npos;
+  inputs.variableTailAllocationTables = flags.find('V') != std::string::npos;
+  inputs.referentialIntegrity = flags.find('I') != std::string::npos;
+  inputs.reservedDuplicatePointers = piece(2);
+  inputs.alternateCollatingSequences = piece(3);
+  for (int row = 0; row < kKeyRows; ++row) {
+    inputs.keyDistinct[row] = piece(4 + static_cast<std::size_t>(row));
+  }
+}
+
 }  // namespace
 
 FuzzSession DecodeSession(const uint8_t* data, std::size_t size) {
-  const std::vector<std::string> pieces =
+  const std::vector<std::string> all =
       SplitPieces(std::string_view(reinterpret_cast<const char*>(data), size));
+  FuzzSession session;
+  InputsRecord& inputs = session.inputs;
+  const bool format = size > 0 && data[0] == kFormatSession;
+  if (format) {
+    DecodeFormatInputs(all, inputs);
+  }
+  const std::size_t skipped = format ? std::min(kFormatPieces, all.size()) : 0;
+  // The pieces of the classic layout.
+  const std::vector<std::string> pieces(all.begin() + static_cast<std::ptrdiff_t>(skipped),
+                                        all.end());
   auto piece = [&pieces](std::size_t i) -> std::optional<std::string> {
     if (i < pieces.size()) {
       return pieces[i];
     }
     return std::nullopt;
   };
-  FuzzSession session;
-  InputsRecord& inputs = session.inputs;
   inputs.recordCount = piece(0).value_or("");
   inputs.recordSize = piece(1).value_or("");
   inputs.recordType = piece(2).value_or("Fixed");

@@ -10,6 +10,16 @@
 // character per key row: 'Y' gives "Yes", 'y' gives "yes", 'E' gives "YES", anything else "No".
 // "nexts" is a decimal count, at most kMaxNexts. The triples after it replace the three table
 // inputs before each Next in turn; without them the inputs stay as they were.
+//
+// A session of a file format opens with the pieces of the format's own inputs, then goes on as
+// above:
+//   @format | flags | reserved pointers | collating sequences | distinct 0 | ... | distinct 9 |
+//   count | size | ...
+// "format" is a format's name ("9.5"), or any other text whose first byte picks one; "@" alone
+// is Classic. "flags" holds 'S' for system data, 'B' for blank truncation, 'V' for variable-tail
+// allocation tables and 'I' for referential integrity. In the duplicates piece of any session,
+// 'R' gives "Repeating". No seed of the classic layout begins with "@", so theirs decode as
+// before.
 
 #include <cstddef>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/table_text.h"
 #include "model/table/classic_cells.h"
 #include "model/text/report_writer.h"
 
@@ -13,46 +14,6 @@ namespace vandrel::fuzz {
 namespace {
 
 constexpr std::size_t kAnswerLineChars = 81;
-
-// A number as the report writes it: "-" or a blank, then the digits.
-std::string NumberText(int64_t value) {
-  const uint64_t magnitude =
-      value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  return (value < 0 ? "-" : " ") + std::to_string(magnitude);
-}
-
-// The last width characters of a long enough run of blanks followed by text.
-std::string FieldOf(std::size_t width, const std::string& text) {
-  if (text.size() >= width) {
-    return text.substr(text.size() - width);
-  }
-  return std::string(width - text.size(), ' ') + text;
-}
-
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-// Compares the characters at 0-based position start with the expected ones.
-std::optional<std::string> Expect(std::string_view line, std::size_t lineNumber, std::size_t start,
-                                  const std::string& expected, const char* what) {
-  if (line.substr(start, expected.size()) != expected) {
-    return "line " + std::to_string(lineNumber) + ", " + what + " at " + std::to_string(start + 1) +
-           ": expected " + Quoted(expected) + ", found " +
-           Quoted(line.substr(start, expected.size())) + " in " + Quoted(line);
-  }
-  return std::nullopt;
-}
 
 // The best cells worked out afresh from all 40 cells: the smallest size of the fitting cells
 // of each column below 999999999, the largest spare among the cells of exactly that size, and
@@ -102,30 +63,7 @@ std::optional<std::string> CheckLines(std::string_view text, std::vector<std::st
   if (text.size() != kTableChars) {
     return "the table has " + std::to_string(text.size()) + " characters";
   }
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string_view::npos) {
-      return "the table does not end with CR LF";
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  const std::array<std::size_t, 12> lengths = {0,  80, 80, 80, 80, 80,
-                                               80, 80, 80, 80, 0,  kAnswerLineChars};
-  if (lines.size() != lengths.size()) {
-    return "the table has " + std::to_string(lines.size()) + " lines";
-  }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].size() != lengths[i]) {
-      return "line " + std::to_string(i) + " has " + std::to_string(lines[i].size()) +
-             " characters: " + Quoted(lines[i]);
-    }
-    if (lines[i].find_first_of("\r\n") != std::string_view::npos) {
-      return "line " + std::to_string(i) + " holds a lone CR or LF: " + Quoted(lines[i]);
-    }
-  }
-  return std::nullopt;
+  return SplitLines(text, {0, 80, 80, 80, 80, 80, 80, 80, 80, 80, 0, kAnswerLineChars}, lines);
 }
 
 std::optional<std::string> CheckHeader(std::string_view line, const SizeTable& table) {

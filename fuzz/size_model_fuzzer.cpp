@@ -1,12 +1,14 @@
-// The whole size model on any inputs record and any number of Nexts: every table either
-// appends exactly one well-formed report of 825 characters or fails with a message and leaves
-// the text exactly as it was.
+// The whole size model on any inputs record, in the classic estimate or a file format, and any
+// number of Nexts: every table either appends exactly one well-formed report (825 characters in
+// the classic estimate, its format's length in a format) or fails with a message and leaves the
+// text exactly as it was.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "fuzz/format_checks.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/inputs_decoder.h"
 #include "fuzz/report_checks.h"
@@ -24,8 +26,11 @@ bool NotNegative(const std::string& text) {
 }
 
 // No input of this table reads as a negative number: the count, the size and the lengths of
-// the rows used as keys.
+// the rows used as keys. A format refuses every input below its range.
 bool NoNegativeInput(const ReportState& state, const InputsRecord& inputs) {
+  if (state.format() != vandrel::FileFormat::Classic) {
+    return true;
+  }
   if (!NotNegative(inputs.recordCount) || !NotNegative(inputs.recordSize)) {
     return false;
   }
@@ -53,6 +58,32 @@ class Captured : public vandrel::TableSink {
   vandrel::TextSink text_;
 };
 
+// A failure of a key's length or distinct values names a row that is a key: in the classic
+// estimate one of its keys, in a format a row whose Length holds text.
+bool BlamesAKeyRow(const ReportState& state, const InputsRecord& inputs,
+                   const vandrel::ModelError& error) {
+  const vandrel::Input input = error.input;
+  if (input != vandrel::Input::KeyLength && input != vandrel::Input::KeyDistinct) {
+    return true;
+  }
+  if (state.format() == vandrel::FileFormat::Classic) {
+    return input == vandrel::Input::KeyLength && error.keyRow >= 0 &&
+           error.keyRow < state.keys().KeyCount;
+  }
+  return error.keyRow >= 0 && error.keyRow < vandrel::kKeyRows &&
+         vandrel::HoldsText(inputs.keys[static_cast<std::size_t>(error.keyRow)].length);
+}
+
+// The checks of a table's text: the classic estimate's or a format's.
+std::optional<std::string> CheckAppended(std::string_view text, const ReportState& state,
+                                         const InputsRecord& inputs,
+                                         const vandrel::SizeTable& table) {
+  if (state.format() == vandrel::FileFormat::Classic) {
+    return vandrel::fuzz::CheckTableText(text, table, NoNegativeInput(state, inputs));
+  }
+  return vandrel::fuzz::CheckFormatTableText(text, table);
+}
+
 // Checks the outcome of one BuildTable against the text as it was before. A table that failed
 // has left the report as it was, so building it again fails alike.
 void CheckOutcome(const Status& status, ReportState& state, const InputsRecord& inputs,
@@ -62,20 +93,19 @@ void CheckOutcome(const Status& status, ReportState& state, const InputsRecord& 
                before.size(), answer.size());
     const vandrel::ModelError& error = status.error();
     FUZZ_CHECK(!error.message.empty(), "a failure without a message");
-    FUZZ_CHECK(error.input != vandrel::Input::KeyLength ||
-                   (error.keyRow >= 0 && error.keyRow < state.keys().KeyCount),
-               "a key length failure blames row %d of %d keys", error.keyRow,
-               state.keys().KeyCount);
+    FUZZ_CHECK(BlamesAKeyRow(state, inputs, error), "a failure of %s blames key row %d",
+               error.message.c_str(), error.keyRow);
     const Status again = state.BuildTable(inputs, sink);
     FUZZ_CHECK(!again.ok() && again.error().message == error.message,
                "a failed table built the second time: %s", error.message.c_str());
     return;
   }
-  FUZZ_CHECK(answer.size() == before.size() + vandrel::kTableChars, "a table added %zu characters",
-             answer.size() - before.size());
+  const std::size_t chars = vandrel::TableTextChars(vandrel::RulesOf(state.format()));
+  FUZZ_CHECK(answer.size() == before.size() + chars, "a table added %zu characters, not %zu",
+             answer.size() - before.size(), chars);
   FUZZ_CHECK(answer.compare(0, before.size(), before) == 0, "a table changed the text before it");
-  const std::optional<std::string> wrong = vandrel::fuzz::CheckTableText(
-      std::string_view(answer).substr(before.size()), sink.latest, NoNegativeInput(state, inputs));
+  const std::optional<std::string> wrong =
+      CheckAppended(std::string_view(answer).substr(before.size()), state, inputs, sink.latest);
   FUZZ_CHECK(!wrong, "%s", wrong->c_str());
 }
 

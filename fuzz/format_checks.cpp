@@ -1,0 +1,215 @@
+#include "fuzz/format_checks.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/table_text.h"
+#include "model/file_format.h"
+#include "model/text/report_writer.h"
+
+namespace vandrel::fuzz {
+namespace {
+
+// The widths of a format's table: every line but the first two and the blank one is 111
+// characters.
+constexpr std::size_t kPageSizeWidth = 6;
+constexpr std::size_t kSizeWidth = 15;
+constexpr std::size_t kSpareWidth = 6;
+constexpr std::size_t kColumnWidth = kSizeWidth + kSpareWidth;
+constexpr std::size_t kLineChars = kPageSizeWidth + kColumns * kColumnWidth;
+
+// The best cell of each column among the cells within the largest file: the smallest file,
+// then the most spare bytes; and the smallest of them.
+struct WithinLimitBest {
+  std::array<std::optional<int64_t>, kColumns> size{};
+  std::array<int64_t, kColumns> spare{};
+  std::optional<int64_t> minimum;
+};
+
+WithinLimitBest FindWithinLimitBest(const SizeTable& table) {
+  WithinLimitBest best;
+  for (int j = 0; j < kColumns; ++j) {
+    for (int r = 0; r < table.rowCount; ++r) {
+      const TableCell& cell = table.rows[r].cells[j];
+      if (!cell.withinLimit) {
+        continue;
+      }
+      if (!best.size[j] || cell.FileSize < *best.size[j] ||
+          (cell.FileSize == *best.size[j] && cell.SpareBytes > best.spare[j])) {
+        best.size[j] = cell.FileSize;
+        best.spare[j] = cell.SpareBytes;
+      }
+    }
+    if (best.size[j] && (!best.minimum || *best.size[j] < *best.minimum)) {
+      best.minimum = best.size[j];
+    }
+  }
+  return best;
+}
+
+// The mark a cell must show by its values and the best cells.
+char ExpectedMarker(const WithinLimitBest& best, int column, const TableCell& cell) {
+  if (!cell.fits) {
+    return ' ';
+  }
+  if (!cell.withinLimit) {
+    return '!';
+  }
+  if (cell.FileSize != best.size[column] || cell.SpareBytes != best.spare[column]) {
+    return ' ';
+  }
+  return cell.FileSize == best.minimum ? '*' : '#';
+}
+
+// A size field as the README describes it: the marker, a blank and the digits, right-aligned;
+// a size too long for the field keeps its last digits, and a "!" stays in the field's first
+// place when the digits take its own.
+std::string SizeFieldText(char marker, int64_t size) {
+  std::string field = FieldOf(kSizeWidth, marker + NumberText(size));
+  if (marker == '!' && field.find('!') == std::string::npos) {
+    field[0] = '!';
+  }
+  return field;
+}
+
+// What the "Answer" line proposes for a column: its length with the best cell's spare bytes.
+int64_t ExpectedProposed(const SizeTable& table, const WithinLimitBest& best, int column) {
+  return table.RecordLength[column] + best.spare[column];
+}
+
+std::optional<std::string> CheckCells(const SizeTable& table, const WithinLimitBest& best) {
+  for (int j = 0; j < kColumns; ++j) {
+    if (j > 0 && table.RecordLength[j] != table.RecordLength[j - 1] + 1) {
+      return "column " + std::to_string(j + 1) + " is not the length after its neighbour";
+    }
+    if (best.size[j] != table.BestSize[j] || best.spare[j] != table.BestSpare[j]) {
+      return "column " + std::to_string(j + 1) + ": the best cell within the limit is " +
+             std::to_string(best.size[j].value_or(-1)) + "/" + std::to_string(best.spare[j]) +
+             ", the table holds " + std::to_string(table.BestSize[j].value_or(-1)) + "/" +
+             std::to_string(table.BestSpare[j]);
+    }
+    for (int r = 0; r < table.rowCount; ++r) {
+      const TableCell& cell = table.rows[r].cells[j];
+      const std::string where = " (page size " + std::to_string(table.rows[r].PageSize) +
+                                ", column " + std::to_string(j + 1) + ")";
+      if (!cell.fits && (cell.FileSize != 0 || cell.SpareBytes != 0 || cell.withinLimit)) {
+        return "a cell that does not fit has a size, spare bytes or lies within the limit" + where;
+      }
+      if (cell.fits && (cell.FileSize != cell.TotalPages * table.rows[r].PageSize ||
+                        cell.TotalPages < 5 || cell.SpareBytes < 0)) {
+        return "a fitting cell of " + std::to_string(cell.TotalPages) + " pages has " +
+               std::to_string(cell.FileSize) + " bytes and " + std::to_string(cell.SpareBytes) +
+               " spare" + where;
+      }
+    }
+  }
+  if (best.minimum != table.MinimumSize) {
+    return "the smallest file within the limit is " + std::to_string(best.minimum.value_or(-1)) +
+           ", the table holds " + std::to_string(table.MinimumSize.value_or(-1));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckRows(const std::vector<std::string_view>& lines,
+                                     const SizeTable& table, const WithinLimitBest& best) {
+  for (int r = 0; r < table.rowCount; ++r) {
+    const TableRow& row = table.rows[r];
+    const std::size_t lineNumber = 3 + static_cast<std::size_t>(r);
+    const std::string_view line = lines[lineNumber];
+    if (auto wrong = Expect(line, lineNumber, 0, FieldOf(kPageSizeWidth, NumberText(row.PageSize)),
+                            "page size")) {
+      return wrong;
+    }
+    for (int j = 0; j < kColumns; ++j) {
+      const TableCell& cell = row.cells[j];
+      const std::size_t at = kPageSizeWidth + static_cast<std::size_t>(j) * kColumnWidth;
+      if (auto wrong = Expect(line, lineNumber, at,
+                              SizeFieldText(ExpectedMarker(best, j, cell), cell.FileSize),
+                              "cell size and mark")) {
+        return wrong;
+      }
+      if (auto wrong = Expect(line, lineNumber, at + kSizeWidth,
+                              FieldOf(kSpareWidth, NumberText(cell.SpareBytes)), "cell spare")) {
+        return wrong;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckAnswer(std::string_view line, std::size_t lineNumber,
+                                       const SizeTable& table, const WithinLimitBest& best) {
+  if (auto wrong = Expect(line, lineNumber, 0, "Answer", "the title")) {
+    return wrong;
+  }
+  for (int j = 0; j < kColumns; ++j) {
+    const int64_t proposed = ExpectedProposed(table, best, j);
+    const std::size_t at = kPageSizeWidth + static_cast<std::size_t>(j) * kColumnWidth;
+    if (auto wrong = Expect(line, lineNumber, at, FieldOf(kSizeWidth, NumberText(proposed)),
+                            "proposed length")) {
+      return wrong;
+    }
+    if (auto wrong =
+            Expect(line, lineNumber, at + kSizeWidth,
+                   FieldOf(kSpareWidth, NumberText(proposed - table.RecordSize)), "difference")) {
+      return wrong;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckFormatTableText(std::string_view text, const SizeTable& table) {
+  const EstimateRules& rules = *table.rules;
+  if (table.rowCount != static_cast<int>(rules.pageSizes.size())) {
+    return "a table of " + std::to_string(table.rowCount) + " rows for " +
+           std::to_string(rules.pageSizes.size()) + " page sizes";
+  }
+  for (int r = 0; r < table.rowCount; ++r) {
+    if (table.rows[r].PageSize != rules.pageSizes[static_cast<std::size_t>(r)]) {
+      return "row " + std::to_string(r + 1) + " has page size " +
+             std::to_string(table.rows[r].PageSize);
+    }
+  }
+  if (text.size() != TableTextChars(rules)) {
+    return "the table has " + std::to_string(text.size()) + " characters";
+  }
+  const std::string formatLine = "File format " + std::string(FileFormatName(rules.format));
+  // A blank line, the format, the lengths, a row for each page size, a blank line, the answer.
+  std::vector<std::size_t> lengths = {0, formatLine.size(), kLineChars};
+  lengths.insert(lengths.end(), static_cast<std::size_t>(table.rowCount), kLineChars);
+  lengths.insert(lengths.end(), {0, kLineChars});
+  std::vector<std::string_view> lines;
+  if (auto wrong = SplitLines(text, lengths, lines)) {
+    return wrong;
+  }
+  if (auto wrong = Expect(lines[1], 1, 0, formatLine, "the format")) {
+    return wrong;
+  }
+  if (auto wrong = Expect(lines[2], 2, 0, "Block ", "the title")) {
+    return wrong;
+  }
+  for (int j = 0; j < kColumns; ++j) {
+    const std::size_t at = kPageSizeWidth + static_cast<std::size_t>(j) * kColumnWidth;
+    if (auto wrong = Expect(
+            lines[2], 2, at,
+            FieldOf(kSizeWidth, NumberText(table.RecordLength[j])) + std::string(kSpareWidth, ' '),
+            "record length")) {
+      return wrong;
+    }
+  }
+  const WithinLimitBest best = FindWithinLimitBest(table);
+  if (auto wrong = CheckCells(table, best)) {
+    return wrong;
+  }
+  if (auto wrong = CheckRows(lines, table, best)) {
+    return wrong;
+  }
+  return CheckAnswer(lines.back(), lines.size() - 1, table, best);
+}
+
+}  // namespace vandrel::fuzz
