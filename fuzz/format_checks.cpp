@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/table_text.h"
@@ -114,10 +116,11 @@ std::optional<std::string> CheckCells(const SizeTable& table, const WithinLimitB
 }
 
 std::optional<std::string> CheckRows(const std::vector<std::string_view>& lines,
-                                     const SizeTable& table, const WithinLimitBest& best) {
+                                     std::size_t firstRow, const SizeTable& table,
+                                     const WithinLimitBest& best) {
   for (int r = 0; r < table.rowCount; ++r) {
     const TableRow& row = table.rows[r];
-    const std::size_t lineNumber = 3 + static_cast<std::size_t>(r);
+    const std::size_t lineNumber = firstRow + static_cast<std::size_t>(r);
     const std::string_view line = lines[lineNumber];
     if (auto wrong = Expect(line, lineNumber, 0, FieldOf(kPageSizeWidth, NumberText(row.PageSize)),
                             "page size")) {
@@ -146,15 +149,54 @@ std::optional<std::string> CheckAnswer(std::string_view line, std::size_t lineNu
     return wrong;
   }
   for (int j = 0; j < kColumns; ++j) {
-    const int64_t proposed = ExpectedProposed(table, best, j);
     const std::size_t at = kPageSizeWidth + static_cast<std::size_t>(j) * kColumnWidth;
-    if (auto wrong = Expect(line, lineNumber, at, FieldOf(kSizeWidth, NumberText(proposed)),
-                            "proposed length")) {
+    // A column without a best cell proposes nothing.
+    const int64_t proposed = ExpectedProposed(table, best, j);
+    const std::string length = best.size[j] ? NumberText(proposed) : "-";
+    const std::string difference = best.size[j] ? NumberText(proposed - table.RecordSize) : "-";
+    if (auto wrong = Expect(line, lineNumber, at, FieldOf(kSizeWidth, length), "proposed length")) {
       return wrong;
     }
-    if (auto wrong =
-            Expect(line, lineNumber, at + kSizeWidth,
-                   FieldOf(kSpareWidth, NumberText(proposed - table.RecordSize)), "difference")) {
+    if (auto wrong = Expect(line, lineNumber, at + kSizeWidth, FieldOf(kSpareWidth, difference),
+                            "difference")) {
+      return wrong;
+    }
+  }
+  return std::nullopt;
+}
+
+// 1234567 as "1,234,567".
+std::string GroupedText(int64_t value) {
+  const std::string digits = std::to_string(value);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) {
+      grouped += ',';
+    }
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+// The "Most" line: the most records of each column that has a best cell, grouped, else "-".
+std::optional<std::string> CheckMost(std::string_view line, std::size_t lineNumber,
+                                     const SizeTable& table, const WithinLimitBest& best) {
+  if (auto wrong = Expect(line, lineNumber, 0, "Most  ", "the title")) {
+    return wrong;
+  }
+  for (int j = 0; j < kColumns; ++j) {
+    const std::optional<int64_t>& most = table.mostRecords[j];
+    if (most.has_value() != best.size[j].has_value() || (most && *most < table.RecordCount)) {
+      return "column " + std::to_string(j + 1) + " holds at most " +
+             std::to_string(most.value_or(-1)) + " records, its best file " +
+             std::to_string(best.size[j].value_or(-1)) + " bytes, for " +
+             std::to_string(table.RecordCount) + " records";
+    }
+    const std::size_t at = kPageSizeWidth + static_cast<std::size_t>(j) * kColumnWidth;
+    if (auto wrong = Expect(
+            line, lineNumber, at,
+            FieldOf(kSizeWidth, most ? GroupedText(*most) : "-") + std::string(kSpareWidth, ' '),
+            "most records")) {
       return wrong;
     }
   }
@@ -175,14 +217,32 @@ std::optional<std::string> CheckFormatTableText(std::string_view text, const Siz
              std::to_string(table.rows[r].PageSize);
     }
   }
-  if (text.size() != TableTextChars(rules)) {
-    return "the table has " + std::to_string(text.size()) + " characters";
+  if (text.size() > TableTextChars(rules)) {
+    return "the table has " + std::to_string(text.size()) + " characters, more than " +
+           std::to_string(TableTextChars(rules));
   }
-  const std::string formatLine = "File format " + std::string(FileFormatName(rules.format));
-  // A blank line, the format, the lengths, a row for each page size, a blank line, the answer.
-  std::vector<std::size_t> lengths = {0, formatLine.size(), kLineChars};
+  // A blank line, the format and its inputs on one line or more, the lengths, a row for each
+  // page size, a blank line, the answer and the most records.
+  const std::string formatLine = "File format " + std::string(FileFormatName(rules.format)) + ":";
+  const std::size_t header = text.find("\r\nBlock ");
+  if (text.substr(0, 2) != "\r\n" || header == std::string_view::npos || header < 2) {
+    return "the table has no inputs line before its lengths";
+  }
+  std::vector<std::size_t> inputsLengths;
+  for (std::size_t start = 2; start <= header; start = text.find("\r\n", start) + 2) {
+    inputsLengths.push_back(text.find("\r\n", start) - start);
+  }
+  for (const std::size_t length : inputsLengths) {
+    if (length == 0 || length > kLineChars) {
+      return "a line of the inputs has " + std::to_string(length) + " characters";
+    }
+  }
+  const std::size_t lengthsLine = 1 + inputsLengths.size();
+  std::vector<std::size_t> lengths = {0};
+  lengths.insert(lengths.end(), inputsLengths.begin(), inputsLengths.end());
+  lengths.push_back(kLineChars);
   lengths.insert(lengths.end(), static_cast<std::size_t>(table.rowCount), kLineChars);
-  lengths.insert(lengths.end(), {0, kLineChars});
+  lengths.insert(lengths.end(), {0, kLineChars, kLineChars});
   std::vector<std::string_view> lines;
   if (auto wrong = SplitLines(text, lengths, lines)) {
     return wrong;
@@ -190,13 +250,13 @@ std::optional<std::string> CheckFormatTableText(std::string_view text, const Siz
   if (auto wrong = Expect(lines[1], 1, 0, formatLine, "the format")) {
     return wrong;
   }
-  if (auto wrong = Expect(lines[2], 2, 0, "Block ", "the title")) {
+  if (auto wrong = Expect(lines[lengthsLine], lengthsLine, 0, "Block ", "the title")) {
     return wrong;
   }
   for (int j = 0; j < kColumns; ++j) {
     const std::size_t at = kPageSizeWidth + static_cast<std::size_t>(j) * kColumnWidth;
     if (auto wrong = Expect(
-            lines[2], 2, at,
+            lines[lengthsLine], lengthsLine, at,
             FieldOf(kSizeWidth, NumberText(table.RecordLength[j])) + std::string(kSpareWidth, ' '),
             "record length")) {
       return wrong;
@@ -206,10 +266,14 @@ std::optional<std::string> CheckFormatTableText(std::string_view text, const Siz
   if (auto wrong = CheckCells(table, best)) {
     return wrong;
   }
-  if (auto wrong = CheckRows(lines, table, best)) {
+  if (auto wrong = CheckRows(lines, lengthsLine + 1, table, best)) {
     return wrong;
   }
-  return CheckAnswer(lines.back(), lines.size() - 1, table, best);
+  const std::size_t answer = lines.size() - 2;
+  if (auto wrong = CheckAnswer(lines[answer], answer, table, best)) {
+    return wrong;
+  }
+  return CheckMost(lines.back(), lines.size() - 1, table, best);
 }
 
 }  // namespace vandrel::fuzz

@@ -100,9 +100,12 @@ void CheckOutcome(const Status& status, ReportState& state, const InputsRecord& 
                "a failed table built the second time: %s", error.message.c_str());
     return;
   }
-  const std::size_t chars = vandrel::TableTextChars(vandrel::RulesOf(state.format()));
-  FUZZ_CHECK(answer.size() == before.size() + chars, "a table added %zu characters, not %zu",
-             answer.size() - before.size(), chars);
+  // A classic table has its fixed size; a format's, whose inputs line wraps, at most its bound.
+  const vandrel::EstimateRules& rules = vandrel::RulesOf(state.format());
+  const std::size_t chars = vandrel::TableTextChars(rules);
+  const std::size_t added = answer.size() - before.size();
+  FUZZ_CHECK(rules.namesFormat ? added <= chars : added == chars,
+             "a table added %zu characters, not %zu", added, chars);
   FUZZ_CHECK(answer.compare(0, before.size(), before) == 0, "a table changed the text before it");
   const std::optional<std::string> wrong =
       CheckAppended(std::string_view(answer).substr(before.size()), state, inputs, sink.latest);

@@ -68,22 +68,22 @@ def largest_file(name, page, per_page):
 # --- The parts that the format JSON's next changes touch: switch these when they land. ---
 
 def shortest_fitting_record():
-    """The shortest record length that can fit a data page. Today 1; 4 (the guides' shortest
-    record) once records of 1 to 3 bytes no longer fit."""
-    return 1
+    """The shortest record length that can fit a data page: the guides' shortest record."""
+    return 4
 
 
 def row_index_pages(pages, every_key_indexable):
-    """A row's IndexPages as the JSON writes it: today the pages of every key even where some key
-    has fewer than 8 entries a page; None (null) there once such rows have no index pages."""
-    return pages
+    """A row's IndexPages as the JSON writes it: None (null) where some key has no index at the
+    page size, because it has fewer than 8 entries a page or the keys pass the segments."""
+    return pages if every_key_indexable else None
 
 
 def proposed_values(length, size, best):
-    """A column's ProposedLength and ProposedDifference: today its length plus the best cell's
-    spare bytes, or plus 0 without a best cell; (None, None) there once such columns propose
-    nothing."""
-    proposed = length + (best[1] if best else 0)
+    """A column's ProposedLength and ProposedDifference: its length plus the best cell's spare
+    bytes; (None, None) without a best cell, where the column proposes nothing."""
+    if best is None:
+        return None, None
+    proposed = length + best[1]
     return proposed, proposed - size
 
 
@@ -121,10 +121,12 @@ def derive_cell(inp, page, length, overhead, index):
     pages, indexable, within_segments = index
     usable = page - fmt["header"]
     slot = length + overhead
-    if not (indexable and within_segments and length >= shortest_fitting_record()
-            and slot <= usable):
+    # Why a cell does not fit: its record first, then a key's entries, then the segments.
+    fault = ("record" if not (length >= shortest_fitting_record() and slot <= usable) else
+             "keyEntries" if not indexable else "keySegments" if not within_segments else None)
+    if fault is not None:
         return dict(fits=False, SlotSize=0, RecordsPerPage=0, DataPages=0, AllocationPages=0,
-                    TotalPages=0, FileSize=0, SpareBytes=0, withinLimit=None)
+                    TotalPages=0, FileSize=0, SpareBytes=0, withinLimit=None, fault=fault)
     per_page = usable // slot
     if fmt["cap"] is not None:
         per_page = min(per_page, fmt["cap"])
@@ -152,7 +154,8 @@ def derive_table(inp, number):
         cells = [derive_cell(inp, page, length, overhead, index) for length in lengths]
         if None in cells:
             return None
-        rows.append(dict(PageSize=page, IndexPages=row_index_pages(index[0], index[1]),
+        rows.append(dict(PageSize=page,
+                         IndexPages=row_index_pages(index[0], index[1] and index[2]),
                          cells=cells))
     best = [None] * 5
     for j in range(5):
