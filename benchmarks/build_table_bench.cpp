@@ -58,7 +58,7 @@ void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
   std::string answer;
   answer.reserve(vandrel::TableTextChars(vandrel::RulesOf(inputs.fileFormat)));
   vandrel::TextSink sink(answer, vandrel::LineEnd::CrLf);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     answer.clear();
     vandrel::ReportState reportState = loaded;
     const vandrel::Status built = reportState.BuildTable(inputs, sink);
@@ -75,7 +75,7 @@ void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
 void ComputeTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
   const vandrel::ReportState loaded = Loaded(inputs);
   NoText sink;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     vandrel::ReportState reportState = loaded;
     const vandrel::Status computed = reportState.BuildTable(inputs, sink);
     benchmark::DoNotOptimize(computed);
@@ -98,7 +98,7 @@ void WriteTableText(benchmark::State& state, const vandrel::InputsRecord& inputs
     state.SkipWithError("the table does not compute");
   }
   std::array<char, vandrel::kTableChars> text;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     benchmark::DoNotOptimize(latest.table);
     const std::size_t written = vandrel::WriteTableText(latest.table, vandrel::LineEnd::Lf, text);
     benchmark::DoNotOptimize(written);
@@ -116,7 +116,7 @@ void ShowNext(benchmark::State& state) {
   std::string answer;
   answer.reserve(vandrel::kTableChars);
   vandrel::TextSink sink(answer, vandrel::LineEnd::CrLf);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     answer.clear();
     const vandrel::Status built = reportState.BuildTable(inputs, sink);
     benchmark::DoNotOptimize(built);

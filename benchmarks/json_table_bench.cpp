@@ -51,7 +51,7 @@ void JsonTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
   vandrel::ReportState loaded;
   loaded.LoadKeys(inputs);
   JsonSink sink;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     vandrel::ReportState reportState = loaded;
     const vandrel::Status built = reportState.BuildTable(inputs, sink);
     benchmark::DoNotOptimize(built);
@@ -71,7 +71,7 @@ void JsonTableWithoutMost(benchmark::State& state, const vandrel::InputsRecord& 
   rules.hasLargestFile = false;
   vandrel::SizeTable table;
   std::string json;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     table.rules = &vandrel::RulesOf(inputs.fileFormat);
     const vandrel::Status computed = vandrel::ComputeFormatCells(keys, inputs, 0, table);
     benchmark::DoNotOptimize(computed);

@@ -55,6 +55,7 @@ int ThreadsOf(pid_t pid) {
 Run Spawn(const std::vector<std::string>& command, const char* outPath, bool countThreads = false) {
   std::vector<std::string> text = command;
   std::vector<char*> argv;
+  argv.reserve(text.size() + 1);
   for (std::string& arg : text) {
     argv.push_back(arg.data());
   }
@@ -166,6 +167,7 @@ void ThreadsAndMemory(const std::vector<std::string>& programs, int runs) {
     long oneTable = 0;
     for (const long tables : {1L, 1000L, 100000L, 1000000L}) {
       std::vector<long> rss;
+      rss.reserve(static_cast<std::size_t>(runs));
       for (int i = 0; i < runs; ++i) {
         rss.push_back(Spawn(ReportCommand(program, tables, false), "/dev/null").maxRssKb);
       }
@@ -188,6 +190,7 @@ int main(int argc, char** argv) {
   CompareWithHead(programs, tables, true, runs);
   for (const std::string& program : programs) {
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i) {
       times.push_back(Spawn(ReportCommand(program, 1, false), "/dev/null").seconds);
     }

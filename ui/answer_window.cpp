@@ -64,7 +64,7 @@ Status AnswerWindow::ShowNext() noexcept {
   std::string text;
   // The text box keeps LF line ends.
   TextSink sink(text, LineEnd::Lf);
-  const Status built = state_.BuildTable(coupling_.Form1().Inputs(), sink);
+  Status built = state_.BuildTable(coupling_.Form1().Inputs(), sink);
   if (built.ok()) {
     AppendTables(text);
   }

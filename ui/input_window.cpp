@@ -100,6 +100,7 @@ QPushButton* NewCommand(QWidget* parent, const QString& name, const QString& cap
 // is made smaller only when a caption would not fit even then.
 void FitCaptions(QWidget& area, const std::vector<PlacedLabel>& labels) {
   std::vector<CaptionRoom> rooms;
+  rooms.reserve(labels.size());
   for (const PlacedLabel& placed : labels) {
     rooms.push_back({placed.label->text(), placed.room});
   }

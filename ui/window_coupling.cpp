@@ -74,7 +74,7 @@ void WindowCoupling::SetAnswerWindowState(FormState state) {
 
 Status WindowCoupling::ShowAnswerWindow() {
   if (!form2_) {
-    const Status load = Open();
+    Status load = Open();
     if (!load.ok()) {
       CloseAnswerWindow();
       return load;

@@ -79,7 +79,8 @@ class GrowingCell {
   int64_t Estimate(const TableCell& empty) const {
     const int64_t limit = LargestFileAt(FactsOf(inputs_.format), PageSize_, empty.RecordsPerPage);
     const int64_t fixedPages = empty.TotalPages - empty.AllocationPages;
-    const double growing = static_cast<double>(limit / PageSize_ - fixedPages);
+    const int64_t wholePages = limit / PageSize_;  // the largest file holds whole pages
+    const double growing = static_cast<double>(wholePages - fixedPages);
     // Each allocation page maps 2 x (PageSize - 8) / 4 data and index pages.
     const double mapped = static_cast<double>(PageSize_ - kAllocationPageHeader);
     const double pages = std::min(growing - static_cast<double>(kLeastAllocationPages),

@@ -279,7 +279,7 @@ int64_t LowestPassingCount(const FaultyCell& cell) {
     const int64_t middle = failing + (passing - failing) / 2;
     (passes(middle) ? passing : failing) = middle;
   }
-  const int64_t jitter = 2 * (cell.KeyCount + 1);
+  const int64_t jitter = int64_t{2} * (cell.KeyCount + 1);
   const int64_t band = CeilDiv(2 * jitter * -int64_t{cell.RecordCount}, -kLeastPages - jitter);
   int64_t lowest = passing;
   const int64_t last = std::min<int64_t>(0, passing + band);

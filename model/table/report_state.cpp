@@ -46,9 +46,9 @@ Status ReportState::BuildTable(const InputsRecord& inputs, TableSink& sink) {
     offset = next.value();
   }
   table_.rules = rules_;
-  const Status computed = rules_->format == FileFormat::Classic
-                              ? ComputeClassicCells(keys_, inputs, offset, table_)
-                              : ComputeFormatCells(formatKeys_, inputs, offset, table_);
+  Status computed = rules_->format == FileFormat::Classic
+                        ? ComputeClassicCells(keys_, inputs, offset, table_)
+                        : ComputeFormatCells(formatKeys_, inputs, offset, table_);
   if (!computed.ok()) {
     return computed;
   }

@@ -380,7 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
                               0,
                               36,
                               "record"}),
-    [](const testing::TestParamInfo<FaultCase>& testCase) { return std::string(testCase.param.what); });
+    [](const testing::TestParamInfo<FaultCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
 
 // The classic JSON keeps exactly its members.
 TEST(FileFormatJson, ClassicHasNoFormatMembers) {

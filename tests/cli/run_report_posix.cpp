@@ -41,6 +41,7 @@ int SpawnAndWait(const std::vector<std::string>& args, const posix_spawn_file_ac
   std::vector<std::string> argvText = {VANDREL_REPORT_PATH};
   argvText.insert(argvText.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(argvText.size() + 1);
   for (std::string& arg : argvText) {
     argv.push_back(arg.data());
   }

@@ -76,7 +76,6 @@ FormatInputs With(FormatInputs inputs, const MoreOfTheFile& more) {
   return inputs;
 }
 
-
 // A cell that does not fit, and why.
 constexpr TableCell NoFit(FitFault fault) {
   TableCell cell;

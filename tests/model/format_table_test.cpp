@@ -33,8 +33,7 @@ constexpr std::size_t kFormatLineChars = 111;
 // and the most records they hold; or why there is none.
 Status ComputeAt(const InputsRecord& inputs, int64_t LengthOffset, SizeTable& table) {
   table.rules = &RulesOf(inputs.fileFormat);
-  const Status computed =
-      ComputeFormatCells(CaptureFormatKeys(inputs), inputs, LengthOffset, table);
+  Status computed = ComputeFormatCells(CaptureFormatKeys(inputs), inputs, LengthOffset, table);
   if (computed.ok()) {
     FindBestCells(table);
     FindMostRecords(table);

@@ -133,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         MostCase{"RecordOf3Bytes", Inputs(FileFormat::Format95), 1024, 3, std::nullopt},
         MostCase{"KeyOf7Entries", Inputs(FileFormat::Format6x, {{55, DuplicateKind::None, {}}}),
                  512, 100, std::nullopt}),
-    [](const ::testing::TestParamInfo<MostCase>& testCase) { return std::string(testCase.param.what); });
+    [](const ::testing::TestParamInfo<MostCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
 
 // Against a plain binary search over every count with the cell function, for inputs drawn with a
 // fixed seed: every format, key kind and overhead.

@@ -230,6 +230,7 @@ void InputWindowTest::formLoadFillsTheLists() {
   InputWindow form1;
   const QComboBox* type = List(form1, QStringLiteral("Record_Type"));
   QVERIFY(type != nullptr);
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QVERIFY(!type->isEditable());
   QCOMPARE(type->count(), 2);
   QCOMPARE(type->itemText(0), QStringLiteral("Fixed"));
@@ -238,6 +239,7 @@ void InputWindowTest::formLoadFillsTheLists() {
   for (int k = 0; k < 10; ++k) {
     const QComboBox* duplicate = List(form1, QStringLiteral("Duplicate_%1").arg(k));
     QVERIFY(duplicate != nullptr);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
     QVERIFY(!duplicate->isEditable());
     QCOMPARE(duplicate->count(), 2);
     QCOMPARE(duplicate->itemText(0), QStringLiteral("No"));

@@ -391,6 +391,7 @@ void MenuBarTest::readingTheReportShowsTheReadmeSection() {
   auto* window = form1_->findChild<QTextBrowser*>(QStringLiteral("ReadingTheReport"));
   QVERIFY(window != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(window));
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QVERIFY(window->isWindow());
   QVERIFY(window->isReadOnly());
   QCOMPARE(window->windowTitle(), QStringLiteral("Vandrel - Reading the Report"));
@@ -432,6 +433,7 @@ void MenuBarTest::closingTheInputWindowClosesTheHelpWindows() {
   QVERIFY(reading != nullptr && reading->isVisible());
   QVERIFY(about != nullptr && about->isVisible());
   form1_->close();
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QVERIFY(!reading->isVisible());
   QVERIFY(!about->isVisible());
 }

@@ -114,6 +114,7 @@ void WindowCouplingTest::hiddenAnswerWindowOpensWhenTheInputWindowIsShown() {
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
   AnswerWindow* form2 = form1.coupling().Form2();
   QVERIFY(form2 != nullptr);
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QVERIFY(!form2->isVisible());
   QVERIFY(form2->windowHandle() == nullptr);  // never given to the window system
   QCOMPARE(AnswerText(form2), ModelReport(vandrel::InputsRecord{}, 0));
