@@ -70,7 +70,7 @@ std::optional<int64_t> ReadNextCount(const std::string& text) {
   return value;
 }
 
-// CLI11's messages are one line already; keep it so whatever they hold.
+// A usage error is one line, whatever the arguments it quotes hold (a text may hold line feeds).
 std::string OneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
@@ -231,7 +231,7 @@ Result<CommandLine::Action, UsageError> Parse(CLI::App& app, const std::vector<s
   } catch (const CLI::ExtrasError&) {
     return UsageError{NotExpected(app.remaining())};
   } catch (const CLI::ParseError& error) {
-    return UsageError{OneLine(error.what())};
+    return UsageError{error.what()};
   }
   return app.count("--version") > 0 ? CommandLine::Action::Version : CommandLine::Action::Run;
 }
@@ -382,7 +382,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   }
   if (error) {
     result.action = CommandLine::Action::UsageError;
-    result.message = error->message;
+    result.message = OneLine(error->message);
   }
   return result;
 }

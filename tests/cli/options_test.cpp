@@ -316,6 +316,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TwoValuesForOneKey",
                   {"--key", "10", "20"},
                   "The following argument was not expected: 20"},
+        // A usage error is one line, whatever the texts it quotes hold.
+        UsageCase{"LineFeedInAnUnexpectedArgument",
+                  {"w--!m\n   !"},
+                  "The following argument was not expected: w--!m    !"},
+        UsageCase{"LineFeedInAType",
+                  {"--type", "fix\ned"},
+                  "--type: must be fixed or variable, not \"fix ed\""},
         UsageCase{"BadType", {"--type", "fix"}, "--type: must be fixed or variable, not \"fix\""},
         UsageCase{"EmptyType", {"--type="}, "--type: must be fixed or variable, not \"\""},
         UsageCase{"NegativeNext", {"--next", "-1"}, Quoted(kNextRange, "-1")},
