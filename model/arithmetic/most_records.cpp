@@ -57,7 +57,7 @@ class GrowingCell {
         last = std::min(last, full);
       }
     }
-    return std::min(last, kMostCountedRecords);
+    return std::min(last, kMostFormatRecords);
   }
 
   // The smallest count with the file of the latest count: one more than where the data pages or
@@ -105,8 +105,8 @@ class GrowingCell {
       }
       count = next;
     }
-    return count >= static_cast<double>(kMostCountedRecords) ? kMostCountedRecords
-                                                             : static_cast<int64_t>(count);
+    return count >= static_cast<double>(kMostFormatRecords) ? kMostFormatRecords
+                                                            : static_cast<int64_t>(count);
   }
 
  private:
@@ -136,7 +136,7 @@ std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord reco
     // Up, a file at a time, to the last count within.
     for (;;) {
       const int64_t last = cell.LastOfSameFile();
-      if (last == kMostCountedRecords || cell.At(last + 1) != Outcome::Within) {
+      if (last == kMostFormatRecords || cell.At(last + 1) != Outcome::Within) {
         return last;
       }
     }

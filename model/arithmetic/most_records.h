@@ -10,10 +10,11 @@
 
 namespace vandrel {
 
-// The most records a format counts: every whole count up to it reads exactly.
-inline constexpr int64_t kMostCountedRecords = (int64_t{1} << 53) - 1;
+// The most records a format counts, the range of its record count: every whole count up to it
+// reads exactly.
+inline constexpr int64_t kMostFormatRecords = (int64_t{1} << 53) - 1;
 
-// The largest record count, up to kMostCountedRecords, for which the cell of this record and
+// The largest record count, up to kMostFormatRecords, for which the cell of this record and
 // page size fits and lies within the format's largest file, the keys as AtRecordCount gives
 // them; nothing when the cell does not fit, or not even a file without records lies within.
 std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "model/arithmetic/format_estimate.h"
+#include "model/arithmetic/most_records.h"
 #include "model/arithmetic/number_reader.h"
 #include "model/file_format.h"
 #include "model/inputs_record.h"
@@ -28,9 +29,7 @@
 
 namespace vandrel {
 
-// Ranges of the inputs of a format.
-inline constexpr int64_t kMostFormatRecords =
-    (int64_t{1} << 53) - 1;                              // every whole count reads exactly
+// Ranges of the inputs of a format; the most records, kMostFormatRecords, in most_records.h.
 inline constexpr int64_t kMostFormatRecordSize = 65535;  // record lengths are 16-bit unsigned
 
 struct FormatKeyRow {

@@ -6,11 +6,6 @@
 #include "model/messages/limit_messages.h"
 
 namespace vandrel {
-namespace {
-
-static_assert(kMostCountedRecords == kMostFormatRecords);
-
-}  // namespace
 
 Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
                           int64_t LengthOffset, SizeTable& table) {

@@ -167,9 +167,9 @@ TEST(MostRecords, AgreesWithABinarySearch) {
       continue;
     }
     int64_t within = 0;
-    int64_t beyond = kMostCountedRecords + 1;
-    if (WithinAt(inputs, PageSize, RecordLength, kMostCountedRecords)) {
-      within = kMostCountedRecords;
+    int64_t beyond = kMostFormatRecords + 1;
+    if (WithinAt(inputs, PageSize, RecordLength, kMostFormatRecords)) {
+      within = kMostFormatRecords;
     }
     while (beyond - within > 1) {
       const int64_t middle = within + (beyond - within) / 2;
