@@ -2,12 +2,17 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/answer_font.h"
+#include "ui/format_menu.h"
 #include "ui/input_window.h"
 #include "ui/screen_fit.h"
 #include "ui/vandrel_icon.h"
@@ -40,6 +45,8 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
   Answer_->document()->setUndoRedoEnabled(false);
   Answer_->setGeometry(0, 0, width(), height());
   Answer_->setFocus();
+  // Next, Save Report As..., Print... and Quit reach the report from here as well.
+  addActions(coupling.Form1().ReportActions());
 }
 
 Status AnswerWindow::Form_Load() noexcept {
@@ -47,7 +54,10 @@ Status AnswerWindow::Form_Load() noexcept {
   Result<FirstTable> first = BuildFirstTable(inputs);
   if (!first.ok()) {
     state_.LoadKeys(inputs);
+    reportInputs_ = inputs;
+    tables_ = 0;
     Answer_->clear();
+    ShowChosenFormat(coupling_.Form1().ChosenFormat());
     return first.error();
   }
   Form_Load(std::move(first).value());
@@ -56,8 +66,11 @@ Status AnswerWindow::Form_Load() noexcept {
 
 void AnswerWindow::Form_Load(FirstTable first) noexcept {
   state_ = std::move(first.state);
+  reportInputs_ = std::move(first.inputs);
+  tables_ = 1;
   Answer_->clear();
   AppendTables(first.text);
+  ShowChosenFormat(coupling_.Form1().ChosenFormat());
 }
 
 Status AnswerWindow::ShowNext() noexcept {
@@ -67,12 +80,14 @@ Status AnswerWindow::ShowNext() noexcept {
   Status built = state_.BuildTable(coupling_.Form1().Inputs(), sink);
   if (built.ok()) {
     AppendTables(text);
+    ++tables_;
   }
   return built;
 }
 
 Result<FirstTable> AnswerWindow::BuildFirstTable(const InputsRecord& inputs) {
   FirstTable first;
+  first.inputs = inputs;
   TextSink sink(first.text, LineEnd::Lf);
   first.state.LoadKeys(inputs);
   const Status built = first.state.BuildTable(inputs, sink);
@@ -80,6 +95,27 @@ Result<FirstTable> AnswerWindow::BuildFirstTable(const InputsRecord& inputs) {
     return built.error();
   }
   return first;
+}
+
+ReportSource AnswerWindow::Report() const {
+  return {reportInputs_, tables_, Answer_->toPlainText()};
+}
+
+void AnswerWindow::Print(QPrinter& printer) const {
+  Answer_->print(&printer);
+}
+
+void AnswerWindow::ShowChosenFormat(FileFormat chosen) {
+  const FileFormat format = state_.format();
+  QString caption = QStringLiteral("Vandrel - Answer");
+  if (format != FileFormat::Classic) {
+    caption += QStringLiteral(" - ") + FormatCaption(format);
+  }
+  // Until the next Calculate, the report stays of the format it was made in.
+  if (chosen != format) {
+    caption += QStringLiteral(" (not the chosen format)");
+  }
+  setWindowTitle(caption);
 }
 
 void AnswerWindow::showEvent(QShowEvent* event) {
@@ -94,17 +130,41 @@ void AnswerWindow::showEvent(QShowEvent* event) {
 }
 
 QSizeF AnswerWindow::TableRoom() const {
-  // What Answer's frame and scroll bars take of the opening size, and the margin before the
+  // What Answer's frame and scroll bars take of the design size, and the margin before the
   // first column, are not for the report.
   const QSize chrome = Answer_->size() - Answer_->maximumViewportSize();
   const qreal margin = Answer_->document()->documentMargin();
   return QSizeF(kOpeningSize - chrome) - QSizeF(margin, 0);
 }
 
+QSize AnswerWindow::OpeningSize() const {
+  if (state_.format() == FileFormat::Classic) {
+    return kOpeningSize;
+  }
+  // A format's table is wider and longer than the design size shows: the window takes the
+  // first table's lines, as many as it has and as long as the longest, with the margins of the
+  // text box and what its frame and scroll bars take.
+  const QTextDocument& document = *Answer_->document();
+  int columns = 0;
+  for (QTextBlock line = document.begin(); line.isValid(); line = line.next()) {
+    columns = std::max(columns, line.length() - 1);
+  }
+  // The empty line after the last line end counts too: the view holds it below the table, and
+  // so needs no scrolling at all.
+  const int lines = document.blockCount();
+  const QFontMetricsF metrics(Answer_->font());
+  const qreal margins = 2 * document.documentMargin();
+  const QSize chrome = Answer_->size() - Answer_->maximumViewportSize();
+  const QSize table(
+      static_cast<int>(std::ceil(margins + columns * metrics.horizontalAdvance(QLatin1Char('0')))),
+      static_cast<int>(std::ceil(margins + lines * LineHeight(Answer_->font())) + 1));
+  return (table + chrome).expandedTo(kOpeningSize);
+}
+
 void AnswerWindow::FitToScreen() {
   // The input window is framed already; the window system frames this one the same way.
   const QSize fitted =
-      FittedClientSize(kOpeningSize, FrameMargins(coupling_.Form1()), AvailableArea(*this));
+      FittedClientSize(OpeningSize(), FrameMargins(coupling_.Form1()), AvailableArea(*this));
   if (fitted != size()) {
     resize(fitted);
   }

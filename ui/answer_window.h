@@ -7,8 +7,10 @@
 #include <string>
 
 #include "model/size_model.h"
+#include "ui/report_file.h"
 
 class QPlainTextEdit;
+class QPrinter;
 
 namespace vandrel::ui {
 
@@ -17,6 +19,7 @@ class WindowCoupling;
 // The first table of a report, built before any window is touched: the report's state after it,
 // and its text.
 struct FirstTable {
+  InputsRecord inputs;  // what it was built from
   ReportState state;
   std::string text;
 };
@@ -41,6 +44,12 @@ class AnswerWindow : public QWidget {
   // The first table of a report of these inputs, or why there is none, found without a window.
   static Result<FirstTable> BuildFirstTable(const InputsRecord& inputs);
 
+  // The report as it stands, to be saved.
+  ReportSource Report() const;
+  void Print(QPrinter& printer) const;
+  // The caption names the report's format, and says so when another one is chosen now.
+  void ShowChosenFormat(FileFormat chosen);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -48,8 +57,10 @@ class AnswerWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The room for the report in the first view at the opening size.
+  // The room for the report in the first view at the design size.
   QSizeF TableRoom() const;
+  // The design size in Classic; in a format, the size that shows its first table whole.
+  QSize OpeningSize() const;
   // The opening size, or the largest that fits the screen with the window's frame.
   void FitToScreen();
   void Form_Resize();
@@ -60,6 +71,8 @@ class AnswerWindow : public QWidget {
   WindowCoupling& coupling_;
   QPlainTextEdit* Answer_;
   ReportState state_;
+  InputsRecord reportInputs_;  // those of the report's first table
+  int64_t tables_ = 0;
   bool closed_ = false;
   bool shownOnce_ = false;
 };

@@ -1,132 +1,35 @@
 #include "ui/input_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
-#include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "ui/answer_window.h"
-#include "ui/caption_fit.h"
+#include "ui/file_menu.h"
+#include "ui/format_area.h"
 #include "ui/format_menu.h"
 #include "ui/help_menu.h"
 #include "ui/limit_warning.h"
+#include "ui/twips_layout.h"
 #include "ui/vandrel_icon.h"
 
 namespace vandrel::ui {
 namespace {
 
-// The window is laid out in twips, 15 to the pixel at 96 dots per inch; Qt's device-independent
-// pixels scale it on other screens. Every position is a multiple of 15 twips, so none rounds.
-constexpr int kTwipsPerPixel = 15;
-
-constexpr int Pixels(int twips) {
-  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-QRect TwipsRect(int left, int top, int width, int height) {
-  return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
-}
-
-// The key rows stand 360 twips apart; row 0 has its label at 1620 and its fields at 1560.
-constexpr int kRowPitch = 360;
-
-int RowLabelTop(int row) {
-  return 1620 + kRowPitch * row;
-}
-
-int RowFieldTop(int row) {
-  return 1560 + kRowPitch * row;
-}
-
-// A label takes its design width, or more when its caption needs more, up to `right` (in
-// twips): the left edge of the next control on its right, less a small gap.
-constexpr int kCaptionGap = 45;
-
-struct PlacedLabel {
-  QLabel* label;
-  int room;  // pixels from the label's left edge
-};
-
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
-                 int right, std::vector<PlacedLabel>& labels) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  labels.push_back({label, std::max(geometry.width(), Pixels(right - kCaptionGap) - geometry.x())});
-  return label;
-}
-
-QLineEdit* NewTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
-                      QRect geometry) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  // A field holds whatever is typed or pasted, however long; Qt would cut it at 32,767.
-  box->setMaxLength(std::numeric_limits<int>::max());
-  box->setAccessibleName(accessibleName);
-  box->setGeometry(geometry);
-  return box;
-}
-
-// A drop-down list of fixed items: the user chooses, never types.
-QComboBox* NewList(QWidget* parent, const QString& name, const QString& accessibleName,
-                   QRect geometry) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
-  list->setEditable(false);
-  list->setAccessibleName(accessibleName);
-  list->setGeometry(geometry);
-  return list;
-}
-
-QPushButton* NewCommand(QWidget* parent, const QString& name, const QString& caption,
-                        QRect geometry) {
-  auto* command = new QPushButton(caption, parent);
-  command->setObjectName(name);
-  command->setGeometry(geometry);
-  command->setEnabled(false);
-  // Enter presses the focused command, as Space does; outside a dialog Qt lets Enter pass.
-  command->setAutoDefault(true);
-  return command;
-}
-
-// Labels keep their design width where the font allows and widen where it does not; the font
-// is made smaller only when a caption would not fit even then.
-void FitCaptions(QWidget& area, const std::vector<PlacedLabel>& labels) {
-  std::vector<CaptionRoom> rooms;
-  rooms.reserve(labels.size());
-  for (const PlacedLabel& placed : labels) {
-    rooms.push_back({placed.label->text(), placed.room});
-  }
-  // The client area's font, which every control takes; no control has a font of its own. The
-  // menu bar keeps the toolkit's font.
-  const QFont fitting = FontThatFits(area.font(), rooms);
-  if (fitting != area.font()) {
-    area.setFont(fitting);
-  }
-  for (const PlacedLabel& placed : labels) {
-    QLabel& label = *placed.label;
-    const int needed = std::min(placed.room, CaptionWidth(fitting, label.text()));
-    label.resize(std::max(label.width(), needed), label.height());
-  }
-}
-
 // The third item of every duplicates list while a file format is chosen.
 const QString kRepeating = QStringLiteral("Repeating");
+const QString kLinked = QStringLiteral("Yes");
 
-bool IsEnterKey(const QEvent& event) {
-  if (event.type() != QEvent::KeyPress) {
-    return false;
-  }
-  const int key = static_cast<const QKeyEvent&>(event).key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+// The window's size in twips below its menu bar: that of its classic controls, which a file
+// format widens by the area of its own inputs.
+constexpr int kClassicWidth = 3150;
+constexpr int kClientHeight = 6015;
 
 }  // namespace
 
@@ -134,10 +37,8 @@ InputWindow::InputWindow(QWidget* parent)
     : QWidget(parent),
       coupling_(*this),
       menuBar_(new QMenuBar(this)),
-      formatMenu_(new FormatMenu(*menuBar_, this)),
       clientArea_(new QWidget(this)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Vandrel"));
   setWindowIcon(VandrelIcon());
   // Close and minimise, no maximise; with the fixed size the border cannot be dragged either.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -145,17 +46,11 @@ InputWindow::InputWindow(QWidget* parent)
                  Qt::WindowCloseButtonHint);
 
   CreateMenus();
-  // The controls keep their design positions in the area below the menu bar, as in a window
-  // whose menu bar lies outside its client area: the window grows by the bar's height.
-  const int bar = menuBar_->sizeHint().height();
-  menuBar_->setGeometry(0, 0, Pixels(3150), bar);
   clientArea_->setObjectName(QStringLiteral("ClientArea"));
-  clientArea_->setGeometry(0, bar, Pixels(3150), Pixels(6015));
-  setFixedSize(Pixels(3150), bar + Pixels(6015));
-
   CreateControls();
   SetTabOrder();
   Form_Load();
+  LayOut(FileFormat::Classic);
   Record_Count_->setFocus();
 }
 
@@ -166,45 +61,82 @@ void InputWindow::CreateMenus() {
   // In the window on every desktop, also where a desktop would take menus into a bar of its own:
   // the controls stand below it.
   menuBar_->setNativeMenuBar(false);
+  fileMenu_ = new FileMenu(*menuBar_, *this);
+  formatMenu_ = new FormatMenu(*menuBar_, this);
   connect(formatMenu_, &FormatMenu::Changed, this, &InputWindow::Format_Change);
   AddHelpMenu(*menuBar_, *this);
+
+  // Next is also a command of the answer window, which takes this action too: the keyboard
+  // reaches it from either window.
+  nextAction_ = new QAction(QStringLiteral("Next"), this);
+  nextAction_->setObjectName(QStringLiteral("NextAction"));
+  nextAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  addAction(nextAction_);
+  connect(nextAction_, &QAction::triggered, this, [this] {
+    if (NextCalculate_->isEnabled()) {
+      NextCalculate_Click();
+    }
+  });
+}
+
+QList<QAction*> InputWindow::ReportActions() const {
+  return {nextAction_, &fileMenu_->saveAction(), &fileMenu_->printAction(),
+          &fileMenu_->quitAction()};
+}
+
+void InputWindow::LayOut(FileFormat format) {
+  // The controls keep their design positions in the area below the menu bar, as in a window
+  // whose menu bar lies outside its client area: the window grows by the bar's height. A file
+  // format adds its own inputs on the right.
+  const bool classic = format == FileFormat::Classic;
+  const int width = Pixels(classic ? kClassicWidth : kClassicWidth + FormatArea::kWidthTwips);
+  const int bar = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width, bar);
+  clientArea_->setGeometry(0, bar, width, Pixels(kClientHeight));
+  formatArea_->setVisible(!classic);
+  setFixedSize(width, bar + Pixels(kClientHeight));
+  setWindowTitle(classic ? QStringLiteral("Vandrel")
+                         : QStringLiteral("Vandrel - ") + FormatCaption(format));
 }
 
 void InputWindow::CreateControls() {
   QWidget* const area = clientArea_;
   std::vector<PlacedLabel> labels;
-  Label1_ = NewLabel(area, QStringLiteral("Label1"), QStringLiteral("Max Record Count"),
+  Label1_ = NewLabel(area, QStringLiteral("Label1"), QStringLiteral("&Max Record Count"),
                      TwipsRect(120, 180, 1575, 255), 1800, labels);
-  Label2_ = NewLabel(area, QStringLiteral("Label2"), QStringLiteral("Default Record Size"),
+  Label2_ = NewLabel(area, QStringLiteral("Label2"), QStringLiteral("&Default Record Size"),
                      TwipsRect(120, 540, 1575, 255), 1800, labels);
-  Label3_ = NewLabel(area, QStringLiteral("Label3"), QStringLiteral("Record Type"),
+  Label3_ = NewLabel(area, QStringLiteral("Label3"), QStringLiteral("Record T&ype"),
                      TwipsRect(120, 900, 1335, 255), 1800, labels);
-  Record_Count_ = NewTextBox(area, QStringLiteral("Record_Count"), Label1_->text(),
+  Record_Count_ = NewTextBox(area, QStringLiteral("Record_Count"), ShownCaption(Label1_->text()),
                              TwipsRect(1800, 120, 1215, 270));
-  Record_Size_ = NewTextBox(area, QStringLiteral("Record_Size"), Label2_->text(),
+  Record_Size_ = NewTextBox(area, QStringLiteral("Record_Size"), ShownCaption(Label2_->text()),
                             TwipsRect(1800, 480, 1215, 270));
-  Record_Type_ = NewList(area, QStringLiteral("Record_Type"), Label3_->text(),
+  Record_Type_ = NewList(area, QStringLiteral("Record_Type"), ShownCaption(Label3_->text()),
                          TwipsRect(1800, 840, 1215, 300));
   Label1_->setBuddy(Record_Count_);
   Label2_->setBuddy(Record_Size_);
   Label3_->setBuddy(Record_Type_);
 
-  Label5_ = NewLabel(area, QStringLiteral("Label5"), QStringLiteral("Length"),
+  Label5_ = NewLabel(area, QStringLiteral("Label5"), QStringLiteral("&Length"),
                      TwipsRect(960, 1275, 495, 255), 1920, labels);
-  Label6_ = NewLabel(area, QStringLiteral("Label6"), QStringLiteral("Duplicate"),
-                     TwipsRect(1920, 1275, 1095, 255), 3150 - 120 + kCaptionGap, labels);
+  Label6_ = NewLabel(area, QStringLiteral("Label6"), QStringLiteral("D&uplicate"),
+                     TwipsRect(1920, 1275, 1095, 255), kClassicWidth - 120 + kCaptionGap, labels);
 
   for (int k = 0; k < kKeyRows; ++k) {
     const QString index = QString::number(k);
     const QString caption = QStringLiteral("Index %1").arg(k + 1);
-    Label4_[k] = NewLabel(area, QStringLiteral("Label4_") + index, caption,
+    // Alt with the row's last digit reaches its Length: Alt+1 to Alt+9, and Alt+0 for row 10.
+    QString keyed = caption;
+    keyed.insert(keyed.size() - 1, QLatin1Char('&'));
+    Label4_[k] = NewLabel(area, QStringLiteral("Label4_") + index, keyed,
                           TwipsRect(120, RowLabelTop(k), k == 9 ? 735 : 615, 255), 840, labels);
     // A row's fields are named by their row and their column: "Index 1 Length".
     Length_[k] = NewTextBox(area, QStringLiteral("Length_") + index,
-                            caption + QLatin1Char(' ') + Label5_->text(),
+                            caption + QLatin1Char(' ') + ShownCaption(Label5_->text()),
                             TwipsRect(840, RowFieldTop(k), 855, 270));
     Duplicate_[k] = NewList(area, QStringLiteral("Duplicate_") + index,
-                            caption + QLatin1Char(' ') + Label6_->text(),
+                            caption + QLatin1Char(' ') + ShownCaption(Label6_->text()),
                             TwipsRect(1800, RowFieldTop(k), 1215, 300));
     Label4_[k]->setBuddy(Length_[k]);
     // Only the first key row can be filled in, until a file format is chosen.
@@ -212,18 +144,25 @@ void InputWindow::CreateControls() {
     Duplicate_[k]->setEnabled(k == 0);
     connect(Length_[k], &QLineEdit::textChanged, this, [this, k] { Length_Change(k); });
     connect(Length_[k], &QLineEdit::returnPressed, this, &InputWindow::EnterPressed);
+    connect(Duplicate_[k], &QComboBox::currentIndexChanged, this,
+            [this, k] { Duplicate_Change(k); });
     Duplicate_[k]->installEventFilter(this);
   }
   Label5_->setBuddy(Length_[0]);
   Label6_->setBuddy(Duplicate_[0]);
 
-  Calculate_ = NewCommand(area, QStringLiteral("Calculate"), QStringLiteral("Calculate"),
+  Calculate_ = NewCommand(area, QStringLiteral("Calculate"), QStringLiteral("&Calculate"),
                           TwipsRect(600, 5280, 1935, 255));
-  NextCalculate_ = NewCommand(area, QStringLiteral("NextCalculate"), QStringLiteral("Next"),
+  NextCalculate_ = NewCommand(area, QStringLiteral("NextCalculate"), QStringLiteral("&Next"),
                               TwipsRect(600, 5640, 1935, 255));
+
+  formatArea_ = new FormatArea(area, kClassicWidth, Pixels(kClientHeight), labels);
+  connect(formatArea_, &FormatArea::Changed, this, &InputWindow::CheckInputs);
+  connect(formatArea_, &FormatArea::EnterPressed, this, &InputWindow::EnterPressed);
 
   connect(Record_Count_, &QLineEdit::textChanged, this, &InputWindow::Record_Count_Change);
   connect(Record_Size_, &QLineEdit::textChanged, this, &InputWindow::Record_Size_Change);
+  connect(Record_Type_, &QComboBox::currentIndexChanged, this, &InputWindow::Record_Type_Change);
   connect(Record_Count_, &QLineEdit::returnPressed, this, &InputWindow::EnterPressed);
   connect(Record_Size_, &QLineEdit::returnPressed, this, &InputWindow::EnterPressed);
   Record_Type_->installEventFilter(this);
@@ -234,8 +173,9 @@ void InputWindow::CreateControls() {
 }
 
 void InputWindow::SetTabOrder() {
-  // Labels take no focus and disabled controls are skipped, so the order is the one the user
-  // meets: Record_Count, Record_Size, Record_Type, the first key row, Calculate, Next.
+  // Labels take no focus and disabled or hidden controls are skipped, so the order is the one
+  // the user meets: Record_Count, Record_Size, Record_Type, the key rows (in a format with their
+  // distinct values), the file's options of a format, Calculate, Next.
   QWidget* previous = Record_Count_;
   const auto follow = [&previous](QWidget* next) {
     setTabOrder(previous, next);
@@ -246,6 +186,10 @@ void InputWindow::SetTabOrder() {
   for (int k = 0; k < kKeyRows; ++k) {
     follow(Length_[k]);
     follow(Duplicate_[k]);
+    follow(&formatArea_->Distinct(k));
+  }
+  for (QWidget* option : formatArea_->Options()) {
+    follow(option);
   }
   follow(Calculate_);
   follow(NextCalculate_);
@@ -261,7 +205,14 @@ InputsRecord InputWindow::Inputs() const {
     inputs.keys[k].duplicate = Duplicate_[k]->currentText().toStdString();
   }
   inputs.fileFormat = formatMenu_->Chosen();
+  if (inputs.fileFormat != FileFormat::Classic) {
+    formatArea_->FillInputs(inputs);
+  }
   return inputs;
+}
+
+FileFormat InputWindow::ChosenFormat() const {
+  return formatMenu_->Chosen();
 }
 
 void InputWindow::DisableNextCalculate() {
@@ -306,7 +257,7 @@ void InputWindow::Form_Load() {
   Record_Type_->setCurrentIndex(0);
   for (QComboBox* list : Duplicate_) {
     list->addItem(QStringLiteral("No"));
-    list->addItem(QStringLiteral("Yes"));
+    list->addItem(kLinked);
     list->setCurrentIndex(0);
   }
 }
@@ -328,7 +279,18 @@ void InputWindow::Record_Size_Change() {
   CheckInputs();
 }
 
+void InputWindow::Record_Type_Change() {
+  formatArea_->SetVariableRecords(Record_Type_->currentIndex() == 1);
+  CheckInputs();
+}
+
 void InputWindow::Length_Change(int /*index*/) {
+  CheckInputs();
+}
+
+void InputWindow::Duplicate_Change(int index) {
+  formatArea_->SetLinked(
+      index, Duplicate_[index]->isEnabled() && Duplicate_[index]->currentText() == kLinked);
   CheckInputs();
 }
 
@@ -340,16 +302,37 @@ void InputWindow::Format_Change(FileFormat chosen) {
   } else {
     OpenKeyRows();
   }
+  LayOut(chosen);
+  if (AnswerWindow* answer = coupling_.Form2()) {
+    answer->ShowChosenFormat(chosen);
+  }
 }
 
 void InputWindow::OpenKeyRows() {
   for (int k = 0; k < kKeyRows; ++k) {
+    QComboBox& list = *Duplicate_[k];
     Length_[k]->setEnabled(true);
-    Duplicate_[k]->setEnabled(true);
-    if (Duplicate_[k]->findText(kRepeating) < 0) {
-      Duplicate_[k]->addItem(kRepeating);
+    list.setEnabled(true);
+    if (list.findText(kRepeating) < 0) {
+      list.addItem(kRepeating);
     }
   }
+  if (!keptRows_) {
+    return;  // from one format to another: the rows stay as they are
+  }
+  // What the rows held when Classic closed them comes back; the first row's list only when it
+  // still shows the "No" that Classic gave it.
+  for (int k = 0; k < kKeyRows; ++k) {
+    const KeptRow& kept = (*keptRows_)[k];
+    if (k > 0) {
+      Length_[k]->setText(kept.length);
+    }
+    if (k > 0 || Duplicate_[k]->currentIndex() == 0) {
+      Duplicate_[k]->setCurrentIndex(kept.duplicate);
+    }
+    Duplicate_Change(k);
+  }
+  keptRows_.reset();
 }
 
 void InputWindow::CloseKeyRows() {
@@ -361,8 +344,17 @@ void InputWindow::CloseKeyRows() {
       Length_[0]->setFocus();
     }
   }
+  // Kept out of the classic estimate's reach, which reads only the first row, for the next
+  // format.
+  keptRows_.emplace();
   for (int k = 0; k < kKeyRows; ++k) {
     QComboBox& list = *Duplicate_[k];
+    KeptRow& kept = (*keptRows_)[k];
+    if (k > 0) {
+      kept = {Length_[k]->text(), list.currentIndex()};
+    } else if (list.currentText() == kRepeating) {
+      kept.duplicate = list.currentIndex();
+    }
     if (k > 0) {
       Length_[k]->clear();
       list.setCurrentIndex(0);
@@ -372,6 +364,7 @@ void InputWindow::CloseKeyRows() {
     list.removeItem(list.findText(kRepeating));
     Length_[k]->setEnabled(k == 0);
     list.setEnabled(k == 0);
+    formatArea_->SetLinked(k, false);
   }
 }
 
@@ -380,6 +373,8 @@ void InputWindow::CheckInputs() {
   const bool filled = !Record_Count_->text().isEmpty() && !Record_Size_->text().isEmpty() &&
                       !Length_[0]->text().isEmpty();
   Calculate_->setEnabled(filled);
+  // Whatever changes, the report no longer shows these inputs: Next would append a table of
+  // others.
   NextCalculate_->setEnabled(false);
 }
 

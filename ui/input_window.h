@@ -1,16 +1,20 @@
 #pragma once
 
 // Form1, the input window: the inputs of the size model, the commands Calculate and Next, and
-// the program-wide reference to the answer window. Its menu bar chooses the file format of the
-// report and opens the help.
+// the program-wide reference to the answer window. Its menu bar saves and prints the report,
+// chooses the file format of the report and opens the help. In a file format the window widens
+// for the inputs that only a format has.
 
+#include <QList>
 #include <array>
+#include <optional>
 
 #include <QWidget>
 
 #include "model/size_model.h"
 #include "ui/window_coupling.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -19,6 +23,8 @@ class QPushButton;
 
 namespace vandrel::ui {
 
+class FileMenu;
+class FormatArea;
 class FormatMenu;
 
 class InputWindow : public QWidget {
@@ -31,6 +37,7 @@ class InputWindow : public QWidget {
 
   // The texts of the fields, as the size model reads them.
   InputsRecord Inputs() const;
+  FileFormat ChosenFormat() const;
   // The answer window has closed: Next has no report to extend.
   void DisableNextCalculate();
 
@@ -39,6 +46,9 @@ class InputWindow : public QWidget {
   // had a menu bar.
   QWidget& clientArea() const { return *clientArea_; }
   QMenuBar& menuBar() const { return *menuBar_; }
+  // The commands the answer window takes too, with their shortcuts: Next, Save Report As...,
+  // Print... and Quit.
+  QList<QAction*> ReportActions() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -49,7 +59,9 @@ class InputWindow : public QWidget {
  private slots:
   void Record_Count_Change();
   void Record_Size_Change();
+  void Record_Type_Change();
   void Length_Change(int index);
+  void Duplicate_Change(int index);
   void Calculate_Click() noexcept;
   void NextCalculate_Click() noexcept;
   void Format_Change(vandrel::FileFormat chosen);
@@ -64,18 +76,32 @@ class InputWindow : public QWidget {
 
   void CreateMenus();
   void CreateControls();
+  // The window's size and caption for a format: Classic's design size, or wider by the area of
+  // a format's inputs.
+  void LayOut(FileFormat format);
   void SetTabOrder();
   // A format: every key row can be filled in and its list offers repeating duplicates too.
   void OpenKeyRows();
   // Classic: key rows 2 to 10 empty, "No" and disabled again, and no list offers "Repeating".
+  // What they held comes back with the next format.
   void CloseKeyRows();
+
+  struct KeptRow {
+    QString length;
+    int duplicate = 0;  // the list's index
+  };
 
   WindowCoupling coupling_;
   bool shownOnce_ = false;
 
   QMenuBar* menuBar_;
-  FormatMenu* formatMenu_;
+  FileMenu* fileMenu_ = nullptr;
+  FormatMenu* formatMenu_ = nullptr;
+  QAction* nextAction_ = nullptr;
   QWidget* clientArea_;
+  FormatArea* formatArea_ = nullptr;
+  // The key rows as Classic found them, while Classic is chosen.
+  std::optional<std::array<KeptRow, kKeyRows>> keptRows_;
   QLabel* Label1_;
   QLabel* Label2_;
   QLabel* Label3_;

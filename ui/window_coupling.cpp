@@ -50,6 +50,10 @@ AnswerWindow* WindowCoupling::Form2() const {
   return form2_;
 }
 
+AnswerWindow* WindowCoupling::ShownForm2() const {
+  return form2_ && form2_->isVisible() ? form2_.data() : nullptr;
+}
+
 FormState WindowCoupling::InputWindowState() const {
   return FormStateOf(form1_.windowState());
 }
@@ -99,6 +103,7 @@ void WindowCoupling::Display() {
   }
   window.show();
   Watch(window);
+  emit AnswerWindowChanged();
 }
 
 void WindowCoupling::CloseAnswerWindow() {
@@ -110,6 +115,7 @@ void WindowCoupling::CloseAnswerWindow() {
 void WindowCoupling::AnswerWindowClosed(const AnswerWindow& window) {
   if (form2_ == &window) {
     form2_ = nullptr;
+    emit AnswerWindowChanged();
   }
 }
 

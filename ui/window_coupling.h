@@ -65,6 +65,8 @@ class WindowCoupling : public QObject {
   InputWindow& Form1() const { return form1_; }
   // The open answer window, shown or hidden; nullptr when none is open.
   AnswerWindow* Form2() const;
+  // The answer window the user sees; nullptr when none is shown.
+  AnswerWindow* ShownForm2() const;
 
   FormState InputWindowState() const;
   void SetInputWindowState(FormState state);
@@ -98,6 +100,10 @@ class WindowCoupling : public QObject {
   // the way to a state the program asked for.
   void InputForm_Resize();
   void AnswerForm_Resize();
+
+ signals:
+  // An answer window has been shown or has closed.
+  void AnswerWindowChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

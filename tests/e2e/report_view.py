@@ -95,3 +95,17 @@ def table_shown_whole(view):
     if lines[0].top - view.top > pitch:
         return f"the first line is not at the top of the view: {view.describe()}"
     return None
+
+
+def ink_groups(view, line, gap):
+    """How many runs of ink a line of text holds, runs apart by more than `gap` blank columns:
+    the words and numbers of the line."""
+    groups = 0
+    last = None
+    for x in range(line.left, line.right + 1):
+        inked = any(view.pixels[y * view.width + x] < DARK for y in range(line.top, line.bottom + 1))
+        if inked:
+            if last is None or x - last > gap:
+                groups += 1
+            last = x
+    return groups

@@ -14,7 +14,8 @@ import re
 import subprocess
 
 import user_steps as user
-from xsession import E2EFailure, E2ESkip, XSession, main, read_expected, step
+from report_view import View, ink_groups
+from xsession import E2EFailure, E2ESkip, Mismatch, XSession, main, read_expected, step, wait_for
 
 FORMAT_ARGS = ["--file-format", "9.5", "--count", "1000", "--size", "100",
                "--repeating-key", "10", "--dup-key", "20"]
@@ -38,6 +39,28 @@ def report_of_format(report_program):
     return done.stdout
 
 
+def whole_table_in_view(session, answer_window, report):
+    """The answer window opens wide and tall enough for the whole first table: every line of it
+    stands whole in a grab of the real window, and the "Block" line shows its six columns."""
+    step("grab the answer window: the whole 9.5 table is in view")
+    expected = [line for line in report.split("\n") if line.strip()]
+
+    def whole():
+        width, height, pixels = session.grab_gray(answer_window)
+        view = View(width, height, pixels)
+        lines = view.whole_lines()
+        if len(view.lines) != len(expected) or len(lines) != len(expected):
+            return Mismatch(f"{len(lines)} whole lines of {len(view.lines)} seen, not "
+                            f"{len(expected)}: {view.describe()}")
+        pitch = lines[1].top - lines[0].top
+        columns = ink_groups(view, lines[1], pitch)
+        if columns != 6:
+            return Mismatch(f'the "Block" line shows {columns} columns, not 6: {view.describe()}')
+        return True
+
+    wait_for("the whole table to be in view", whole)
+
+
 def body(args):
     format_report = report_of_format(args.report)
     classic_report = read_expected(args.expected, "fixed_1000_100_key10_table1.txt")
@@ -58,11 +81,25 @@ def body(args):
         session.type_text("20")
         user.focused_field_text(session, "20")
         session.key("Tab", "Down")  # Duplicate(1): "Yes"
-        answer_window = user.press_enter_for_answer(session)
+        answer_window = user.press_enter_for_answer(session, "Vandrel - Answer - 9.5")
+        if session.visible_windows("Vandrel - 9.5") != [input_window]:
+            raise E2EFailure('the input window\'s caption does not name the format: "Vandrel - 9.5"')
+        whole_table_in_view(session, answer_window, format_report)
         user.copy_report(session, answer_window, format_report,
                          "the 9.5 report of vandrel-report " + " ".join(FORMAT_ARGS))
 
+        step("choose Variable: Next is disabled, and Ctrl+N in the answer window appends nothing")
+        session.activate(input_window)
+        session.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Down")
+        session.activate(answer_window)
+        session.key("ctrl+n")
+        user.copy_report(session, answer_window, format_report, "the report of one table still")
+        session.activate(input_window)
+        # Record_Type back to Fixed, and the focus back in the second row's Duplicate list.
+        session.key("Up", "Tab", "Tab", "Tab", "Tab")
+
         user.choose_format(session, input_window, "Classic")
+        session.wait_window("Vandrel - Answer - 9.5 (not the chosen format)")
         # The second row, where the focus was, has closed: the focus is in the first key length.
         user.focused_field_text(session, "10")
         # Tab passes Duplicate(0) and, rows 2 to 10 being disabled, lands on Calculate; with the

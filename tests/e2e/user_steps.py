@@ -29,11 +29,12 @@ def type_first_example(session, input_window):
     session.type_text("10")
 
 
-def press_enter_for_answer(session):
-    """Presses Enter in the focused field and returns the answer window that Calculate shows."""
+def press_enter_for_answer(session, title=ANSWER_TITLE):
+    """Presses Enter in the focused field and returns the answer window that Calculate shows,
+    found by its caption."""
     step("press Enter: Calculate")
     session.key("Return")
-    return session.wait_window(ANSWER_TITLE)
+    return session.wait_window(title)
 
 
 def press_enter_for_fresh_report(session, expected, what):
@@ -107,8 +108,8 @@ FORMAT_ITEMS = ("Classic", "6.x", "7.x", "8.x", "9.0", "9.5")
 
 
 def choose_format(session, input_window, name):
-    """Chooses a file format from the keyboard: Alt+F opens the Format menu with its first item
+    """Chooses a file format from the keyboard: Alt+O opens the Format menu with its first item
     active, Down moves to the item and Return chooses it."""
     step(f"choose {name} in the Format menu")
     session.activate(input_window)
-    session.key("alt+f", *(["Down"] * FORMAT_ITEMS.index(name)), "Return")
+    session.key("alt+o", *(["Down"] * FORMAT_ITEMS.index(name)), "Return")

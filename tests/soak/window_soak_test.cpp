@@ -33,7 +33,7 @@ using vandrel::ui::InputWindow;
 
 constexpr unsigned kSeed = 20261220;
 constexpr int kCalculates = 1000;
-constexpr int kNexts = 13500;  // about three in four find Next enabled
+constexpr int kNexts = 16500;  // about two in three find Next enabled
 constexpr int kStateChanges = 1000;
 constexpr int kClosings = 100;
 constexpr int kTypeChoices = 200;
@@ -267,7 +267,10 @@ class Soak {
   void ChooseType() {
     texts_.variable = !texts_.variable;
     type_->setCurrentIndex(texts_.variable ? 1 : 0);
-    QCOMPARE(next_->isEnabled(), expectNext_);  // a list choice leaves Next as it was
+    // The report no longer shows the inputs: a list choice disables Next, as a change of text
+    // does.
+    expectNext_ = false;
+    QCOMPARE(next_->isEnabled(), false);
   }
 
   // One state change that a user can make: the input window minimised or restored, or, when it

@@ -97,7 +97,9 @@ class AnswerWindowTest : public QObject {
   void nextAppendsOneTable();
   void calculateAfterNextStartsAgainFromOneTable();
   void calculateTwiceLeavesOneWindowWithTheSameReport();
-  void keyRowsCapturedAtCalculateRecordTypeReadAtNext();
+  void aChangeOfAnyListDisablesNext_data();
+  void aChangeOfAnyListDisablesNext();
+  void nextShortcutWorksInBothWindows();
   void reportCanBeCopiedButNotChanged();
   void nextBringsTheNewTableIntoView();
   void firstViewShowsEachNewTableWhole();
@@ -192,31 +194,41 @@ void AnswerWindowTest::calculateTwiceLeavesOneWindowWithTheSameReport() {
   QCOMPARE(answerWindows, 1);
 }
 
-// Later edits of the key rows wait for the next Calculate; Record_Type is read for every table.
-void AnswerWindowTest::keyRowsCapturedAtCalculateRecordTypeReadAtNext() {
-  InputWindow form1;
-  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
-  QTest::keyClick(List(form1, QStringLiteral("Duplicate_0")), Qt::Key_Down);  // "Yes"
-  QTest::keyClick(List(form1, QStringLiteral("Record_Type")), Qt::Key_Down);  // "Variable"
-  QVERIFY(Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
-  Next(form1);
+// A report goes on only with the inputs it shows: choosing in a list disables Next, as typing
+// does, and neither the button nor its shortcut in the answer window appends a table then.
+void AnswerWindowTest::aChangeOfAnyListDisablesNext_data() {
+  QTest::addColumn<QString>("list");
+  QTest::newRow("Duplicate_0") << "Duplicate_0";
+  QTest::newRow("Record_Type") << "Record_Type";
+}
 
-  vandrel::InputsRecord atCalculate = FirstExample();
-  vandrel::InputsRecord atNext = FirstExample();
-  atNext.recordType = "Variable";
-  atNext.keys[0].duplicate = "Yes";
-  vandrel::ReportState model;
-  std::string report;
-  vandrel::TextSink sink(report, vandrel::LineEnd::CrLf);
-  model.LoadKeys(atCalculate);
-  QVERIFY(model.BuildTable(atCalculate, sink).ok());
-  QVERIFY(model.BuildTable(atNext, sink).ok());
-  const QString shown = AnswerText(ShownAnswerWindow(form1));
-  QCOMPARE(shown, WithLineFeeds(report));
-  // Variable records add 4 bytes to each slot: the second table's 512 row differs from the one
-  // of fixed records.
-  QVERIFY(!shown.contains(
-      QStringLiteral("  512     169984  19     169984  18     169984  17     169984  16")));
+void AnswerWindowTest::aChangeOfAnyListDisablesNext() {
+  QFETCH(QString, list);
+  InputWindow form1;
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
+  QVERIFY(Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
+  QTest::keyClick(List(form1, list), Qt::Key_Down);
+  QVERIFY(!Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
+  Next(form1);
+  QTest::keyClick(AnswerBox(form2), Qt::Key_N, Qt::ControlModifier);
+  QCOMPARE(AnswerText(ShownAnswerWindow(form1)), kFirstExampleTable);
+  // Choosing the list's first item again does not bring Next back: Calculate does.
+  QTest::keyClick(List(form1, list), Qt::Key_Up);
+  QVERIFY(!Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
+  Calculate(form1);
+  QVERIFY(Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
+}
+
+// Ctrl+N is Next from either window.
+void AnswerWindowTest::nextShortcutWorksInBothWindows() {
+  InputWindow form1;
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
+  QTest::keyClick(AnswerBox(form2), Qt::Key_N, Qt::ControlModifier);
+  QCOMPARE(AnswerText(form2), kFirstExampleTable + kFirstExampleSecondTable);
+  QTest::keyClick(TextBox(form1, QStringLiteral("Record_Count")), Qt::Key_N, Qt::ControlModifier);
+  QCOMPARE(AnswerText(form2).count(QStringLiteral("Block")), 3);
 }
 
 void AnswerWindowTest::reportCanBeCopiedButNotChanged() {

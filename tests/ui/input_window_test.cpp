@@ -10,6 +10,7 @@
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/caption_fit.h"
+#include "ui/twips_layout.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;
@@ -131,35 +132,35 @@ void InputWindowTest::labelsShowTheirWholeCaption_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QRect>("design");
   QTest::newRow("Label1") << "Label1"
-                          << "Max Record Count" << QRect(8, 12, 105, 17);
+                          << "&Max Record Count" << QRect(8, 12, 105, 17);
   QTest::newRow("Label2") << "Label2"
-                          << "Default Record Size" << QRect(8, 36, 105, 17);
+                          << "&Default Record Size" << QRect(8, 36, 105, 17);
   QTest::newRow("Label3") << "Label3"
-                          << "Record Type" << QRect(8, 60, 89, 17);
+                          << "Record T&ype" << QRect(8, 60, 89, 17);
   QTest::newRow("Label5") << "Label5"
-                          << "Length" << QRect(64, 85, 33, 17);
+                          << "&Length" << QRect(64, 85, 33, 17);
   QTest::newRow("Label6") << "Label6"
-                          << "Duplicate" << QRect(128, 85, 73, 17);
+                          << "D&uplicate" << QRect(128, 85, 73, 17);
   QTest::newRow("Label4_0") << "Label4_0"
-                            << "Index 1" << QRect(8, 108, 41, 17);
+                            << "Index &1" << QRect(8, 108, 41, 17);
   QTest::newRow("Label4_1") << "Label4_1"
-                            << "Index 2" << QRect(8, 132, 41, 17);
+                            << "Index &2" << QRect(8, 132, 41, 17);
   QTest::newRow("Label4_2") << "Label4_2"
-                            << "Index 3" << QRect(8, 156, 41, 17);
+                            << "Index &3" << QRect(8, 156, 41, 17);
   QTest::newRow("Label4_3") << "Label4_3"
-                            << "Index 4" << QRect(8, 180, 41, 17);
+                            << "Index &4" << QRect(8, 180, 41, 17);
   QTest::newRow("Label4_4") << "Label4_4"
-                            << "Index 5" << QRect(8, 204, 41, 17);
+                            << "Index &5" << QRect(8, 204, 41, 17);
   QTest::newRow("Label4_5") << "Label4_5"
-                            << "Index 6" << QRect(8, 228, 41, 17);
+                            << "Index &6" << QRect(8, 228, 41, 17);
   QTest::newRow("Label4_6") << "Label4_6"
-                            << "Index 7" << QRect(8, 252, 41, 17);
+                            << "Index &7" << QRect(8, 252, 41, 17);
   QTest::newRow("Label4_7") << "Label4_7"
-                            << "Index 8" << QRect(8, 276, 41, 17);
+                            << "Index &8" << QRect(8, 276, 41, 17);
   QTest::newRow("Label4_8") << "Label4_8"
-                            << "Index 9" << QRect(8, 300, 41, 17);
+                            << "Index &9" << QRect(8, 300, 41, 17);
   QTest::newRow("Label4_9") << "Label4_9"
-                            << "Index 10" << QRect(8, 324, 49, 17);
+                            << "Index 1&0" << QRect(8, 324, 49, 17);
 }
 
 void InputWindowTest::labelsShowTheirWholeCaption() {
@@ -169,14 +170,16 @@ void InputWindowTest::labelsShowTheirWholeCaption() {
   InputWindow form1;
   const QLabel* label = form1.findChild<QLabel*>(name);
   QVERIFY(label != nullptr);
+  // The caption with its access key marked: "&" before the key's letter.
   QCOMPARE(label->text(), caption);
+  const QString shown = ShownCaption(caption);
   QCOMPARE(label->pos(), design.topLeft());
   QCOMPARE(label->height(), design.height());
   QVERIFY2(label->width() >= design.width(), qPrintable(QString::number(label->width())));
-  QVERIFY2(CaptionWidth(label->font(), caption) <= label->width(),
+  QVERIFY2(CaptionWidth(label->font(), shown) <= label->width(),
            qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
-                          .arg(caption)
-                          .arg(CaptionWidth(label->font(), caption))
+                          .arg(shown)
+                          .arg(CaptionWidth(label->font(), shown))
                           .arg(label->width())));
   QVERIFY(label->focusPolicy() == Qt::NoFocus);
 }
@@ -251,8 +254,8 @@ void InputWindowTest::formLoadFillsTheLists() {
   QCOMPARE(TextBox(form1, QStringLiteral("Record_Size"))->text(), QString());
   QVERIFY(!Command(form1, QStringLiteral("Calculate"))->isEnabled());
   QVERIFY(!Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
-  QCOMPARE(Command(form1, QStringLiteral("Calculate"))->text(), QStringLiteral("Calculate"));
-  QCOMPARE(Command(form1, QStringLiteral("NextCalculate"))->text(), QStringLiteral("Next"));
+  QCOMPARE(Command(form1, QStringLiteral("Calculate"))->text(), QStringLiteral("&Calculate"));
+  QCOMPARE(Command(form1, QStringLiteral("NextCalculate"))->text(), QStringLiteral("&Next"));
 }
 
 void InputWindowTest::keyRowsTwoToTenCannotBeFocusedOrEdited() {
@@ -351,8 +354,11 @@ void InputWindowTest::commandTableFollowsTyping() {
        false},
       {"0 typed in Length_0", [&] { QTest::keyClicks(length, "0"); }, true, false},
       {"Calculate clicked", [&] { QTest::mouseClick(calculate, Qt::LeftButton); }, true, true},
-      {"Variable chosen in Record_Type", [&] { QTest::keyClick(type, Qt::Key_Down); }, true, true},
-      {"Yes chosen in Duplicate_0", [&] { QTest::keyClick(duplicate, Qt::Key_Down); }, true, true},
+      // A choice in a list changes the inputs as typing does: the report cannot go on.
+      {"Variable chosen in Record_Type", [&] { QTest::keyClick(type, Qt::Key_Down); }, true, false},
+      {"Calculate clicked for Variable", [&] { QTest::mouseClick(calculate, Qt::LeftButton); },
+       true, true},
+      {"Yes chosen in Duplicate_0", [&] { QTest::keyClick(duplicate, Qt::Key_Down); }, true, false},
       {"0 typed in Record_Count: still valid", [&] { QTest::keyClicks(count, "0"); }, true, false},
       {"Calculate clicked again", [&] { QTest::mouseClick(calculate, Qt::LeftButton); }, true,
        true},

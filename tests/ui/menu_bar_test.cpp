@@ -20,58 +20,11 @@ Q_DECLARE_METATYPE(vandrel::FileFormat)
 
 namespace {
 
-// A menu's title or an item's text as it is shown, without the mark of its keyboard letter.
-QString Shown(const QString& text) {
-  QString shown = text;
-  shown.remove(QLatin1Char('&'));
-  return shown;
-}
-
-QMenu* Menu(InputWindow& form1, const QString& title) {
-  for (QAction* entry : form1.menuBar().actions()) {
-    if (entry->menu() != nullptr && Shown(entry->text()) == title) {
-      return entry->menu();
-    }
-  }
-  return nullptr;
-}
-
-QStringList ItemTexts(const QMenu* menu) {
-  QStringList texts;
-  for (const QAction* item : menu->actions()) {
-    texts << Shown(item->text());
-  }
-  return texts;
-}
-
-QAction* Item(InputWindow& form1, const QString& menuTitle, const QString& text) {
-  QMenu* menu = Menu(form1, menuTitle);
-  if (menu == nullptr) {
-    return nullptr;
-  }
-  for (QAction* item : menu->actions()) {
-    if (Shown(item->text()) == text) {
-      return item;
-    }
-  }
-  return nullptr;
-}
-
-// Chooses an item of the Format menu, as a click on it does.
-bool ChooseFormat(InputWindow& form1, const QString& text) {
-  QAction* item = Item(form1, QStringLiteral("Format"), text);
-  if (item == nullptr) {
-    return false;
-  }
-  item->trigger();
-  return true;
-}
-
 QStringList CheckedFormats(InputWindow& form1) {
   QStringList checked;
   for (const QAction* item : Menu(form1, QStringLiteral("Format"))->actions()) {
     if (item->isChecked()) {
-      checked << item->text();
+      checked << Shown(item->text());
     }
   }
   return checked;
@@ -83,22 +36,6 @@ QStringList ListItems(const QComboBox* list) {
     items << list->itemText(i);
   }
   return items;
-}
-
-QLineEdit* Length(InputWindow& form1, int k) {
-  return TextBox(form1, QStringLiteral("Length_%1").arg(k));
-}
-
-QComboBox* Duplicate(InputWindow& form1, int k) {
-  return List(form1, QStringLiteral("Duplicate_%1").arg(k));
-}
-
-// Chooses an item of a list with the keyboard, as a user does: Home, then Down.
-void ChooseItem(QComboBox* list, const QString& text) {
-  QTest::keyClick(list, Qt::Key_Home);
-  for (int i = 0; i < list->count() && list->currentText() != text; ++i) {
-    QTest::keyClick(list, Qt::Key_Down);
-  }
 }
 
 const QStringList kClassicItems{"No", "Yes"};
@@ -149,7 +86,7 @@ void MenuBarTest::menusAndTheirItems() {
   for (const QAction* entry : form1_->menuBar().actions()) {
     titles << Shown(entry->text());
   }
-  QCOMPARE(titles, (QStringList{"Format", "Help"}));
+  QCOMPARE(titles, (QStringList{"File", "Format", "Help"}));
   const QMenu* format = Menu(*form1_, QStringLiteral("Format"));
   QCOMPARE(ItemTexts(format), (QStringList{"Classic", "6.x", "7.x", "8.x", "9.0", "9.5"}));
   const QActionGroup* group = format->actions().first()->actionGroup();
@@ -162,9 +99,10 @@ void MenuBarTest::menusAndTheirItems() {
   QCOMPARE(CheckedFormats(*form1_), QStringList{"Classic"});
   QCOMPARE(ItemTexts(Menu(*form1_, QStringLiteral("Help"))),
            (QStringList{"Reading the Report", "About Vandrel"}));
-  // Alt with the first letter opens each menu.
-  QCOMPARE(form1_->menuBar().actions().at(0)->text(), QStringLiteral("&Format"));
-  QCOMPARE(form1_->menuBar().actions().at(1)->text(), QStringLiteral("&Help"));
+  // Alt with a letter of its own opens each menu.
+  QCOMPARE(form1_->menuBar().actions().at(0)->text(), QStringLiteral("&File"));
+  QCOMPARE(form1_->menuBar().actions().at(1)->text(), QStringLiteral("F&ormat"));
+  QCOMPARE(form1_->menuBar().actions().at(2)->text(), QStringLiteral("&Help"));
 }
 
 // Each choice in turn, from the one before it: what is checked and what Inputs() carries.
@@ -353,7 +291,7 @@ void MenuBarTest::answerShowsTheFormatChosenAtCalculate() {
   QTest::mouseClick(Command(*form1_, QStringLiteral("Calculate")), Qt::LeftButton);
   AnswerWindow* answer = ShownAnswerWindow(*form1_);
   QVERIFY(answer != nullptr);
-  QCOMPARE(answer->windowTitle(), QStringLiteral("Vandrel - Answer"));
+  QCOMPARE(answer->windowTitle(), QStringLiteral("Vandrel - Answer - 9.5"));
   QCOMPARE(AnswerText(answer), ModelReport(expected, 0));
   QTest::mouseClick(Command(*form1_, QStringLiteral("NextCalculate")), Qt::LeftButton);
   QCOMPARE(AnswerText(answer), ModelReport(expected, 1));

@@ -3,9 +3,12 @@
 // What the widget tests share: the controls found by name, as a user or a test driver from
 // outside finds them, typing into them, and the model's own report for the same inputs.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -123,6 +126,69 @@ inline QString ModelMessage(const InputsRecord& inputs, int nexts) {
     status = state.BuildTable(inputs, sink);
   }
   return status.ok() ? QString() : QString::fromStdString(status.error().message);
+}
+
+inline QLineEdit* Length(InputWindow& form1, int k) {
+  return TextBox(form1, QStringLiteral("Length_%1").arg(k));
+}
+
+inline QComboBox* Duplicate(InputWindow& form1, int k) {
+  return List(form1, QStringLiteral("Duplicate_%1").arg(k));
+}
+
+// Chooses an item of a list with the keyboard, as a user does: Home, then Down.
+inline void ChooseItem(QComboBox* list, const QString& text) {
+  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < list->count() && list->currentText() != text; ++i) {
+    QTest::keyClick(list, Qt::Key_Down);
+  }
+}
+
+// A menu's title or an item's text as it is shown, without the mark of its keyboard letter.
+inline QString Shown(const QString& text) {
+  QString shown = text;
+  shown.remove(QLatin1Char('&'));
+  return shown;
+}
+
+inline QMenu* Menu(InputWindow& form1, const QString& title) {
+  for (QAction* entry : form1.menuBar().actions()) {
+    if (entry->menu() != nullptr && Shown(entry->text()) == title) {
+      return entry->menu();
+    }
+  }
+  return nullptr;
+}
+
+inline QStringList ItemTexts(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* item : menu->actions()) {
+    texts << Shown(item->text());
+  }
+  return texts;
+}
+
+inline QAction* Item(InputWindow& form1, const QString& menuTitle, const QString& text) {
+  QMenu* menu = Menu(form1, menuTitle);
+  if (menu == nullptr) {
+    return nullptr;
+  }
+  for (QAction* item : menu->actions()) {
+    if (Shown(item->text()) == text) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+// Chooses an item of the Format menu, as a click on it does.
+inline bool ChooseFormat(InputWindow& form1, const QString& text) {
+  QAction* item = Item(form1, QStringLiteral("Format"), text);
+  if (item == nullptr) {
+    return false;
+  }
+  item->trigger();
+  return true;
 }
 
 // Windows closed by the program are deleted when control returns to the event loop.

@@ -1,0 +1,184 @@
+// The File menu: Save Report As... writes the report as text or as vandrel-report's JSON, Print...
+// prints it, Quit ends the program; Save and Print are offered only while a report is shown.
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui/file_menu.h"
+
+using namespace vandrel::ui;
+using namespace vandrel::ui::test_support;
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+FileMenu& FileMenuOf(InputWindow& form1) {
+  return *form1.findChild<FileMenu*>();
+}
+
+}  // namespace
+
+class FileMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void itemsShortcutsAndAccessKeys();
+  void saveAndPrintOnlyWhileAReportIsShown();
+  void savesTheReportAsText();
+  void savesTheReportAsVandrelReportsJson();
+  void aFileThatCannotBeWrittenKeepsTheReport();
+  void theDialogTakesAWholePath();
+  void printsToAPdfFile();
+  void quitClosesBothWindows();
+
+ private:
+  std::unique_ptr<InputWindow> form1_;
+  std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void FileMenuTest::init() {
+  folder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(folder_->isValid());
+  form1_ = std::make_unique<InputWindow>();
+  form1_->show();
+  QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+}
+
+void FileMenuTest::cleanup() {
+  form1_->close();
+  form1_.reset();
+  DeleteClosedWindows();
+}
+
+void FileMenuTest::itemsShortcutsAndAccessKeys() {
+  const QMenu* menu = Menu(*form1_, QStringLiteral("File"));
+  QVERIFY(menu != nullptr);
+  QCOMPARE(form1_->menuBar().actions().first()->menu(), menu);
+  QStringList texts;
+  QStringList shortcuts;
+  for (const QAction* item : menu->actions()) {
+    if (!item->isSeparator()) {
+      texts << item->text();
+      shortcuts << item->shortcut().toString();
+    }
+  }
+  QCOMPARE(texts, (QStringList{QStringLiteral("&Save Report As…"), QStringLiteral("&Print…"),
+                               QStringLiteral("&Quit")}));
+  QCOMPARE(shortcuts, (QStringList{"Ctrl+S", "Ctrl+P", "Ctrl+Q"}));
+}
+
+void FileMenuTest::saveAndPrintOnlyWhileAReportIsShown() {
+  FileMenu& file = FileMenuOf(*form1_);
+  QVERIFY(!file.saveAction().isEnabled());
+  QVERIFY(!file.printAction().isEnabled());
+  QVERIFY(file.quitAction().isEnabled());
+  AnswerWindow* answer = ShowAndCalculate(*form1_, FirstExampleTyped());
+  QVERIFY(answer != nullptr);
+  QVERIFY(file.saveAction().isEnabled());
+  QVERIFY(file.printAction().isEnabled());
+  answer->close();
+  QVERIFY(!file.saveAction().isEnabled());
+  QVERIFY(!file.printAction().isEnabled());
+}
+
+void FileMenuTest::savesTheReportAsText() {
+  AnswerWindow* answer = ShowAndCalculate(*form1_, FirstExampleTyped());
+  QVERIFY(answer != nullptr);
+  QTest::mouseClick(Command(*form1_, QStringLiteral("NextCalculate")), Qt::LeftButton);
+  const QString path = folder_->filePath(QStringLiteral("report.txt"));
+  QVERIFY(FileMenuOf(*form1_).SaveReportTo(path));
+  const QByteArray saved = FileBytes(path);
+  QCOMPARE(saved, AnswerText(answer).toUtf8());
+  vandrel::InputsRecord inputs;
+  inputs.recordCount = "1000";
+  inputs.recordSize = "100";
+  inputs.keys[0].length = "10";
+  QCOMPARE(saved, ModelReport(inputs, 1).toUtf8());
+}
+
+// The same document as vandrel-report writes for the same inputs and uses of Next.
+void FileMenuTest::savesTheReportAsVandrelReportsJson() {
+  QVERIFY(ChooseFormat(*form1_, QStringLiteral("9.5")));
+  QTest::keyClicks(Length(*form1_, 1), "6");
+  ChooseItem(Duplicate(*form1_, 1), QStringLiteral("Yes"));
+  QTest::keyClicks(TextBox(*form1_, QStringLiteral("Distinct_1")), "40");
+  QVERIFY(ShowAndCalculate(*form1_, FirstExampleTyped()) != nullptr);
+  QTest::keyClick(form1_.get(), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(form1_.get(), Qt::Key_N, Qt::ControlModifier);
+  const QString path = folder_->filePath(QStringLiteral("report.JSON"));
+  QVERIFY(FileMenuOf(*form1_).SaveReportTo(path));
+
+  QProcess report;
+  report.start(QStringLiteral(VANDREL_REPORT_PROGRAM),
+               {"--count", "1000", "--size", "100", "--key", "10", "--dup-key", "6", "--distinct",
+                "40", "--file-format", "9.5", "--next", "2", "--output", "json"});
+  QVERIFY(report.waitForFinished(30000));
+  QCOMPARE(report.exitCode(), 0);
+  const QByteArray expected = report.readAllStandardOutput();
+  QVERIFY(expected.contains("\"tables\""));
+  QCOMPARE(FileBytes(path), expected);
+}
+
+void FileMenuTest::aFileThatCannotBeWrittenKeepsTheReport() {
+  AnswerWindow* answer = ShowAndCalculate(*form1_, FirstExampleTyped());
+  QVERIFY(answer != nullptr);
+  const QString report = AnswerText(answer);
+  const QString path = folder_->filePath(QStringLiteral("no such folder/report.txt"));
+  QVERIFY(!FileMenuOf(*form1_).SaveReportTo(path));
+  auto* box = form1_->findChild<QMessageBox*>(QStringLiteral("FileMessage"));
+  QVERIFY(box != nullptr);
+  QVERIFY2(box->text().contains(QStringLiteral("no such folder")), qPrintable(box->text()));
+  QVERIFY(!QFile::exists(path));
+  QCOMPARE(AnswerText(ShownAnswerWindow(*form1_)), report);
+  box->close();
+}
+
+void FileMenuTest::theDialogTakesAWholePath() {
+  QVERIFY(ShowAndCalculate(*form1_, FirstExampleTyped()) != nullptr);
+  FileMenuOf(*form1_).saveAction().trigger();
+  auto* dialog = form1_->findChild<QFileDialog*>(QStringLiteral("SaveReportDialog"));
+  QVERIFY(dialog != nullptr);
+  QCOMPARE(dialog->nameFilters().size(), 2);
+  QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+  const QString path = folder_->filePath(QStringLiteral("typed.txt"));
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+  QCOMPARE(FileBytes(path), AnswerText(ShownAnswerWindow(*form1_)).toUtf8());
+}
+
+void FileMenuTest::printsToAPdfFile() {
+  QVERIFY(ShowAndCalculate(*form1_, FirstExampleTyped()) != nullptr);
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString path = folder_->filePath(QStringLiteral("report.pdf"));
+  printer.setOutputFileName(path);
+  QVERIFY(FileMenuOf(*form1_).PrintReportOn(printer));
+  QVERIFY(FileBytes(path).startsWith("%PDF"));
+}
+
+void FileMenuTest::quitClosesBothWindows() {
+  AnswerWindow* answer = ShowAndCalculate(*form1_, FirstExampleTyped());
+  QVERIFY(answer != nullptr);
+  QTest::keyClick(AnswerBox(answer), Qt::Key_Q, Qt::ControlModifier);
+  QVERIFY(!form1_->isVisible());
+  DeleteClosedWindows();
+  QVERIFY(form1_->coupling().Form2() == nullptr);
+}
+
+QTEST_MAIN(FileMenuTest)
+#include "file_menu_test.moc"
