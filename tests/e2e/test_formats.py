@@ -88,15 +88,15 @@ def body(args):
         user.copy_report(session, answer_window, format_report,
                          "the 9.5 report of vandrel-report " + " ".join(FORMAT_ARGS))
 
-        step("choose Variable: Next is disabled, and Ctrl+N in the answer window appends nothing")
+        step('choose "No" in the second Duplicate list: Next is disabled, and Ctrl+N in the answer '
+             "window appends nothing")
         session.activate(input_window)
-        session.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Down")
+        session.key("Up")
         session.activate(answer_window)
         session.key("ctrl+n")
         user.copy_report(session, answer_window, format_report, "the report of one table still")
         session.activate(input_window)
-        # Record_Type back to Fixed, and the focus back in the second row's Duplicate list.
-        session.key("Up", "Tab", "Tab", "Tab", "Tab")
+        session.key("Down")  # "Yes" again; the focus stays in the second row
 
         user.choose_format(session, input_window, "Classic")
         session.wait_window("Vandrel - Answer - 9.5 (not the chosen format)")

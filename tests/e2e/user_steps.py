@@ -4,10 +4,11 @@ from xsession import (ANSWER_TITLE, INPUT_TITLE, E2EFailure, Mismatch, describe_
                       wait_for)
 
 
-def start_vandrel(session, vandrel):
-    """Starts the program and returns its input window once it is mapped."""
+def start_vandrel(session, vandrel, cwd=None):
+    """Starts the program (in the folder `cwd`, else this one) and returns its input window once
+    it is mapped."""
     step("start vandrel")
-    session.start_program([vandrel])
+    session.start_program([vandrel], cwd=cwd)
     input_window = session.wait_window(INPUT_TITLE)
     session.wait_states([input_window], ["normal"])
     # The answer window loaded at start-up stays hidden: only Calculate shows it.

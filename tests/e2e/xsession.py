@@ -224,10 +224,11 @@ class XSession:
             raise E2EFailure(f"{' '.join(argv)} failed: {done.stderr.decode(errors='replace')}")
         return done.stdout.decode(errors="replace")
 
-    def start_program(self, argv, extra_env=None):
-        """Starts the program on the display, with `extra_env` added to its environment."""
+    def start_program(self, argv, extra_env=None, cwd=None):
+        """Starts the program on the display, with `extra_env` added to its environment, in the
+        folder `cwd` (else this one)."""
         env = dict(self.env, **(extra_env or {}))
-        self.program = Program(argv, env, self._log("vandrel.log"))
+        self.program = Program(argv, env, self._log("vandrel.log"), cwd)
         return self.program
 
     def program_log(self):
@@ -394,9 +395,9 @@ class XSession:
 class Program:
     """The program under test, started on the session's display."""
 
-    def __init__(self, argv, env, log):
+    def __init__(self, argv, env, log, cwd=None):
         self.proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                     stderr=subprocess.STDOUT)
+                                     stderr=subprocess.STDOUT, cwd=cwd)
 
     def alive(self):
         return self.proc.poll() is None
