@@ -85,6 +85,8 @@ def body(args):
         if session.visible_windows("Vandrel - 9.5") != [input_window]:
             raise E2EFailure('the input window\'s caption does not name the format: "Vandrel - 9.5"')
         whole_table_in_view(session, answer_window, format_report)
+        if args.screenshot:
+            user.take_screenshot(session, input_window, answer_window, args.screenshot)
         user.copy_report(session, answer_window, format_report,
                          "the 9.5 report of vandrel-report " + " ".join(FORMAT_ARGS))
 

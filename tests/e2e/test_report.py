@@ -6,8 +6,6 @@ The report is read as a user would take it away: select all and copy in the answ
 then the clipboard. The text box shows LF line ends, so the expected texts are written with LF.
 """
 
-import os
-
 import user_steps as user
 from xsession import ANSWER_TITLE, E2EFailure, XSession, main, read_expected, step
 
@@ -21,7 +19,7 @@ def body(args):
         answer_window = user.press_enter_for_answer(session)
         session.wait_states([input_window, answer_window], ["normal", "normal"])
         if args.screenshot:
-            take_screenshot(session, input_window, answer_window, args.screenshot)
+            user.take_screenshot(session, input_window, answer_window, args.screenshot)
         user.copy_report(session, answer_window, first, "the first table")
 
         user.press_next(session, input_window)
@@ -35,20 +33,6 @@ def body(args):
         session.activate(input_window)
         session.key("Tab")
         user.press_enter_for_fresh_report(session, first, "the first table alone")
-
-
-def take_screenshot(session, input_window, answer_window, path):
-    """Both windows with their frames, cropped to the rectangle that holds them."""
-    step(f"screenshot of both windows to {path}")
-    for window in (input_window, answer_window):
-        session.wait_painted(window)
-    rects = [session.frame_rectangle(w) for w in (input_window, answer_window)]
-    left = max(0, min(r[0] for r in rects))
-    top = max(0, min(r[1] for r in rects))
-    right = max(r[0] + r[2] for r in rects)
-    bottom = max(r[1] + r[3] for r in rects)
-    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-    session.screenshot(path, (left, top, right - left, bottom - top))
 
 
 if __name__ == "__main__":

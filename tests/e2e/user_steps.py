@@ -1,5 +1,7 @@
 """What a planner does with Vandrel, as steps on an XSession."""
 
+import os
+
 from xsession import (ANSWER_TITLE, INPUT_TITLE, E2EFailure, Mismatch, describe_difference, step,
                       wait_for)
 
@@ -114,3 +116,17 @@ def choose_format(session, input_window, name):
     step(f"choose {name} in the Format menu")
     session.activate(input_window)
     session.key("alt+o", *(["Down"] * FORMAT_ITEMS.index(name)), "Return")
+
+
+def take_screenshot(session, input_window, answer_window, path):
+    """Both windows with their frames, cropped to the rectangle that holds them."""
+    step(f"screenshot of both windows to {path}")
+    for window in (input_window, answer_window):
+        session.wait_painted(window)
+    rects = [session.frame_rectangle(w) for w in (input_window, answer_window)]
+    left = max(0, min(r[0] for r in rects))
+    top = max(0, min(r[1] for r in rects))
+    right = max(r[0] + r[2] for r in rects)
+    bottom = max(r[1] + r[3] for r in rects)
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    session.screenshot(path, (left, top, right - left, bottom - top))
