@@ -6,6 +6,7 @@
 // for the inputs that only a format has.
 
 #include <QList>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -26,6 +27,12 @@ namespace vandrel::ui {
 class FileMenu;
 class FormatArea;
 class FormatMenu;
+
+// A key row as Classic found it: its Length text and the index of its Duplicate list.
+struct KeptRow {
+  QString length;
+  int duplicate = 0;
+};
 
 class InputWindow : public QWidget {
   Q_OBJECT
@@ -85,11 +92,6 @@ class InputWindow : public QWidget {
   // Classic: key rows 2 to 10 empty, "No" and disabled again, and no list offers "Repeating".
   // What they held comes back with the next format.
   void CloseKeyRows();
-
-  struct KeptRow {
-    QString length;
-    int duplicate = 0;  // the list's index
-  };
 
   WindowCoupling coupling_;
   bool shownOnce_ = false;

@@ -80,6 +80,7 @@ void FormatWindowTest::aFormatWidensTheWindowAndClassicRestoresIt() {
   const QSize classic = form1_->size();
   QWidget* area = form1_->findChild<QWidget*>(QStringLiteral("FormatArea"));
   QVERIFY(area != nullptr);
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QVERIFY(!area->isVisible());
   QCOMPARE(form1_->windowTitle(), QStringLiteral("Vandrel"));
 
@@ -189,6 +190,7 @@ void FormatWindowTest::distinctValuesOnlyForLinkedRows() {
   QLineEdit* distinct = TextBox(*form1_, QStringLiteral("Distinct_4"));
   QVERIFY(distinct != nullptr);
   QVERIFY(ChooseFormat(*form1_, QStringLiteral("9.0")));
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QVERIFY(!distinct->isEnabled());
   ChooseItem(Duplicate(*form1_, 4), QStringLiteral("Yes"));
   QVERIFY(distinct->isEnabled());
