@@ -9,6 +9,10 @@ namespace vandrel {
 
 inline constexpr int kKeyRows = 10;
 
+// How a message names the inputs that only a file format has: as the input window's fields
+// ("Alternate Collating Sequences") or as vandrel-report's options ("--acs-pages").
+enum class InputNaming { Window, CommandLine };
+
 // One key row of the input window: the Length text and the Duplicate list's text.
 struct KeyRowText {
   std::string length;
@@ -33,6 +37,7 @@ struct InputsRecord {
   bool variableTailAllocationTables = false;  // the file uses VATs
   std::string alternateCollatingSequences;    // the ACS the file uses; empty means none
   bool referentialIntegrity = false;          // the file has RI definitions
+  InputNaming naming = InputNaming::Window;
 };
 
 }  // namespace vandrel

@@ -291,6 +291,7 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
                       given.fileFormat + "\""};
   }
   options.inputs.fileFormat = *fileFormat;
+  options.inputs.naming = InputNaming::CommandLine;
   if (*fileFormat == FileFormat::Classic) {
     // The classic estimate has no such inputs.
     for (const CLI::Option* option : handles.formatOnly) {

@@ -20,8 +20,8 @@ struct Field {
 // The number of a field's text that is whole and from least to most, or the message that says
 // it is not; read is the text read.
 Result<int64_t> WholeInRange(std::string_view text, const EntireNumber& read, const Field& field,
-                             FileFormat format) {
-  const InputRange range{field.least, field.most, true, format};
+                             FileFormat format, InputNaming naming) {
+  const InputRange range{field.least, field.most, true, format, naming};
   if (!read.isNumber) {
     return NotANumber(field.input, field.keyRow, text, range);
   }
@@ -35,8 +35,9 @@ Result<int64_t> WholeInRange(std::string_view text, const EntireNumber& read, co
   return static_cast<int64_t>(*number);
 }
 
-Result<int64_t> WholeInRange(std::string_view text, const Field& field, FileFormat format) {
-  return WholeInRange(text, ReadEntireNumber(text), field, format);
+Result<int64_t> WholeInRange(std::string_view text, const Field& field, FileFormat format,
+                             InputNaming naming) {
+  return WholeInRange(text, ReadEntireNumber(text), field, format, naming);
 }
 
 }  // namespace
@@ -80,14 +81,14 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
   FormatTableInputs table;
   FormatInputs& read = table.inputs;
   read.format = format;
-  const Result<int64_t> count =
-      WholeInRange(inputs.recordCount, {Input::RecordCount, -1, 0, kMostFormatRecords}, format);
+  const Result<int64_t> count = WholeInRange(
+      inputs.recordCount, {Input::RecordCount, -1, 0, kMostFormatRecords}, format, inputs.naming);
   if (!count.ok()) {
     return count.error();
   }
   read.RecordCount = count.value();
-  const Result<int64_t> size =
-      WholeInRange(inputs.recordSize, {Input::RecordSize, -1, 0, kMostFormatRecordSize}, format);
+  const Result<int64_t> size = WholeInRange(
+      inputs.recordSize, {Input::RecordSize, -1, 0, kMostFormatRecordSize}, format, inputs.naming);
   if (!size.ok()) {
     return size.error();
   }
@@ -97,7 +98,8 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
   if (HoldsText(inputs.reservedDuplicatePointers)) {
     const Result<int64_t> reserved = WholeInRange(
         inputs.reservedDuplicatePointers,
-        {Input::ReservedDuplicatePointers, -1, 0, MostReservedDuplicatePointers(format)}, format);
+        {Input::ReservedDuplicatePointers, -1, 0, MostReservedDuplicatePointers(format)}, format,
+        inputs.naming);
     if (!reserved.ok()) {
       return reserved.error();
     }
@@ -108,8 +110,9 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
     if (!row.used) {
       continue;
     }
-    const Result<int64_t> length = WholeInRange(
-        row.lengthText, row.KeyLength, {Input::KeyLength, i, 1, kLongestFormatKey}, format);
+    const Result<int64_t> length =
+        WholeInRange(row.lengthText, row.KeyLength, {Input::KeyLength, i, 1, kLongestFormatKey},
+                     format, inputs.naming);
     if (!length.ok()) {
       return length.error();
     }
@@ -119,8 +122,9 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
     key.Entries = read.RecordCount;
     key.distinctGiven = row.distinctGiven;
     if (row.distinctGiven) {
-      const Result<int64_t> distinct = WholeInRange(
-          row.distinctText, row.distinct, {Input::KeyDistinct, i, 1, read.RecordCount}, format);
+      const Result<int64_t> distinct =
+          WholeInRange(row.distinctText, row.distinct, {Input::KeyDistinct, i, 1, read.RecordCount},
+                       format, inputs.naming);
       if (!distinct.ok()) {
         return distinct.error();
       }
@@ -131,9 +135,9 @@ Result<FormatTableInputs> ReadFormatInputs(const FormatKeyRows& keys, const Inpu
   read.variableTailAllocationTables = read.variable && inputs.variableTailAllocationTables;
   read.referentialIntegrity = inputs.referentialIntegrity;
   if (HoldsText(inputs.alternateCollatingSequences)) {
-    const Result<int64_t> sequences =
-        WholeInRange(inputs.alternateCollatingSequences,
-                     {Input::AlternateCollatingSequences, -1, 0, read.KeyCount}, format);
+    const Result<int64_t> sequences = WholeInRange(
+        inputs.alternateCollatingSequences,
+        {Input::AlternateCollatingSequences, -1, 0, read.KeyCount}, format, inputs.naming);
     if (!sequences.ok()) {
       return sequences.error();
     }

@@ -25,7 +25,8 @@ std::string GroupedDigits(std::string_view digits) {
   return out;
 }
 
-std::string InputName(Input input, int keyRow) {
+std::string InputName(Input input, int keyRow, InputNaming naming = InputNaming::Window) {
+  const bool window = naming == InputNaming::Window;
   switch (input) {
     case Input::RecordCount:
       return "Max Record Count";
@@ -33,13 +34,13 @@ std::string InputName(Input input, int keyRow) {
       return "Default Record Size";
     case Input::KeyLength:
       return "The key length of Index " + std::to_string(keyRow + 1);
-    // The window has no field for these: the user gave them as options.
+    // A format's own inputs, which vandrel-report takes as options.
     case Input::KeyDistinct:
-      return "--distinct of Index " + std::to_string(keyRow + 1);
+      return (window ? "Distinct of Index " : "--distinct of Index ") + std::to_string(keyRow + 1);
     case Input::ReservedDuplicatePointers:
-      return "--reserved-dup-pointers";
+      return window ? "Reserved Duplicate Pointers" : "--reserved-dup-pointers";
     case Input::AlternateCollatingSequences:
-      return "--acs-pages";
+      return window ? "Alternate Collating Sequences" : "--acs-pages";
   }
   return {};
 }
@@ -424,13 +425,15 @@ std::string Grouped(int64_t value) {
 
 ModelError InputOutOfRange(Input input, int keyRow, const FieldNumber& given,
                            const InputRange& range) {
-  const std::string name = InputName(input, keyRow);
+  const std::string name = InputName(input, keyRow, range.naming);
   if (input == Input::KeyDistinct && range.most < range.least) {
     // No value can lie in the range: the count has to change, or the distinct values go.
     return {input, keyRow,
             name + " needs a Max Record Count of at least " + Grouped(range.least) +
                 ", and it is " + Grouped(range.most) +
-                ": raise Max Record Count or leave out --distinct."};
+                (range.naming == InputNaming::Window
+                     ? ": raise Max Record Count or leave Distinct empty."
+                     : ": raise Max Record Count or leave out --distinct.")};
   }
   const std::string number = given.value ? name + " (" + Quoted(given) + ")"
                                          : name + " is too large to read as a number; it";
@@ -447,7 +450,7 @@ ModelError InputOutOfRange(Input input, int keyRow, const FieldNumber& given,
 
 ModelError NotANumber(Input input, int keyRow, std::string_view text, const InputRange& range) {
   return {input, keyRow,
-          InputName(input, keyRow) + " (" + QuotedText(text) +
+          InputName(input, keyRow, range.naming) + " (" + QuotedText(text) +
               ") is not a number; it must be a whole number between " + Bounds(input, range) + "."};
 }
 

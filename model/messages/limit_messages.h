@@ -37,6 +37,7 @@ struct InputRange {
   int64_t most = 0;
   bool whole = false;                // only whole numbers, as a format takes them
   std::optional<FileFormat> format;  // the format whose range it is; none for the classic widths
+  InputNaming naming = InputNaming::Window;
 };
 
 // The range of an integer type: the classic estimate rounds its inputs into it.

@@ -55,9 +55,12 @@ std::ostream& operator<<(std::ostream& out, const RefusedCase& c) {
 
 class FormatInputsRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 
+// The messages as vandrel-report gives them: its options for a format's own inputs.
 TEST_P(FormatInputsRefusedTest, NamesTheInputAndItsRange) {
   const RefusedCase& c = GetParam();
-  const Result<FormatTableInputs> read = Read(c.inputs);
+  InputsRecord inputs = c.inputs;
+  inputs.naming = InputNaming::CommandLine;
+  const Result<FormatTableInputs> read = Read(inputs);
   ASSERT_FALSE(read.ok());
   EXPECT_EQ(read.error().input, c.input);
   EXPECT_EQ(read.error().keyRow, c.keyRow);
@@ -188,6 +191,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusedCase>& testCase) {
       return std::string(testCase.param.what);
     });
+
+// The input window names its own fields, where vandrel-report names its options.
+TEST(FormatInputsRefused, TheWindowNamesItsFields) {
+  struct Case {
+    InputsRecord inputs;
+    std::string message;
+  };
+  const Case cases[] = {
+      {With(k95, 1, "8", "Yes", "many"),
+       "Distinct of Index 2 (\"many\") is not a number; it must be a whole number between 1 "
+       "and the Max Record Count (1,000)."},
+      {Reserving(k95, "2x"),
+       "Reserved Duplicate Pointers (\"2x\") is not a number; it must be a whole number between "
+       "0 and 2,046 in the 9.5 format."},
+      {Sequences(k95, "2"),
+       "Alternate Collating Sequences (2) must be a whole number between 0 and the number of keys "
+       "(1)."},
+      {With(FormatInputsWithKey(FileFormat::Format95, "0", "100"), 0, "10", "Yes", "1"),
+       "Distinct of Index 1 needs a Max Record Count of at least 1, and it is 0: raise Max "
+       "Record Count or leave Distinct empty."},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.inputs.naming, InputNaming::Window);
+    const Result<FormatTableInputs> read = Read(c.inputs);
+    ASSERT_FALSE(read.ok()) << c.message;
+    EXPECT_EQ(read.error().message, c.message);
+  }
+}
 
 struct QuoteCase {
   const char* what;

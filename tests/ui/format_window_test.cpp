@@ -177,7 +177,9 @@ void FormatWindowTest::formatInputsOutOfRangeGetTheModelsMessage() {
   vandrel::InputsRecord expected = FirstExampleIn(FileFormat::Format8x);
   expected.alternateCollatingSequences = "2";
   const QString message = ModelMessage(expected, 0);
-  QVERIFY(!message.isEmpty());
+  // The field by its name in the window, not by vandrel-report's option.
+  QVERIFY2(message.startsWith(QStringLiteral("Alternate Collating Sequences (2)")),
+           qPrintable(message));
   QTest::mouseClick(Command(*form1_, QStringLiteral("Calculate")), Qt::LeftButton);
   auto* box = form1_->findChild<QMessageBox*>(QStringLiteral("LimitMessage"));
   QVERIFY(box != nullptr);
