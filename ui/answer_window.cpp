@@ -11,6 +11,7 @@
 #include "ui/input_window.h"
 #include "ui/screen_fit.h"
 #include "ui/vandrel_icon.h"
+#include "ui/view_menu.h"
 #include "ui/window_coupling.h"
 
 namespace vandrel::ui {
@@ -40,6 +41,7 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
   Answer_->document()->setUndoRedoEnabled(false);
   Answer_->setGeometry(0, 0, width(), height());
   Answer_->setFocus();
+  AddChartShortcut(*this, coupling_.Form1());
 }
 
 Status AnswerWindow::Form_Load() noexcept {
@@ -58,6 +60,7 @@ void AnswerWindow::Form_Load(FirstTable first) noexcept {
   state_ = std::move(first.state);
   Answer_->clear();
   AppendTables(first.text);
+  ChartTakesTable(coupling_.Form1(), state_);
 }
 
 Status AnswerWindow::ShowNext() noexcept {
@@ -67,6 +70,7 @@ Status AnswerWindow::ShowNext() noexcept {
   Status built = state_.BuildTable(coupling_.Form1().Inputs(), sink);
   if (built.ok()) {
     AppendTables(text);
+    ChartTakesTable(coupling_.Form1(), state_);
   }
   return built;
 }
@@ -142,6 +146,7 @@ void AnswerWindow::Form_Unload() {
   }
   closed_ = true;
   coupling_.AnswerWindowClosed(*this);
+  ChartLosesReport(coupling_.Form1());
   coupling_.Form1().DisableNextCalculate();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/help_menu.h"
 #include "ui/limit_warning.h"
 #include "ui/vandrel_icon.h"
+#include "ui/view_menu.h"
 
 namespace vandrel::ui {
 namespace {
@@ -167,6 +168,7 @@ void InputWindow::CreateMenus() {
   // the controls stand below it.
   menuBar_->setNativeMenuBar(false);
   connect(formatMenu_, &FormatMenu::Changed, this, &InputWindow::Format_Change);
+  AddViewMenu(*menuBar_, *this);
   AddHelpMenu(*menuBar_, *this);
 }
 
