@@ -93,7 +93,11 @@ void GrowthSeries::Show(const SizeTable& table, const CapturedKeys& keys, int co
       point.setY(point.y() / unit);
     }
     curves_[r]->replace(points);
-    curves_[r]->setName(r < table.rowCount ? QString::number(table.rows[r].PageSize) : QString());
+    const QString name = r < table.rowCount ? QString::number(table.rows[r].PageSize) : QString();
+    // A new name lays the legend out anew.
+    if (curves_[r]->name() != name) {
+      curves_[r]->setName(name);
+    }
     curves_[r]->setVisible(!points.isEmpty());
   }
   const int64_t lo = std::min<int64_t>(0, last_);

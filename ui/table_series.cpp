@@ -41,6 +41,21 @@ QScatterSeries* NewMarks(const QString& mark, const QString& name) {
   return marks;
 }
 
+// The values of a bar set, each changed only where it differs.
+void SetValues(QBarSet& set, const QList<qreal>& values) {
+  const int count = static_cast<int>(values.size());  // a page size each: at most 8
+  if (set.count() != count) {
+    set.remove(0, set.count());
+    set.append(values);
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (set.at(i) != values[i]) {
+      set.replace(i, values[i]);
+    }
+  }
+}
+
 QString BytesName(int64_t RecordLength) {
   return QStringLiteral("%1 bytes").arg(RecordLength);
 }
@@ -136,7 +151,10 @@ void TableSeries::Show(const SizeTable& table) {
   unit_ = UnitFor(std::max(top, -lowest));
   const double unit = static_cast<double>(unit_.bytes);
 
-  pageSizes_->setCategories(categories);
+  // Each change lays the chart out anew: only what differs from the table before is set.
+  if (pageSizes_->categories() != categories) {
+    pageSizes_->setCategories(categories);
+  }
   QList<QPointF> best;
   QList<QPointF> smallest;
   for (int j = 0; j < kColumns; ++j) {
@@ -156,10 +174,8 @@ void TableSeries::Show(const SizeTable& table) {
       }
     }
     within_[j]->setLabel(BytesName(table.RecordLength[j]));
-    within_[j]->remove(0, within_[j]->count());
-    within_[j]->append(within);
-    beyond_[j]->remove(0, beyond_[j]->count());
-    beyond_[j]->append(beyond);
+    SetValues(*within_[j], within);
+    SetValues(*beyond_[j], beyond);
   }
   best_->replace(best);
   smallest_->replace(smallest);
