@@ -55,6 +55,7 @@ double TimeOf(const std::function<void()>& act) {
 
 std::vector<double> TimeNexts(vandrel::ui::InputWindow& form1) {
   std::vector<double> millis;
+  millis.reserve(kSamples);
   auto& next = Control<QPushButton>(form1, QStringLiteral("NextCalculate"));
   for (int i = 0; i < kSamples; ++i) {
     millis.push_back(TimeOf([&next] { next.click(); }));
