@@ -13,6 +13,7 @@
 #include "model/inputs/format_inputs.h"        // IWYU pragma: export
 #include "model/inputs_record.h"               // IWYU pragma: export
 #include "model/model_error.h"                 // IWYU pragma: export
+#include "model/table/cell_growth.h"           // IWYU pragma: export
 #include "model/table/classic_cells.h"         // IWYU pragma: export
 #include "model/table/estimate_rules.h"        // IWYU pragma: export
 #include "model/table/format_cells.h"          // IWYU pragma: export

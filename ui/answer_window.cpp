@@ -16,6 +16,7 @@
 #include "ui/input_window.h"
 #include "ui/screen_fit.h"
 #include "ui/vandrel_icon.h"
+#include "ui/view_menu.h"
 #include "ui/window_coupling.h"
 
 namespace vandrel::ui {
@@ -47,6 +48,7 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
   Answer_->setFocus();
   // Next, Save Report As..., Print... and Quit reach the report from here as well.
   addActions(coupling.Form1().ReportActions());
+  AddChartShortcut(*this, coupling_.Form1());
 }
 
 Status AnswerWindow::Form_Load() noexcept {
@@ -71,6 +73,7 @@ void AnswerWindow::Form_Load(FirstTable first) noexcept {
   Answer_->clear();
   AppendTables(first.text);
   ShowChosenFormat(coupling_.Form1().ChosenFormat());
+  ChartTakesTable(coupling_.Form1(), state_);
 }
 
 Status AnswerWindow::ShowNext() noexcept {
@@ -81,6 +84,7 @@ Status AnswerWindow::ShowNext() noexcept {
   if (built.ok()) {
     AppendTables(text);
     ++tables_;
+    ChartTakesTable(coupling_.Form1(), state_);
   }
   return built;
 }
@@ -202,6 +206,7 @@ void AnswerWindow::Form_Unload() {
   }
   closed_ = true;
   coupling_.AnswerWindowClosed(*this);
+  ChartLosesReport(coupling_.Form1());
   coupling_.Form1().DisableNextCalculate();
 }
 

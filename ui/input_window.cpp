@@ -18,6 +18,7 @@
 #include "ui/limit_warning.h"
 #include "ui/twips_layout.h"
 #include "ui/vandrel_icon.h"
+#include "ui/view_menu.h"
 
 namespace vandrel::ui {
 namespace {
@@ -64,6 +65,7 @@ void InputWindow::CreateMenus() {
   fileMenu_ = new FileMenu(*menuBar_, *this);
   formatMenu_ = new FormatMenu(*menuBar_, this);
   connect(formatMenu_, &FormatMenu::Changed, this, &InputWindow::Format_Change);
+  AddViewMenu(*menuBar_, *this);
   AddHelpMenu(*menuBar_, *this);
 
   // Next is also a command of the answer window, which takes this action too: the keyboard

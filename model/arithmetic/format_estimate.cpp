@@ -134,4 +134,16 @@ std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, Format
   return std::nullopt;
 }
 
+std::optional<ArithmeticFault> FillFormatCellAt(const FormatInputs& inputs, FormatRecord record,
+                                                int64_t PageSize, int64_t RecordCount,
+                                                TableCell& cell) {
+  const FormatInputs at = AtRecordCount(inputs, RecordCount);
+  const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(at, PageSize);
+  if (!index.ok()) {
+    cell = TableCell{};
+    return index.error();
+  }
+  return FillFormatCell(at, record, {PageSize, index.value()}, cell);
+}
+
 }  // namespace vandrel

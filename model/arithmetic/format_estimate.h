@@ -106,4 +106,11 @@ Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, i
 std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, FormatRecord record,
                                               const FormatPage& page, TableCell& cell);
 
+// The cell of the same file with RecordCount records (AtRecordCount) at one page size, its index
+// counted for that many records: how the file of a table's cell grows. Fails as FillFormatCell
+// and FormatIndexAt do.
+std::optional<ArithmeticFault> FillFormatCellAt(const FormatInputs& inputs, FormatRecord record,
+                                                int64_t PageSize, int64_t RecordCount,
+                                                TableCell& cell);
+
 }  // namespace vandrel

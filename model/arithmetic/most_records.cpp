@@ -33,9 +33,7 @@ class GrowingCell {
 
   Outcome At(int64_t RecordCount) {
     count_ = RecordCount;
-    const FormatInputs at = AtRecordCount(inputs_, RecordCount);
-    const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(at, PageSize_);
-    if (!index.ok() || FillFormatCell(at, record_, {PageSize_, index.value()}, cell_)) {
+    if (FillFormatCellAt(inputs_, record_, PageSize_, RecordCount, cell_)) {
       return Outcome::Uncounted;
     }
     return cell_.withinLimit ? Outcome::Within : Outcome::Beyond;
@@ -43,21 +41,9 @@ class GrowingCell {
 
   const TableCell& cell() const { return cell_; }
 
-  // The largest count with the file of the latest count: where the data pages or a key's index
-  // pages would grow next.
+  // The largest count with the file of the latest count.
   int64_t LastOfSameFile() const {
-    int64_t last = cell_.DataPages * cell_.RecordsPerPage;
-    for (int k = 0; k < inputs_.KeyCount; ++k) {
-      const FormatKey& key = inputs_.keys[k];
-      if (key.distinctGiven && count_ >= key.Entries) {
-        continue;  // all its values are there: its index grows no more
-      }
-      const int64_t full = CeilDiv(count_, entriesPerPage_[k]) * entriesPerPage_[k];
-      if (!key.distinctGiven || full < key.Entries) {
-        last = std::min(last, full);
-      }
-    }
-    return std::min(last, kMostFormatRecords);
+    return vandrel::LastOfSameFile(inputs_, PageSize_, cell_.RecordsPerPage, count_);
   }
 
   // The smallest count with the file of the latest count: one more than where the data pages or
@@ -119,6 +105,23 @@ class GrowingCell {
 };
 
 }  // namespace
+
+int64_t LastOfSameFile(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
+                       int64_t RecordCount) {
+  int64_t last = CeilDiv(RecordCount, RecordsPerPage) * RecordsPerPage;
+  for (int k = 0; k < inputs.KeyCount; ++k) {
+    const FormatKey& key = inputs.keys[k];
+    if (key.distinctGiven && RecordCount >= key.Entries) {
+      continue;  // all its values are there: its index grows no more
+    }
+    const int64_t entriesPerPage = EntriesPerIndexPage(key, PageSize);
+    const int64_t full = CeilDiv(RecordCount, entriesPerPage) * entriesPerPage;
+    if (!key.distinctGiven || full < key.Entries) {
+      last = std::min(last, full);
+    }
+  }
+  return std::min(last, kMostFormatRecords);
+}
 
 std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
                                    int64_t PageSize) {

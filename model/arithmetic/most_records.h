@@ -20,4 +20,11 @@ inline constexpr int64_t kMostFormatRecords = (int64_t{1} << 53) - 1;
 std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
                                    int64_t PageSize);
 
+// The largest record count, up to kMostFormatRecords, whose file at this page size and with this
+// many records a data page is the file of RecordCount (0 or more) records: one below where its
+// data pages or a key's index pages grow next. A key whose distinct values were given grows no
+// more once the count has reached them.
+int64_t LastOfSameFile(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
+                       int64_t RecordCount);
+
 }  // namespace vandrel

@@ -40,6 +40,9 @@ class ReportState {
   const CapturedKeys& keys() const { return keys_; }
   // The distance of the latest table's first length from Record_Size.
   int64_t LengthOffset() const { return LengthOffset_; }
+  // The table that the latest BuildTable handed to its sink, read right after it succeeded: a
+  // BuildTable that fails leaves parts of the next table in its room.
+  const SizeTable& latestTable() const { return table_; }
 
  private:
   const EstimateRules* rules_ = &RulesOf(FileFormat::Classic);

@@ -86,7 +86,7 @@ void MenuBarTest::menusAndTheirItems() {
   for (const QAction* entry : form1_->menuBar().actions()) {
     titles << Shown(entry->text());
   }
-  QCOMPARE(titles, (QStringList{"File", "Format", "Help"}));
+  QCOMPARE(titles, (QStringList{"File", "Format", "View", "Help"}));
   const QMenu* format = Menu(*form1_, QStringLiteral("Format"));
   QCOMPARE(ItemTexts(format), (QStringList{"Classic", "6.x", "7.x", "8.x", "9.0", "9.5"}));
   const QActionGroup* group = format->actions().first()->actionGroup();
@@ -97,12 +97,16 @@ void MenuBarTest::menusAndTheirItems() {
     QCOMPARE(item->actionGroup(), group);
   }
   QCOMPARE(CheckedFormats(*form1_), QStringList{"Classic"});
+  QCOMPARE(ItemTexts(Menu(*form1_, QStringLiteral("View"))), QStringList{"Chart"});
+  QCOMPARE(Item(*form1_, QStringLiteral("View"), QStringLiteral("Chart"))->shortcut(),
+           QKeySequence(QStringLiteral("Ctrl+G")));
   QCOMPARE(ItemTexts(Menu(*form1_, QStringLiteral("Help"))),
            (QStringList{"Reading the Report", "About Vandrel"}));
   // Alt with a letter of its own opens each menu.
   QCOMPARE(form1_->menuBar().actions().at(0)->text(), QStringLiteral("&File"));
   QCOMPARE(form1_->menuBar().actions().at(1)->text(), QStringLiteral("F&ormat"));
-  QCOMPARE(form1_->menuBar().actions().at(2)->text(), QStringLiteral("&Help"));
+  QCOMPARE(form1_->menuBar().actions().at(2)->text(), QStringLiteral("&View"));
+  QCOMPARE(form1_->menuBar().actions().at(3)->text(), QStringLiteral("&Help"));
 }
 
 // Each choice in turn, from the one before it: what is checked and what Inputs() carries.

@@ -1,0 +1,512 @@
+// The chart window: its bars hold the table's cells, its curves the cell arithmetic at their
+// counts; it follows Calculate, Next and a refused table, closes with the answer window, opens
+// with Ctrl+G from both windows, and saves PNG and SVG.
+
+#include <QAction>
+#include <QBarSet>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtTest>
+#include <cmath>
+#include <optional>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui/chart_file.h"
+#include "ui/chart_window.h"
+#include "ui/growth_curve.h"
+#include "ui/growth_series.h"
+#include "ui/table_series.h"
+#include "ui/view_menu.h"
+
+using namespace vandrel::ui;
+using namespace vandrel::ui::test_support;
+using vandrel::FileFormat;
+
+Q_DECLARE_METATYPE(vandrel::FileFormat)
+
+namespace {
+
+struct Typed {
+  FileFormat format;
+  TypedInputs inputs;
+};
+
+void ChooseFormat(InputWindow& form1, FileFormat format) {
+  const QString caption =
+      format == FileFormat::Classic
+          ? QStringLiteral("Classic")
+          : QString::fromLatin1(vandrel::FileFormatName(format).data(),
+                                static_cast<qsizetype>(vandrel::FileFormatName(format).size()));
+  for (QAction* entry : form1.menuBar().actions()) {
+    if (entry->menu() == nullptr) {
+      continue;
+    }
+    for (QAction* item : entry->menu()->actions()) {
+      if (item->isCheckable() && Shown(item->text()) == caption) {
+        item->trigger();
+      }
+    }
+  }
+}
+
+vandrel::InputsRecord Record(const Typed& typed) {
+  vandrel::InputsRecord inputs;
+  inputs.recordCount = typed.inputs.count.toStdString();
+  inputs.recordSize = typed.inputs.size.toStdString();
+  inputs.keys[0].length = typed.inputs.length.toStdString();
+  inputs.fileFormat = typed.format;
+  return inputs;
+}
+
+class Latest : public vandrel::TableSink {
+ public:
+  void Take(const vandrel::SizeTable& built) override { table = built; }
+  vandrel::SizeTable table;
+};
+
+// The model's table for these inputs after `nexts` uses of Next.
+std::optional<vandrel::SizeTable> TableOf(const vandrel::InputsRecord& inputs, int nexts = 0) {
+  vandrel::ReportState state;
+  state.LoadKeys(inputs);
+  Latest latest;
+  for (int i = 0; i <= nexts; ++i) {
+    if (!state.BuildTable(inputs, latest).ok()) {
+      return std::nullopt;
+    }
+  }
+  return latest.table;
+}
+
+void Next(InputWindow& form1) {
+  QTest::mouseClick(Command(form1, QStringLiteral("NextCalculate")), Qt::LeftButton);
+}
+
+void Calculate(InputWindow& form1) {
+  QTest::mouseClick(Command(form1, QStringLiteral("Calculate")), Qt::LeftButton);
+}
+
+// The value a bar set holds at a row, in bytes.
+double Bytes(const QBarSet& set, int row, const SizeUnit& unit) {
+  return set.at(row) * static_cast<double>(unit.bytes);
+}
+
+QStringList BarLabels(ChartWindow& chart) {
+  QStringList labels;
+  for (int j = 0; j < vandrel::kColumns; ++j) {
+    labels << chart.tableSeries().Within(j).label();
+  }
+  return labels;
+}
+
+// Closes the message box a refused table shows, as soon as it shows.
+void DismissMessages(InputWindow& form1) {
+  QTimer::singleShot(0, &form1, [&form1] {
+    for (QMessageBox* box : form1.findChildren<QMessageBox*>()) {
+      box->done(QMessageBox::Ok);
+    }
+  });
+}
+
+const Typed kFirstExample{FileFormat::Classic, FirstExampleTyped()};
+// 6.x, 28,000,000 records of 100 bytes with a key of 10 bytes: the 512-byte row lies beyond the
+// largest file of 4 GiB, the others within it.
+const Typed kBeyondLimit{FileFormat::Format6x,
+                         {QStringLiteral("28000000"), QStringLiteral("100"), QStringLiteral("10")}};
+// 9.5, records of 4000 bytes: no record fits a page of 1024 or 2048 bytes.
+const Typed kNotFitting{FileFormat::Format95,
+                        {QStringLiteral("1000"), QStringLiteral("4000"), QStringLiteral("10")}};
+
+}  // namespace
+
+class ChartWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void barsHoldTheCells_data();
+  void barsHoldTheCells();
+  void sizesOfTheFirstExample();
+  void curvesAreTheCellArithmetic_data();
+  void curvesAreTheCellArithmetic();
+  void curveShowsEveryStepOrOneCountAPixel();
+  void followsCalculateNextAndRefusedTables();
+  void closesWithTheAnswerWindowOnly();
+  void ctrlGInBothWindows();
+  void tooltipGivesTheExactSize();
+  void savesPngOfTheChartsSize();
+  void savesSvgWithOneShapePerBar();
+  void refusesOtherEndings();
+
+ private:
+  // Shows the input window, types and calculates, and opens the chart by the View menu.
+  ChartWindow* CalculateAndChart(const Typed& typed);
+
+  std::unique_ptr<InputWindow> form1_;
+};
+
+void ChartWindowTest::init() {
+  form1_ = std::make_unique<InputWindow>();
+}
+
+void ChartWindowTest::cleanup() {
+  form1_->close();
+  form1_.reset();
+  DeleteClosedWindows();
+}
+
+ChartWindow* ChartWindowTest::CalculateAndChart(const Typed& typed) {
+  ChooseFormat(*form1_, typed.format);
+  if (ShowAndCalculate(*form1_, typed.inputs) == nullptr) {
+    return nullptr;
+  }
+  QAction* item = form1_->findChild<QAction*>(QStringLiteral("ViewChart"));
+  if (item == nullptr) {
+    return nullptr;
+  }
+  item->trigger();
+  ChartWindow* chart = OpenChart(*form1_);
+  return chart != nullptr && QTest::qWaitForWindowExposed(chart) ? chart : nullptr;
+}
+
+void ChartWindowTest::barsHoldTheCells_data() {
+  QTest::addColumn<int>("which");
+  QTest::newRow("classic") << 0;
+  QTest::newRow("6.x, beyond the largest file") << 1;
+  QTest::newRow("9.5, cells that do not fit") << 2;
+}
+
+void ChartWindowTest::barsHoldTheCells() {
+  QFETCH(int, which);
+  const Typed typed = std::array{kFirstExample, kBeyondLimit, kNotFitting}[which];
+  ChartWindow* chart = CalculateAndChart(typed);
+  QVERIFY(chart != nullptr);
+  QCOMPARE(chart->windowTitle(), QStringLiteral("Vandrel - Chart"));
+  const std::optional<vandrel::SizeTable> table = TableOf(Record(typed));
+  QVERIFY(table.has_value());
+  const TableSeries& bars = chart->tableSeries();
+  int within = 0;
+  int beyond = 0;
+  int missing = 0;
+  for (int j = 0; j < vandrel::kColumns; ++j) {
+    QCOMPARE(bars.Within(j).count(), table->rowCount);
+    QCOMPARE(bars.Beyond(j).count(), table->rowCount);
+    QCOMPARE(bars.Within(j).label(), QStringLiteral("%1 bytes").arg(table->RecordLength[j]));
+    for (int r = 0; r < table->rowCount; ++r) {
+      const vandrel::TableCell& cell = table->rows[r].cells[j];
+      const double size = static_cast<double>(cell.FileSize);
+      if (!cell.fits) {
+        // No bar at all: neither set holds a size.
+        QCOMPARE(bars.Within(j).at(r), 0.0);
+        QCOMPARE(bars.Beyond(j).at(r), 0.0);
+        ++missing;
+      } else if (cell.withinLimit) {
+        QCOMPARE(Bytes(bars.Within(j), r, bars.unit()), size);
+        QCOMPARE(bars.Beyond(j).at(r), 0.0);
+        ++within;
+      } else {
+        QCOMPARE(Bytes(bars.Beyond(j), r, bars.unit()), size);
+        QCOMPARE(bars.Within(j).at(r), 0.0);
+        ++beyond;
+      }
+    }
+  }
+  // Each case has the kinds of cells it is there for.
+  const std::array<std::array<int, 3>, 3> kinds = {{{40, 0, 0}, {35, 5, 0}, {15, 0, 10}}};
+  QCOMPARE((std::array<int, 3>{within, beyond, missing}), kinds[which]);
+  // The marks stand over the bars the report marks, at their sizes.
+  for (const auto& [series, mark] :
+       {std::pair{&bars.BestMarks(), '#'}, std::pair{&bars.SmallestMarks(), '*'}}) {
+    QList<QPointF> expected;
+    for (int j = 0; j < vandrel::kColumns; ++j) {
+      for (int r = 0; r < table->rowCount; ++r) {
+        const vandrel::TableCell& cell = table->rows[r].cells[j];
+        if (cell.fits && vandrel::CellMarker(*table, j, cell) == mark) {
+          expected.append(
+              {TableSeries::BarCentre(r, j),
+               static_cast<double>(cell.FileSize) / static_cast<double>(bars.unit().bytes)});
+        }
+      }
+    }
+    QList<QPointF> drawn = series->points();
+    const auto byPlace = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
+    std::sort(expected.begin(), expected.end(), byPlace);
+    std::sort(drawn.begin(), drawn.end(), byPlace);
+    QCOMPARE(drawn, expected);
+  }
+  QCOMPARE(bars.LargestFile().isVisible(), typed.format != FileFormat::Classic);
+}
+
+// The unit follows the largest size; a few sizes written out.
+void ChartWindowTest::sizesOfTheFirstExample() {
+  ChartWindow* chart = CalculateAndChart(kFirstExample);
+  QVERIFY(chart != nullptr);
+  const TableSeries& bars = chart->tableSeries();
+  QCOMPARE(bars.unit().name, QStringLiteral("KiB"));
+  QCOMPARE(bars.Within(0).at(2), 148992.0 / 1024);  // "* 148992" at 1536
+  QCOMPARE(bars.Within(1).at(2), 156672.0 / 1024);  // "# 156672"
+  QCOMPARE(bars.Within(4).at(7), 176128.0 / 1024);
+  QCOMPARE(bars.SmallestMarks().count(), 1);
+  QCOMPARE(bars.BestMarks().count(), 4);
+  ChartWindow* beyond = nullptr;
+  cleanup();
+  init();
+  beyond = CalculateAndChart(kBeyondLimit);
+  QVERIFY(beyond != nullptr);
+  QCOMPARE(beyond->tableSeries().unit().name, QStringLiteral("GiB"));
+  QCOMPARE(beyond->tableSeries().LargestFile().name(), QStringLiteral("largest file: 4 GiB"));
+}
+
+void ChartWindowTest::curvesAreTheCellArithmetic_data() {
+  QTest::addColumn<int>("which");
+  QTest::addColumn<int>("column");
+  QTest::newRow("classic, 100 bytes") << 0 << 0;
+  QTest::newRow("classic, 103 bytes") << 0 << 3;
+  QTest::newRow("6.x, beyond the largest file") << 1 << 0;
+  QTest::newRow("9.5, cells that do not fit") << 2 << 4;
+}
+
+// Every point of every curve is the cell of a table built for its record count, and the curves
+// end at the Max Record Count, or in a format at the most records of the length's best cells.
+void ChartWindowTest::curvesAreTheCellArithmetic() {
+  QFETCH(int, which);
+  QFETCH(int, column);
+  const Typed typed = std::array{kFirstExample, kBeyondLimit, kNotFitting}[which];
+  ChartWindow* chart = CalculateAndChart(typed);
+  QVERIFY(chart != nullptr);
+  auto* length = chart->findChild<QComboBox*>(QStringLiteral("Length"));
+  QVERIFY(length != nullptr);
+  length->setCurrentIndex(column);
+  emit length->activated(column);
+  const std::optional<vandrel::SizeTable> table = TableOf(Record(typed));
+  QVERIFY(table.has_value());
+  const GrowthSeries& growth = chart->growthSeries();
+  const int64_t last = typed.format == FileFormat::Classic
+                           ? table->RecordCount
+                           : table->mostRecords[column].value_or(table->RecordCount);
+  QCOMPARE(growth.lastCount(), last);
+  int curves = 0;
+  for (int r = 0; r < table->rowCount; ++r) {
+    const QList<QPointF> points = growth.Curve(r).points();
+    if (!table->rows[r].cells[column].fits) {
+      QVERIFY(points.isEmpty());
+      continue;
+    }
+    ++curves;
+    QVERIFY(points.size() >= 2);
+    QCOMPARE(points.constFirst().x(), 0.0);
+    QCOMPARE(points.constLast().x(), static_cast<double>(last));
+    // Some 40 of the points, the last among them: a table each.
+    QList<QPointF> sample;
+    const qsizetype step = std::max<qsizetype>(1, points.size() / 40);
+    for (qsizetype i = 0; i < points.size(); i += step) {
+      sample.append(points[i]);
+    }
+    sample.append(points.constLast());
+    for (const QPointF& point : sample) {
+      vandrel::InputsRecord inputs = Record(typed);
+      inputs.recordCount = QString::number(static_cast<qint64>(point.x())).toStdString();
+      const std::optional<vandrel::SizeTable> at = TableOf(inputs);
+      QVERIFY2(at.has_value(), qPrintable(QString::number(point.x())));
+      QCOMPARE(point.y() * static_cast<double>(growth.unit().bytes),
+               static_cast<double>(at->rows[r].cells[column].FileSize));
+    }
+  }
+  QVERIFY(curves > 0);
+  // The Max Record Count is marked where it is.
+  QCOMPARE(growth.MaxRecordCount().points().constFirst().x(),
+           static_cast<double>(table->RecordCount));
+  QCOMPARE(growth.LargestFile(0).isVisible(), typed.format != FileFormat::Classic);
+}
+
+// Few steps: every step and the count before it; many: one count at each pixel of the plot.
+void ChartWindowTest::curveShowsEveryStepOrOneCountAPixel() {
+  const std::optional<vandrel::SizeTable> table = TableOf(Record(kFirstExample));
+  QVERIFY(table.has_value());
+  vandrel::ReportState state;
+  state.LoadKeys(Record(kFirstExample));
+  // 1536-byte pages, 100-byte records: 15 records a page, 84 key entries a page. Up to 1000
+  // records the data pages grow at 1, 16, ... 991 (67 counts), the key pages at 1, 85, ... 925
+  // (12), both at 1, 421 and 841: 76 counts. The run of 0 records has one point, each of the 76
+  // runs after it two, its first count and its last.
+  const vandrel::CellGrowth growth(*table, state.keys(), 2, 0);
+  const QList<QPointF> steps = GrowthCurve(growth, 1000, 600);
+  QCOMPARE(steps.size(), 1 + 2 * 76);
+  for (qsizetype i = 1; i < steps.size(); ++i) {
+    const auto count = static_cast<int64_t>(steps[i].x());
+    vandrel::TableCell before;
+    vandrel::TableCell at;
+    QVERIFY(!growth.CellAt(count - 1, before) && !growth.CellAt(count, at));
+    // A point at a count where the file grows comes right after the count before it.
+    if (before.FileSize != at.FileSize) {
+      QCOMPARE(steps[i - 1].x(), static_cast<double>(count - 1));
+    }
+  }
+  // 2,000,000 records at 600 pixels: far more steps than pixels.
+  const QList<QPointF> pixels = GrowthCurve(growth, 2000000, 600);
+  QCOMPARE(pixels.size(), 601);
+  for (qsizetype p = 0; p < pixels.size(); ++p) {
+    QCOMPARE(pixels[p].x(), std::floor(2000000.0 * static_cast<double>(p) / 600));
+  }
+}
+
+void ChartWindowTest::followsCalculateNextAndRefusedTables() {
+  ChartWindow* chart = CalculateAndChart(kFirstExample);
+  QVERIFY(chart != nullptr);
+  QPointer<ChartWindow> same = chart;
+  QCOMPARE(BarLabels(*chart),
+           (QStringList{"100 bytes", "101 bytes", "102 bytes", "103 bytes", "104 bytes"}));
+  Next(*form1_);
+  QCOMPARE(BarLabels(*chart),
+           (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}));
+  const std::optional<vandrel::SizeTable> second = TableOf(Record(kFirstExample), 1);
+  QVERIFY(second.has_value());
+  QCOMPARE(Bytes(chart->tableSeries().Within(0), 2, chart->tableSeries().unit()),
+           static_cast<double>(second->rows[2].cells[0].FileSize));
+  // A Next beyond the limits leaves the chart as it was.
+  Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("3000000000"));
+  QVERIFY(Command(*form1_, QStringLiteral("NextCalculate")) != nullptr);
+  // Typing disables Next: the report is extended through the answer window, as Next does.
+  DismissMessages(*form1_);
+  QVERIFY(!ShownAnswerWindow(*form1_)->ShowNext().ok());
+  QCOMPARE(BarLabels(*chart),
+           (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}));
+  // So does a refused Calculate.
+  DismissMessages(*form1_);
+  Calculate(*form1_);
+  QCOMPARE(BarLabels(*chart).first(), QStringLiteral("105 bytes"));
+  // Calculate draws its first table in the same window.
+  Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("5000"));
+  Retype(TextBox(*form1_, QStringLiteral("Record_Size")), QStringLiteral("200"));
+  Calculate(*form1_);
+  DeleteClosedWindows();
+  QCoreApplication::processEvents();
+  QVERIFY(!same.isNull());
+  QVERIFY(same->isVisible());
+  QCOMPARE(BarLabels(*chart).first(), QStringLiteral("200 bytes"));
+}
+
+void ChartWindowTest::closesWithTheAnswerWindowOnly() {
+  ChartWindow* chart = CalculateAndChart(kFirstExample);
+  QVERIFY(chart != nullptr);
+  QPointer<ChartWindow> open = chart;
+  ShownAnswerWindow(*form1_)->close();
+  QTRY_VERIFY_WITH_TIMEOUT(open.isNull() || !open->isVisible(), 5000);
+  DeleteClosedWindows();
+  QVERIFY(open.isNull());
+  QVERIFY(OpenChart(*form1_) == nullptr);
+}
+
+void ChartWindowTest::ctrlGInBothWindows() {
+  AnswerWindow* form2 = ShowAndCalculate(*form1_, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
+  for (QWidget* window : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(form2)}) {
+    if (ChartWindow* open = OpenChart(*form1_)) {
+      open->close();
+      DeleteClosedWindows();
+    }
+    QVERIFY(OpenChart(*form1_) == nullptr);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+    ChartWindow* chart = OpenChart(*form1_);
+    QVERIFY2(chart != nullptr, qPrintable(window->windowTitle()));
+    QVERIFY(chart->isVisible());
+    QCOMPARE(BarLabels(*chart).first(), QStringLiteral("100 bytes"));
+  }
+}
+
+void ChartWindowTest::tooltipGivesTheExactSize() {
+  ChartWindow* chart = CalculateAndChart(kBeyondLimit);
+  QVERIFY(chart != nullptr);
+  emit chart->tableSeries().Within(0).hovered(true, 5);
+  QCOMPARE(QToolTip::text(), QStringLiteral("100 bytes at page size 3072: 3,881,702,400 bytes"));
+  emit chart->tableSeries().Beyond(1).hovered(true, 0);
+  QCOMPARE(
+      QToolTip::text(),
+      QStringLiteral("101 bytes at page size 512: 4,664,365,568 bytes, beyond the largest file"));
+}
+
+void ChartWindowTest::savesPngOfTheChartsSize() {
+  ChartWindow* chart = CalculateAndChart(kFirstExample);
+  QVERIFY(chart != nullptr);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("chart.PNG"));
+  QCOMPARE(SaveChartPicture(chart->charts(), path), std::optional<QString>());
+  const QImage image(path, "PNG");
+  QVERIFY(!image.isNull());
+  QCOMPARE(image.size(), chart->charts().size() * chart->devicePixelRatio());
+  if (const QByteArray keep = qgetenv("VANDREL_CHART_PNG"); !keep.isEmpty()) {
+    image.save(QString::fromLocal8Bit(keep));
+  }
+}
+
+// One shape a drawn bar, in the colour of its record length (solid or hatched), and none for a
+// cell that does not fit.
+void ChartWindowTest::savesSvgWithOneShapePerBar() {
+  for (const Typed& typed : {kFirstExample, kBeyondLimit, kNotFitting}) {
+    cleanup();
+    init();
+    ChartWindow* chart = CalculateAndChart(typed);
+    QVERIFY(chart != nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chart.svg"));
+    QCOMPARE(SaveChartPicture(chart->charts(), path), std::optional<QString>());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    const std::optional<vandrel::SizeTable> table = TableOf(Record(typed));
+    QVERIFY(table.has_value());
+    for (int j = 0; j < vandrel::kColumns; ++j) {
+      int solid = 0;
+      int hatched = 0;
+      for (int r = 0; r < table->rowCount; ++r) {
+        const vandrel::TableCell& cell = table->rows[r].cells[j];
+        solid += cell.fits && cell.withinLimit ? 1 : 0;
+        hatched += cell.fits && !cell.withinLimit ? 1 : 0;
+      }
+      const QString color = chart->tableSeries().Within(j).color().name();
+      // A group of one fill holds the rectangles drawn with it.
+      const QRegularExpression group(
+          QStringLiteral("<g fill=\"(%1|url\\(#fillpattern\\d+_%2\\))\"[^>]*>\\s*<rect ")
+              .arg(color, color.mid(1)));
+      int solidFound = 0;
+      int hatchedFound = 0;
+      for (auto match = group.globalMatch(svg); match.hasNext();) {
+        (match.next().captured(1).startsWith(QLatin1Char('#')) ? solidFound : hatchedFound) += 1;
+      }
+      QCOMPARE(solidFound, solid);
+      QCOMPARE(hatchedFound, hatched);
+    }
+  }
+}
+
+void ChartWindowTest::refusesOtherEndings() {
+  ChartWindow* chart = CalculateAndChart(kFirstExample);
+  QVERIFY(chart != nullptr);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("chart.jpg"));
+  const std::optional<QString> failure = SaveChartPicture(chart->charts(), path);
+  QVERIFY(failure.has_value());
+  QVERIFY(failure->contains(QStringLiteral(".png")) && failure->contains(path));
+  QVERIFY(!QFile::exists(path));
+  const QString nowhere = folder.filePath(QStringLiteral("no/such/folder/chart.png"));
+  const std::optional<QString> unwritten = SaveChartPicture(chart->charts(), nowhere);
+  QVERIFY(unwritten.has_value());
+  QVERIFY(unwritten->contains(nowhere));
+}
+
+QTEST_MAIN(ChartWindowTest)
+#include "chart_window_test.moc"

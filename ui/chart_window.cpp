@@ -1,0 +1,171 @@
+#include "ui/chart_window.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ui/chart_file.h"
+#include "ui/growth_series.h"
+#include "ui/table_series.h"
+#include "ui/vandrel_icon.h"
+
+namespace vandrel::ui {
+namespace {
+
+constexpr QSize kOpeningSize(820, 860);
+
+QChartView* NewView(QChart* chart, const QString& name, QWidget* parent) {
+  auto* view = new QChartView(chart, parent);
+  view->setObjectName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  chart->legend()->setAlignment(Qt::AlignRight);
+  return view;
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(QWidget& owner)
+    : QWidget(&owner, Qt::Window),
+      menuBar_(new QMenuBar(this)),
+      charts_(new QWidget(this)),
+      tableChart_(new QChart),
+      tableView_(NewView(tableChart_, QStringLiteral("TableChart"), charts_)),
+      Length_(new QComboBox(charts_)),
+      growthChart_(new QChart),
+      growthView_(NewView(growthChart_, QStringLiteral("GrowthChart"), charts_)),
+      tableSeries_(std::make_unique<TableSeries>(*tableChart_)),
+      growthSeries_(std::make_unique<GrowthSeries>(*growthChart_)) {
+  setObjectName(QStringLiteral("ChartWindow"));
+  setWindowTitle(QStringLiteral("Vandrel - Chart"));
+  setWindowIcon(VandrelIcon());
+  setAttribute(Qt::WA_DeleteOnClose);
+  CreateMenus();
+
+  tableChart_->setTitle(QStringLiteral("The file at each page size"));
+  growthChart_->setTitle(QStringLiteral("The file as it grows"));
+  charts_->setObjectName(QStringLiteral("Charts"));
+  // The charts paint their own background; the picker between them stands on the window's.
+  charts_->setAutoFillBackground(true);
+  Length_->setObjectName(QStringLiteral("Length"));
+  auto* label = new QLabel(QStringLiteral("Growth for records of &length"), charts_);
+  label->setBuddy(Length_);
+  auto* picker = new QHBoxLayout;
+  picker->addWidget(label);
+  picker->addWidget(Length_);
+  picker->addStretch();
+  auto* layout = new QVBoxLayout(charts_);
+  layout->addWidget(tableView_, 1);
+  layout->addLayout(picker);
+  layout->addWidget(growthView_, 1);
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->setMenuBar(menuBar_);
+  window->addWidget(charts_);
+  resize(kOpeningSize);
+
+  connect(Length_, &QComboBox::activated, this, &ChartWindow::Length_Click);
+  // The growth chart has a point for each pixel of its plot: a new width, new points.
+  connect(growthChart_, &QChart::plotAreaChanged, this, [this] {
+    if (shown_ != nullptr && PlotPixels() != sampledPixels_) {
+      DrawGrowth();
+    }
+  });
+  ShowBarToolTips();
+}
+
+ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::CreateMenus() {
+  menuBar_->setObjectName(QStringLiteral("ChartMenuBar"));
+  menuBar_->setNativeMenuBar(false);
+  QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+  QAction* save = file->addAction(QStringLiteral("&Save Chart As…"));
+  save->setObjectName(QStringLiteral("SaveChartAs"));
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(save, &QAction::triggered, this, &ChartWindow::SaveChartAs);
+  file->addSeparator();
+  QAction* close = file->addAction(QStringLiteral("&Close"));
+  close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void ChartWindow::ShowBarToolTips() {
+  for (int j = 0; j < kColumns; ++j) {
+    for (QBarSet* set : {&tableSeries_->Within(j), &tableSeries_->Beyond(j)}) {
+      connect(set, &QBarSet::hovered, this, [this, j](bool entered, int row) {
+        if (entered) {
+          QToolTip::showText(QCursor::pos(), tableSeries_->ToolTip(j, row), tableView_);
+        } else {
+          QToolTip::hideText();
+        }
+      });
+    }
+  }
+}
+
+void ChartWindow::ShowTable(const ChartTable& chart) {
+  shown_ = &chart;
+  tableSeries_->Show(chart.table);
+  const int column = std::max(0, Length_->currentIndex());
+  Length_->clear();
+  for (int j = 0; j < kColumns; ++j) {
+    Length_->addItem(QStringLiteral("%1 bytes").arg(chart.table.RecordLength[j]));
+  }
+  Length_->setCurrentIndex(column);
+  DrawGrowth();
+}
+
+void ChartWindow::Length_Click(int /*index*/) {
+  if (shown_ != nullptr) {
+    DrawGrowth();
+  }
+}
+
+int ChartWindow::PlotPixels() const {
+  // Device pixels: a screen of scale 2 shows twice as many steps.
+  const double width = growthChart_->plotArea().width() * devicePixelRatioF();
+  return std::max(1, static_cast<int>(std::lround(width)));
+}
+
+void ChartWindow::DrawGrowth() {
+  const int column = std::max(0, Length_->currentIndex());
+  sampledPixels_ = PlotPixels();
+  growthSeries_->Show(shown_->table, shown_->keys, column, sampledPixels_);
+  growthChart_->setTitle(QStringLiteral("The file as it grows, records of %1 bytes")
+                             .arg(shown_->table.RecordLength[column]));
+}
+
+void ChartWindow::SaveChartAs() {
+  QFileDialog dialog(this, QStringLiteral("Save Chart As"), QDir::homePath(),
+                     QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"));
+  dialog.setObjectName(QStringLiteral("SaveChartDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.selectFile(QStringLiteral("chart.png"));
+  // A name without an ending takes that of the kind chosen in the list.
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    dialog.setDefaultSuffix(filter.contains(QStringLiteral("svg")) ? QStringLiteral("svg")
+                                                                   : QStringLiteral("png"));
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return;
+  }
+  if (const std::optional<QString> failure =
+          SaveChartPicture(*charts_, dialog.selectedFiles().constFirst())) {
+    QMessageBox::warning(this, QStringLiteral("Save Chart As"), *failure);
+  }
+}
+
+}  // namespace vandrel::ui

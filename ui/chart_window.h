@@ -1,0 +1,72 @@
+#pragma once
+
+// The chart window, "Vandrel - Chart": above, the latest table of the report as bars; below, the
+// file as it grows for one of the table's record lengths. Save Chart As writes both as the
+// window shows them.
+
+#include <QWidget>
+#include <memory>
+
+#include "model/size_model.h"
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QMenuBar;
+
+namespace vandrel::ui {
+
+class GrowthSeries;
+class TableSeries;
+
+// A table of the report and the key rows the report captured, which its growth needs.
+struct ChartTable {
+  SizeTable table;
+  CapturedKeys keys;
+};
+
+class ChartWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own over owner, which closes it when it goes; deleted when closed.
+  explicit ChartWindow(QWidget& owner);
+  ~ChartWindow() override;
+  Q_DISABLE_COPY_MOVE(ChartWindow)
+
+  // Draws both charts of chart, which must stay as it is until the next call or the window's
+  // end; nothing keeps the growth chart's record length when it has no table.
+  void ShowTable(const ChartTable& chart);
+
+  // Both charts and the record length between them: what Save Chart As writes.
+  QWidget& charts() const { return *charts_; }
+  TableSeries& tableSeries() const { return *tableSeries_; }
+  GrowthSeries& growthSeries() const { return *growthSeries_; }
+  QChartView& tableView() const { return *tableView_; }
+  QChartView& growthView() const { return *growthView_; }
+
+ private slots:
+  void SaveChartAs();
+  void Length_Click(int index);
+
+ private:
+  void CreateMenus();
+  // The growth chart for the chosen record length, sampled at the plot's width in pixels.
+  void DrawGrowth();
+  int PlotPixels() const;
+  void ShowBarToolTips();
+
+  QMenuBar* menuBar_;
+  QWidget* charts_;
+  QChart* tableChart_;
+  QChartView* tableView_;
+  QComboBox* Length_;
+  QChart* growthChart_;
+  QChartView* growthView_;
+  std::unique_ptr<TableSeries> tableSeries_;
+  std::unique_ptr<GrowthSeries> growthSeries_;
+  const ChartTable* shown_ = nullptr;
+  int sampledPixels_ = 0;  // the plot width the growth chart was last sampled at
+};
+
+}  // namespace vandrel::ui

@@ -1,0 +1,121 @@
+#include "ui/view_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QShortcut>
+#include <optional>
+
+#include "ui/answer_window.h"
+#include "ui/chart_window.h"
+#include "ui/input_window.h"
+
+namespace vandrel::ui {
+namespace {
+
+const QKeySequence kChartKey(Qt::CTRL | Qt::Key_G);
+
+// The latest table of the report and the chart window that draws it; one for each input window,
+// a child of it, found by its name.
+class ChartCoupling : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ChartCoupling(InputWindow& form1) : QObject(&form1), form1_(form1) {
+    setObjectName(QStringLiteral("ChartCoupling"));
+  }
+
+  ChartWindow& Show() {
+    if (!window_) {
+      window_ = new ChartWindow(form1_);
+      if (latest_) {
+        window_->ShowTable(*latest_);
+      }
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    return *window_;
+  }
+
+  ChartWindow* window() const { return window_; }
+
+  void Take(const ReportState& report) {
+    // A copy: the report's room is taken by its next table, in part even when that is refused.
+    latest_ = ChartTable{report.latestTable(), report.keys()};
+    if (window_) {
+      window_->ShowTable(*latest_);
+    }
+  }
+
+  void LoseReport() {
+    // Calculate closes the answer window and then shows a new one; the chart goes only when
+    // the command that closed it has shown none.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          const AnswerWindow* answer = form1_.coupling().Form2();
+          if (answer != nullptr && answer->isVisible()) {
+            return;
+          }
+          if (window_) {
+            window_->close();
+          }
+          latest_.reset();
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  InputWindow& form1_;
+  QPointer<ChartWindow> window_;
+  // Where the chart window draws from: it stays as it is until the next table.
+  std::optional<ChartTable> latest_;
+};
+
+ChartCoupling& CouplingOf(InputWindow& form1) {
+  auto* coupling =
+      form1.findChild<ChartCoupling*>(QStringLiteral("ChartCoupling"), Qt::FindDirectChildrenOnly);
+  return coupling != nullptr ? *coupling : *new ChartCoupling(form1);
+}
+
+}  // namespace
+
+QMenu& AddViewMenu(QMenuBar& bar, InputWindow& form1) {
+  QMenu* menu = bar.addMenu(QStringLiteral("&View"));
+  menu->setObjectName(QStringLiteral("ViewMenu"));
+  QAction* chart = menu->addAction(QStringLiteral("&Chart"));
+  chart->setObjectName(QStringLiteral("ViewChart"));
+  chart->setShortcut(kChartKey);
+  QObject::connect(chart, &QAction::triggered, &form1, [&form1] { ShowChart(form1); });
+  CouplingOf(form1);
+  return *menu;
+}
+
+void AddChartShortcut(QWidget& window, InputWindow& form1) {
+  auto* shortcut = new QShortcut(kChartKey, &window);
+  QObject::connect(shortcut, &QShortcut::activated, &form1, [&form1] { ShowChart(form1); });
+}
+
+ChartWindow& ShowChart(InputWindow& form1) {
+  return CouplingOf(form1).Show();
+}
+
+ChartWindow* OpenChart(const InputWindow& form1) {
+  const auto* coupling = form1.findChild<const ChartCoupling*>(QStringLiteral("ChartCoupling"),
+                                                               Qt::FindDirectChildrenOnly);
+  return coupling != nullptr ? coupling->window() : nullptr;
+}
+
+void ChartTakesTable(InputWindow& form1, const ReportState& report) {
+  CouplingOf(form1).Take(report);
+}
+
+void ChartLosesReport(InputWindow& form1) {
+  CouplingOf(form1).LoseReport();
+}
+
+}  // namespace vandrel::ui
+
+#include "view_menu.moc"

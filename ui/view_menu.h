@@ -1,0 +1,37 @@
+#pragma once
+
+// The View menu of the input window, "Chart" (Ctrl+G, in the answer window too), and what ties
+// the chart window to the report: it draws the latest table of the answer window's report,
+// follows Calculate and Next, keeps its table when one is refused, and closes when the answer
+// window closes without a new one in its place.
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace vandrel {
+class ReportState;
+}
+
+namespace vandrel::ui {
+
+class ChartWindow;
+class InputWindow;
+
+// Adds the menu to the end of `bar`.
+QMenu& AddViewMenu(QMenuBar& bar, InputWindow& form1);
+// Ctrl+G in `window`, which has no View menu, shows the chart as well.
+void AddChartShortcut(QWidget& window, InputWindow& form1);
+
+// Shows the one chart window of form1, opening it when it is not open, with the latest table.
+ChartWindow& ShowChart(InputWindow& form1);
+// The open chart window, or nullptr.
+ChartWindow* OpenChart(const InputWindow& form1);
+
+// The answer window's report has a new table: report's latest. The chart draws it.
+void ChartTakesTable(InputWindow& form1, const ReportState& report);
+// The answer window is closing. Once the command that closed it is done, the chart closes too
+// unless an answer window is shown again, as Calculate shows a new one.
+void ChartLosesReport(InputWindow& form1);
+
+}  // namespace vandrel::ui
