@@ -66,7 +66,7 @@ std::vector<double> TimeNexts(vandrel::ui::InputWindow& form1) {
 void ChooseFormat95(vandrel::ui::InputWindow& form1) {
   for (QAction* entry : form1.menuBar().actions()) {
     for (QAction* item : entry->menu() != nullptr ? entry->menu()->actions() : QList<QAction*>{}) {
-      if (item->isCheckable() && item->text() == QStringLiteral("9.5")) {
+      if (item->isCheckable() && item->text().remove(QLatin1Char('&')) == QStringLiteral("9.5")) {
         item->trigger();
         return;
       }
