@@ -88,6 +88,7 @@ class HelpMenuTest : public QObject {
   void aboutShowsVersionCopyrightAndLicence();
   void aboutQtShowsQtsBoxAndKeepsAbout();
   void closingTheInputWindowClosesTheHelpWindows();
+  void manualPageNamesEveryMenuItem();
 
  private:
   std::unique_ptr<InputWindow> form1_;
@@ -325,6 +326,36 @@ void HelpMenuTest::closingTheInputWindowClosesTheHelpWindows() {
   // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QVERIFY(!reading->isVisible());
   QVERIFY(!about->isVisible());
+}
+
+// vandrel(1) keeps up with the menus: it names every menu, every item and every item's shortcut
+// of the input window's menu bar.
+void HelpMenuTest::manualPageNamesEveryMenuItem() {
+  QString page = SourceFile(QStringLiteral("packaging/vandrel.1"));
+  QVERIFY(!page.isEmpty());
+  // The page as it reads: groff's thin spaces, dashes and line breaks out of the way.
+  page.replace(QStringLiteral("\\|"), QString());
+  page.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+  page.replace(QRegularExpression(QStringLiteral("\\s*\\n\\.[A-Z]+ ")), QStringLiteral(" "));
+  const auto shown = [](QString text) {
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(0x2026), QStringLiteral("..."));
+  };
+  int items = 0;
+  for (const QAction* entry : form1_->menuBar().actions()) {
+    QVERIFY(entry->menu() != nullptr);
+    QVERIFY2(page.contains(shown(entry->text())), qPrintable(entry->text()));
+    for (const QAction* item : entry->menu()->actions()) {
+      if (item->isSeparator()) {
+        continue;
+      }
+      ++items;
+      QVERIFY2(page.contains(shown(item->text())), qPrintable(item->text()));
+      const QString keys = item->shortcut().toString(QKeySequence::PortableText);
+      QVERIFY2(page.contains(keys), qPrintable(item->text() + QStringLiteral(": ") + keys));
+    }
+  }
+  QVERIFY(items >= 8);  // the six formats and the two items of Help at the least
 }
 
 QTEST_MAIN(HelpMenuTest)
