@@ -78,9 +78,8 @@ DisplayRequest ReadDisplayRequest(std::span<const char* const> arguments,
     const std::string_view name = OptionName(argument);
     const bool x11 = request.platformSource == Source::None || request.platform.starts_with("xcb");
     const bool hasValue = i + 1 < arguments.size() && arguments[i + 1] != nullptr;
-    if (!argument.starts_with('-')) {
-      left.push_back(argument);
-    } else if (name == "-platform") {
+    // A word that is no option cannot be one of these names.
+    if (name == "-platform") {
       if (hasValue) {
         request.platform = arguments[++i];
         request.platformSource = Source::Argument;

@@ -201,6 +201,7 @@ void HelpMenuTest::f1ReachesTheOneHelpWindow() {
   Press(window, Qt::Key_F1);
   QTRY_COMPARE(QApplication::activeWindow(), first);
   QCOMPARE(form1_->findChildren<QTextBrowser*>(QStringLiteral("ReadingTheReport")).size(), 1);
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QVERIFY(first->isVisible());
   // The answer window keeps its report.
   QCOMPARE(ShownAnswerWindow(*form1_), form2);
