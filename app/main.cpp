@@ -3,72 +3,41 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <span>
 #include <string>
 
 #include "app/display_opening.h"
+#include "app/display_request.h"
 #include "ui/input_window.h"
 
 namespace {
 
-// The environment variables that name a display or a platform for Qt.
-constexpr const char* kDisplayVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
-
-// The value of an environment variable, or nullptr when it is not set or empty.
-const char* Variable(const char* name) {
+// The value of an environment variable, or "" when it is not set.
+std::string Variable(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? value : nullptr;
-}
-
-// The platform named on the command line, "-platform NAME" (or "--platform NAME", which Qt reads
-// the same way), or nullptr.
-const char* PlatformArgument(int argc, char* argv[]) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-      return argv[i + 1];
-    }
-  }
-  return nullptr;
-}
-
-// Without a display Qt stops with a platform plugin error that tells a planner nothing; the
-// check is made before Qt starts. A platform named in the environment or on the command line
-// (offscreen, vnc, ...) is Qt's to judge.
-bool HasDisplay(int argc, char* argv[]) {
-  for (const char* name : kDisplayVariables) {
-    if (Variable(name) != nullptr) {
-      return true;
-    }
-  }
-  return PlatformArgument(argc, argv) != nullptr;
-}
-
-// The display that Qt was to open, as the user named it.
-std::string DisplayNamed(int argc, char* argv[]) {
-  if (const char* platform = PlatformArgument(argc, argv)) {
-    return std::string("-platform ") + platform;
-  }
-  std::string named;
-  for (const char* name : kDisplayVariables) {
-    if (const char* value = Variable(name)) {
-      named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
-    }
-  }
-  return named;
+  return value == nullptr ? std::string() : std::string(value);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (!HasDisplay(argc, argv)) {
+  // Without a display Qt stops with a platform plugin error that tells a planner nothing; the
+  // check is made before Qt starts.
+  const vandrel::app::DisplayRequest display = vandrel::app::ReadDisplayRequest(
+      std::span<const char* const>(argv + 1, argc > 1 ? static_cast<size_t>(argc - 1) : 0),
+      {.platform = Variable("QT_QPA_PLATFORM"),
+       .xDisplay = Variable("DISPLAY"),
+       .waylandDisplay = Variable("WAYLAND_DISPLAY")});
+  if (!vandrel::app::NamesADisplay(display)) {
     std::fputs(
-        "vandrel: no display to open its windows on (DISPLAY and WAYLAND_DISPLAY are not set); "
-        "vandrel-report prints the same tables on a terminal.\n",
+        "vandrel: no display to open its windows on (DISPLAY and WAYLAND_DISPLAY are not set, "
+        "and neither -display nor -platform is given); vandrel-report prints the same tables on "
+        "a terminal.\n",
         stderr);
     return EXIT_FAILURE;
   }
   vandrel::app::DisplayOpening opening("vandrel: the display cannot be opened (" +
-                                       DisplayNamed(argc, argv) +
+                                       vandrel::app::DisplayTried(display) +
                                        "); vandrel-report prints the same tables on a terminal.\n");
   QApplication application(argc, argv);
   opening.Opened();

@@ -1,8 +1,8 @@
 #pragma once
 
-// The Help menu of the input window: "Reading the Report", the README's explanation of the
-// report, and "About Vandrel". Both open windows of their own on top of the input window, which
-// the input window closes when it goes.
+// The Help menu of the input window: "Reading the Report" (F1 in every window of the program),
+// the README's explanation of the report and of the file formats, and "About Vandrel". Both open
+// windows of their own on top of the input window, which the input window closes when it goes.
 
 class QMenu;
 class QMenuBar;

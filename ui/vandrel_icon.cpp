@@ -3,7 +3,10 @@
 namespace vandrel::ui {
 
 QIcon VandrelIcon() {
-  return QIcon(QStringLiteral(":/vandrel/vandrel.xpm"));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/vandrel/vandrel.xpm"), QSize(32, 32));
+  icon.addFile(QStringLiteral(":/vandrel/vandrel-64.png"), QSize(64, 64));
+  return icon;
 }
 
 }  // namespace vandrel::ui

@@ -8,6 +8,8 @@ The README's fenced blocks follow one convention:
   bash, with the vandrel-report under test first on PATH, and what they print (standard output
   and standard error together, as on a terminal) must be the text block exactly, with exit
   status 0 (an example of a failing command shows its status with echo);
+- a ```text block that follows no ```sh block gives an example in words: it must be the output
+  of an example elsewhere on the page, exactly;
 - every other ```sh block holds commands that build, install or start the programs, which
   cannot run inside a test: each must be one of OTHER_COMMANDS, whose check runs instead.
 Commands quoted inline (`vandrel-report --help`) must run as well, relative links and images
@@ -137,15 +139,18 @@ def main():
     readme = (SOURCE / "README.md").read_text(encoding="utf-8")
     failures, examples, others = [], 0, 0
     blocks = fenced_blocks(readme)
-    used_as_output = set()
+    used_as_output = {index + 1 for index, (kind, _, _, last) in enumerate(blocks[:-1])
+                      if kind == "sh" and blocks[index + 1][0] == "text"
+                      and blocks[index + 1][2] == last + 1}
+    example_outputs = {blocks[index][1] for index in used_as_output}
     for index, (kind, body, first, last) in enumerate(blocks):
         if kind != "sh":
-            if kind == "text" and index not in used_as_output:
-                failures.append(f"line {first}: a text block that follows no sh block")
+            if kind == "text" and index not in used_as_output and body not in example_outputs:
+                failures.append(f"line {first}: a text block that follows no sh block and is "
+                                "the output of no example")
             continue
-        following = blocks[index + 1] if index + 1 < len(blocks) else None
-        if following and following[0] == "text" and following[2] == last + 1:
-            used_as_output.add(index + 1)
+        if index + 1 in used_as_output:
+            following = blocks[index + 1]
             examples += 1
             result = run(body)
             if result.returncode != 0:

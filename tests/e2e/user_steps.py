@@ -6,11 +6,11 @@ from xsession import (ANSWER_TITLE, INPUT_TITLE, E2EFailure, Mismatch, describe_
                       wait_for)
 
 
-def start_vandrel(session, vandrel, cwd=None):
-    """Starts the program (in the folder `cwd`, else this one) and returns its input window once
-    it is mapped."""
-    step("start vandrel")
-    session.start_program([vandrel], cwd=cwd)
+def start_vandrel(session, vandrel, cwd=None, extra_env=None):
+    """Starts the program (in the folder `cwd`, else this one), with `extra_env` added to its
+    environment, and returns its input window once it is mapped."""
+    step("start vandrel" + "".join(f" with {k}={v}" for k, v in (extra_env or {}).items()))
+    session.start_program([vandrel], extra_env, cwd=cwd)
     input_window = session.wait_window(INPUT_TITLE)
     session.wait_states([input_window], ["normal"])
     # The answer window loaded at start-up stays hidden: only Calculate shows it.

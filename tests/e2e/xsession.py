@@ -224,10 +224,10 @@ class XSession:
             raise E2EFailure(f"{' '.join(argv)} failed: {done.stderr.decode(errors='replace')}")
         return done.stdout.decode(errors="replace")
 
-    def start_program(self, argv, extra_env=None, cwd=None):
-        """Starts the program on the display, with `extra_env` added to its environment, in the
-        folder `cwd` (else this one)."""
-        env = dict(self.env, **(extra_env or {}))
+    def start_program(self, argv, extra_env=None, cwd=None, without=()):
+        """Starts the program on the display, with `extra_env` added to its environment and the
+        variables named in `without` taken out of it, in the folder `cwd` (else this one)."""
+        env = {k: v for k, v in dict(self.env, **(extra_env or {})).items() if k not in without}
         self.program = Program(argv, env, self._log("vandrel.log"), cwd)
         return self.program
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The desktop's icons are the windows' picture.
 
-Usage: check_icons.py XPM_TO_PNG WINDOW_XPM ICON_PNG ICON_SVG
+Usage: check_icons.py XPM_TO_PNG WINDOW_XPM ICON_PNG ICON_SVG WINDOW_PNG_64
 
 - the converter writes the pixels of a small XPM exactly (a case written out here);
 - the committed 32 x 32 PNG holds every pixel of the windows' XPM;
 - the scalable SVG, drawn by hand, rendered at 32 x 32 pixels by librsvg, gives the same
   colour as the XPM in at least 90 % of the pixels (the rest are edges of curves, which a
-  renderer smooths and a pixel picture cannot).
+  renderer smooths and a pixel picture cannot);
+- the windows' 64 x 64 picture is the SVG rendered at that size by librsvg: nearly every pixel
+  the same (another version of librsvg may smooth an edge a little differently).
 """
 import importlib.util
 import struct
@@ -29,6 +31,10 @@ static const char *small[] = {
 SMALL_PIXELS = [[(0, 0, 0, 0), (255, 128, 0, 255), (0, 0, 127, 255)],
                 [(0, 0, 127, 255), (255, 128, 0, 255), (0, 0, 0, 0)]]
 MOST_DIFFERENT = 0.10
+# Of the 64 x 64 picture against a fresh rendering: the share of pixels that may differ, and by
+# how much in a channel at most before a pixel counts as different.
+MOST_DIFFERENT_RENDERED = 0.01
+CHANNEL_TOLERANCE = 16
 
 
 def read_png(path):
@@ -77,7 +83,7 @@ def alike(painted, rendered):
 
 
 def main():
-    converter_path, window_xpm, icon_png, icon_svg = sys.argv[1:5]
+    converter_path, window_xpm, icon_png, icon_svg, window_png_64 = sys.argv[1:6]
     module_spec = importlib.util.spec_from_file_location("xpm_to_png", converter_path)
     converter = importlib.util.module_from_spec(module_spec)
     module_spec.loader.exec_module(converter)
@@ -108,6 +114,22 @@ def main():
         if share > MOST_DIFFERENT:
             failures.append(f"the scalable icon is not the window icon's picture: more than "
                             f"{MOST_DIFFERENT:.0%} of its pixels differ")
+
+        subprocess.run(["rsvg-convert", "--width", "64", "--height", "64",
+                        "--output", f"{scratch}/svg64.png", icon_svg], check=True)
+        _, _, rendered = read_png(f"{scratch}/svg64.png")
+        width, height, committed = read_png(window_png_64)
+        if (width, height) != (64, 64):
+            failures.append(f"{window_png_64} is {width} x {height}, not 64 x 64")
+        else:
+            different = sum(
+                max(abs(a - b) for a, b in zip(committed[y][x], rendered[y][x])) > CHANNEL_TOLERANCE
+                for y in range(64) for x in range(64))
+            print(f"{window_png_64} differs from the scalable icon at 64 x 64 in {different} "
+                  f"of {64 * 64} pixels")
+            if different > MOST_DIFFERENT_RENDERED * 64 * 64:
+                failures.append(f"{window_png_64} is not the scalable icon drawn at 64 x 64: "
+                                f"{different} pixels differ")
 
     for failure in failures:
         print("FAILED:", failure)

@@ -126,7 +126,7 @@ void AnswerWindowTest::windowAndTextBoxSettings() {
   // Qt's whole set of title-bar buttons, maximise among them.
   QVERIFY(!form2->windowFlags().testFlag(Qt::CustomizeWindowHint));
   QCOMPARE(form2->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-  QCOMPARE(form2->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  QCOMPARE(form2->windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
   QVERIFY(form2->parentWidget() == nullptr);  // no owner window
 
   QPlainTextEdit* answer = AnswerBox(form2);

@@ -80,7 +80,7 @@ void InputWindowTest::iconIs32By32In16Colours() {
 
   InputWindow form1;
   QVERIFY(!form1.windowIcon().isNull());
-  QCOMPARE(form1.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  QCOMPARE(form1.windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
 }
 
 // Positions in pixels within the client area below the menu bar: the design's twips divided by

@@ -1,13 +1,10 @@
 // The input window's menu bar: the Format menu, whose choice opens or closes key rows 2 to 10
-// and offers repeating duplicates, and the Help menu with its two windows.
+// and offers repeating duplicates, and the Help menu (its windows: help_menu_test).
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QTextBrowser>
 #include <QtTest>
 
 #include "tests/ui/ui_test_support.h"
@@ -61,9 +58,6 @@ class MenuBarTest : public QObject {
   void anotherFormatDisablesNext_data();
   void anotherFormatDisablesNext();
   void answerShowsTheFormatChosenAtCalculate();
-  void readingTheReportShowsTheReadmeSection();
-  void aboutNamesVersionLicenceAndPurpose();
-  void closingTheInputWindowClosesTheHelpWindows();
 
  private:
   std::unique_ptr<InputWindow> form1_;
@@ -311,73 +305,6 @@ void MenuBarTest::answerShowsTheFormatChosenAtCalculate() {
   classic.recordSize = "100";
   classic.keys[0] = {"10", "No"};
   QCOMPARE(AnswerText(answer), ModelReport(classic, 0));
-}
-
-void MenuBarTest::readingTheReportShowsTheReadmeSection() {
-  // The program's copy of the section is the README's own text, the whole section.
-  QFile readmeFile(QStringLiteral(VANDREL_SOURCE_DIR "/README.md"));
-  QVERIFY(readmeFile.open(QIODevice::ReadOnly));
-  const QString readme = QString::fromUtf8(readmeFile.readAll());
-  QFile copyFile(QStringLiteral(":/vandrel/help/reading_the_report.md"));
-  QVERIFY(copyFile.open(QIODevice::ReadOnly));
-  const QString copy = QString::fromUtf8(copyFile.readAll());
-  const QString heading = QStringLiteral("## Reading the report\n\n");
-  QVERIFY(copy.startsWith(heading));
-  const QString body = copy.mid(heading.size()).chopped(1);  // less its final line end
-  QVERIFY(body.contains(QStringLiteral("The \"Answer\" line")));
-  const qsizetype at = readme.indexOf(heading + body);
-  QVERIFY(at >= 0);
-  QVERIFY(readme.mid(at + heading.size() + body.size()).startsWith(QStringLiteral("\n\n## ")));
-
-  Item(*form1_, QStringLiteral("Help"), QStringLiteral("Reading the Report"))->trigger();
-  auto* window = form1_->findChild<QTextBrowser*>(QStringLiteral("ReadingTheReport"));
-  QVERIFY(window != nullptr);
-  QVERIFY(QTest::qWaitForWindowExposed(window));
-  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
-  QVERIFY(window->isWindow());
-  QVERIFY(window->isReadOnly());
-  QCOMPARE(window->windowTitle(), QStringLiteral("Vandrel - Reading the Report"));
-  const QString shown = window->toPlainText();
-  QVERIFY(shown.startsWith(QStringLiteral("Reading the report")));
-  // The example table keeps its columns, and the explanation its words without the marks.
-  QVERIFY2(shown.contains(QStringLiteral(
-               " 1536   * 148992   0   # 156672   6   # 156672   5   # 156672   4   # 156672   3")),
-           qPrintable(shown));
-  QVERIFY(shown.contains(QStringLiteral("\"Block\" heads the column of page sizes")));
-  QVERIFY(!shown.contains(QStringLiteral("**")));
-
-  // A second choice brings the same window forward.
-  Item(*form1_, QStringLiteral("Help"), QStringLiteral("Reading the Report"))->trigger();
-  QCOMPARE(form1_->findChildren<QTextBrowser*>(QStringLiteral("ReadingTheReport")).size(), 1);
-}
-
-void MenuBarTest::aboutNamesVersionLicenceAndPurpose() {
-  Item(*form1_, QStringLiteral("Help"), QStringLiteral("About Vandrel"))->trigger();
-  auto* box = form1_->findChild<QMessageBox*>(QStringLiteral("AboutVandrel"));
-  QVERIFY(box != nullptr);
-  QVERIFY(QTest::qWaitForWindowExposed(box));
-  QCOMPARE(box->windowTitle(), QStringLiteral("About Vandrel"));
-  QCOMPARE(box->text(), QStringLiteral("Vandrel " VANDREL_VERSION));
-  QCOMPARE(box->informativeText(),
-           QStringLiteral("Estimates how large a data file of the Btrieve record manager will be, "
-                          "for each page size and record length.\n\nLicence: MIT"));
-  // Its one button closes it, and nothing else has changed.
-  QTest::keyClick(box, Qt::Key_Return);
-  QTRY_VERIFY(form1_->findChild<QMessageBox*>(QStringLiteral("AboutVandrel")) == nullptr);
-  QCOMPARE(CheckedFormats(*form1_), QStringList{"Classic"});
-}
-
-void MenuBarTest::closingTheInputWindowClosesTheHelpWindows() {
-  Item(*form1_, QStringLiteral("Help"), QStringLiteral("Reading the Report"))->trigger();
-  Item(*form1_, QStringLiteral("Help"), QStringLiteral("About Vandrel"))->trigger();
-  auto* reading = form1_->findChild<QTextBrowser*>(QStringLiteral("ReadingTheReport"));
-  auto* about = form1_->findChild<QMessageBox*>(QStringLiteral("AboutVandrel"));
-  QVERIFY(reading != nullptr && reading->isVisible());
-  QVERIFY(about != nullptr && about->isVisible());
-  form1_->close();
-  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
-  QVERIFY(!reading->isVisible());
-  QVERIFY(!about->isVisible());
 }
 
 QTEST_MAIN(MenuBarTest)

@@ -1,11 +1,15 @@
 // The opening size of a window on a screen too small for it. The program runs here with
 // QT_SCALE_FACTOR=2 on Qt's offscreen platform, whose 800 x 800 screen is then 400 x 400.
 
+#include <QDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "tests/ui/ui_test_support.h"
+#include "ui/help_menu.h"
 #include "ui/screen_fit.h"
 
 using namespace vandrel::ui;
@@ -18,6 +22,8 @@ class ScreenFitTest : public QObject {
   void fittedClientSize_data();
   void fittedClientSize();
   void answerWindowOpensNoWiderThanTheScreen();
+  void helpWindowOpensNoLargerThanTheScreen();
+  void aboutIconIsDrawnForTheScreensPixels();
 };
 
 void ScreenFitTest::fittedClientSize_data() {
@@ -57,6 +63,45 @@ void ScreenFitTest::answerWindowOpensNoWiderThanTheScreen() {
   // the menu bar.
   QCOMPARE(form1.clientArea().size(), QSize(210, 401));
   QCOMPARE(form1.size(), QSize(210, 401 + form1.menuBar().height()));
+}
+
+// The help window, larger than the screen at its opening size, opens as large as the screen
+// allows with its frame.
+void ScreenFitTest::helpWindowOpensNoLargerThanTheScreen() {
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  QTest::keyClick(&form1, Qt::Key_F1);
+  auto* help = form1.findChild<QTextBrowser*>(QStringLiteral("ReadingTheReport"));
+  QVERIFY(help != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(help));
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
+  QCOMPARE(help->size(), QSize(398, 398));
+  QCOMPARE(FrameMargins(*help), QMargins(1, 1, 1, 1));
+}
+
+// At a scale factor of 2 the About box's 32-pixel icon is the icon's 64 x 64 picture, pixel for
+// pixel, not the 32 x 32 one blown up.
+void ScreenFitTest::aboutIconIsDrawnForTheScreensPixels() {
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  ShowAboutVandrel(form1);
+  auto* box = form1.findChild<QDialog*>(QStringLiteral("AboutVandrel"));
+  QVERIFY(box != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(box));
+  const auto* icon = box->findChild<QLabel*>(QStringLiteral("AboutIcon"));
+  QVERIFY(icon != nullptr);
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
+  const QPixmap shown = icon->pixmap();
+  QCOMPARE(shown.devicePixelRatio(), 2.0);
+  QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+  QImage picture(QStringLiteral(":/vandrel/vandrel-64.png"));
+  QCOMPARE(picture.size(), QSize(64, 64));
+  picture.setDevicePixelRatio(2);
+  QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+           picture.convertToFormat(QImage::Format_ARGB32));
+  box->close();
 }
 
 QTEST_MAIN(ScreenFitTest)
