@@ -83,6 +83,11 @@ def package_test_is_labelled():
     return None if labelled else "packaging.deb_installs_runs_and_purges lacks its label"
 
 
+def lint_takes_all():
+    text = (SOURCE / "scripts" / "lint").read_text(encoding="utf-8")
+    return None if '"--all"' in text else "scripts/lint takes no --all"
+
+
 # The commands that a test cannot run here, with what makes each of them right. The package
 # test (packaging.deb_installs_runs_and_purges) runs scripts/package, installs the .deb with
 # apt-get and purges it, in CI as root.
@@ -93,6 +98,7 @@ OTHER_COMMANDS = {
     "scripts/fuzz": lambda: is_script("scripts/fuzz"),
     "scripts/fuzz 3600": lambda: is_script("scripts/fuzz"),
     "scripts/lint": lambda: is_script("scripts/lint"),
+    "scripts/lint --all": lambda: is_script("scripts/lint") or lint_takes_all(),
     "cmake --workflow --preset default": lambda: preset_is("workflowPresets", "default"),
     "ctest --preset memcheck": lambda: preset_is("testPresets", "memcheck"),
     "sudo apt-get install ./build/package/vandrel_*.deb": lambda: (
