@@ -14,8 +14,10 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QtTest>
 #include <cmath>
 #include <optional>
@@ -142,6 +144,7 @@ class ChartWindowTest : public QObject {
   void curvesAreTheCellArithmetic();
   void curveShowsEveryStepOrOneCountAPixel();
   void followsCalculateNextAndRefusedTables();
+  void nextSetsEachSizeAxisOnceAtMost();
   void closesWithTheAnswerWindowOnly();
   void ctrlGInBothWindows();
   void tooltipGivesTheExactSize();
@@ -395,6 +398,48 @@ void ChartWindowTest::followsCalculateNextAndRefusedTables() {
   QVERIFY(!same.isNull());
   QVERIFY(same->isVisible());
   QCOMPARE(BarLabels(*chart).first(), QStringLiteral("200 bytes"));
+}
+
+// The size axes have ticks at round numbers and hold all that is drawn; as Qt Charts lays a chart
+// out anew at each change of an axis, Next changes each at most once.
+void ChartWindowTest::nextSetsEachSizeAxisOnceAtMost() {
+  ChartWindow* chart = CalculateAndChart(kBeyondLimit);
+  QVERIFY(chart != nullptr);
+  std::vector<const QValueAxis*> axes;
+  std::vector<std::unique_ptr<QSignalSpy>> changes;
+  for (const QChartView* view : {&chart->tableView(), &chart->growthView()}) {
+    auto* sizes = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(sizes != nullptr);
+    axes.push_back(sizes);
+    changes.push_back(std::make_unique<QSignalSpy>(sizes, &QValueAxis::rangeChanged));
+  }
+  Next(*form1_);
+  double tallest = 0;
+  for (int j = 0; j < vandrel::kColumns; ++j) {
+    for (int r = 0; r < chart->tableSeries().Within(j).count(); ++r) {
+      tallest = std::max(
+          {tallest, chart->tableSeries().Within(j).at(r), chart->tableSeries().Beyond(j).at(r)});
+    }
+  }
+  double highest = 0;
+  for (int r = 0; r < vandrel::kMostPageSizes; ++r) {
+    for (const QPointF& point : chart->growthSeries().Curve(r).points()) {
+      highest = std::max(highest, point.y());
+    }
+  }
+  QVERIFY(tallest > 0 && highest > 0);
+  const std::array<double, 2> drawn{tallest, highest};
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    QVERIFY2(changes[i]->count() <= 1, qPrintable(QString::number(changes[i]->count())));
+    const QValueAxis* sizes = axes[i];
+    QVERIFY(sizes->max() >= drawn[i] && sizes->min() <= 0);
+    // A step between ticks of 1, 2 or 5 times a power of ten.
+    const double step = (sizes->max() - sizes->min()) / (sizes->tickCount() - 1);
+    const double leading = step / std::pow(10.0, std::floor(std::log10(step)));
+    QVERIFY2(std::abs(leading - 1) < 1e-9 || std::abs(leading - 2) < 1e-9 ||
+                 std::abs(leading - 5) < 1e-9 || std::abs(leading - 10) < 1e-9,
+             qPrintable(QString::number(step)));
+  }
 }
 
 void ChartWindowTest::closesWithTheAnswerWindowOnly() {
