@@ -145,6 +145,7 @@ class ChartWindowTest : public QObject {
   void curveShowsEveryStepOrOneCountAPixel();
   void followsCalculateNextAndRefusedTables();
   void nextSetsEachSizeAxisOnceAtMost();
+  void nextsInARowDrawTheLatestOnce();
   void closesWithTheAnswerWindowOnly();
   void ctrlGInBothWindows();
   void tooltipGivesTheExactSize();
@@ -371,8 +372,10 @@ void ChartWindowTest::followsCalculateNextAndRefusedTables() {
   QCOMPARE(BarLabels(*chart),
            (QStringList{"100 bytes", "101 bytes", "102 bytes", "103 bytes", "104 bytes"}));
   Next(*form1_);
-  QCOMPARE(BarLabels(*chart),
-           (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}));
+  // The chart follows once the report has painted.
+  QTRY_COMPARE_WITH_TIMEOUT(
+      BarLabels(*chart),
+      (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}), 5000);
   const std::optional<vandrel::SizeTable> second = TableOf(Record(kFirstExample), 1);
   QVERIFY(second.has_value());
   QCOMPARE(Bytes(chart->tableSeries().Within(0), 2, chart->tableSeries().unit()),
@@ -383,11 +386,13 @@ void ChartWindowTest::followsCalculateNextAndRefusedTables() {
   // Typing disables Next: the report is extended through the answer window, as Next does.
   DismissMessages(*form1_);
   QVERIFY(!ShownAnswerWindow(*form1_)->ShowNext().ok());
+  QCoreApplication::sendPostedEvents();
   QCOMPARE(BarLabels(*chart),
            (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}));
   // So does a refused Calculate.
   DismissMessages(*form1_);
   Calculate(*form1_);
+  QCoreApplication::sendPostedEvents();
   QCOMPARE(BarLabels(*chart).first(), QStringLiteral("105 bytes"));
   // Calculate draws its first table in the same window.
   Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("5000"));
@@ -397,7 +402,7 @@ void ChartWindowTest::followsCalculateNextAndRefusedTables() {
   QCoreApplication::processEvents();
   QVERIFY(!same.isNull());
   QVERIFY(same->isVisible());
-  QCOMPARE(BarLabels(*chart).first(), QStringLiteral("200 bytes"));
+  QTRY_COMPARE_WITH_TIMEOUT(BarLabels(*chart).first(), QStringLiteral("200 bytes"), 5000);
 }
 
 // The size axes have ticks at round numbers and hold all that is drawn; as Qt Charts lays a chart
@@ -414,6 +419,8 @@ void ChartWindowTest::nextSetsEachSizeAxisOnceAtMost() {
     changes.push_back(std::make_unique<QSignalSpy>(sizes, &QValueAxis::rangeChanged));
   }
   Next(*form1_);
+  QTRY_COMPARE_WITH_TIMEOUT(chart->tableSeries().Within(0).label(), QStringLiteral("105 bytes"),
+                            5000);
   double tallest = 0;
   for (int j = 0; j < vandrel::kColumns; ++j) {
     for (int r = 0; r < chart->tableSeries().Within(j).count(); ++r) {
@@ -440,6 +447,20 @@ void ChartWindowTest::nextSetsEachSizeAxisOnceAtMost() {
                  std::abs(leading - 5) < 1e-9 || std::abs(leading - 10) < 1e-9,
              qPrintable(QString::number(step)));
   }
+}
+
+// Tables that come faster than the chart is drawn are drawn once, the latest.
+void ChartWindowTest::nextsInARowDrawTheLatestOnce() {
+  ChartWindow* chart = CalculateAndChart(kFirstExample);
+  QVERIFY(chart != nullptr);
+  QSignalSpy relabelled(&chart->tableSeries().Within(0), &QBarSet::labelChanged);
+  AnswerWindow* form2 = ShownAnswerWindow(*form1_);
+  QVERIFY(form2 != nullptr);
+  QVERIFY(form2->ShowNext().ok());
+  QVERIFY(form2->ShowNext().ok());
+  QTRY_COMPARE_WITH_TIMEOUT(BarLabels(*chart).first(), QStringLiteral("110 bytes"), 5000);
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(relabelled.count(), 1);
 }
 
 void ChartWindowTest::closesWithTheAnswerWindowOnly() {
