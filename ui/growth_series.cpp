@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/messages/limit_messages.h"
+#include "ui/axis_range.h"
 #include "ui/chart_palette.h"
 #include "ui/growth_curve.h"
 
@@ -121,7 +122,7 @@ void GrowthSeries::Show(const SizeTable& table, const CapturedKeys& keys, int co
   count_->setName(QStringLiteral("Max Record Count: %1")
                       .arg(QString::fromStdString(Grouped(table.RecordCount))));
   records_->setRange(static_cast<double>(lo), static_cast<double>(hi));
-  sizes_->setRange(bottom, top);
+  SetNiceRange(*sizes_, bottom, top);
   sizes_->setTitleText(QStringLiteral("File size (%1)").arg(unit_.name));
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/axis_range.h"
 #include "ui/chart_palette.h"
 
 namespace vandrel::ui {
@@ -182,8 +183,7 @@ void TableSeries::Show(const SizeTable& table) {
 
   const double high = top > 0 ? static_cast<double>(top) / unit * kHeadroom : 1.0;
   const double low = static_cast<double>(lowest) / unit * kHeadroom;
-  sizes_->setRange(low, high);
-  sizes_->applyNiceNumbers();
+  SetNiceRange(*sizes_, low, high);
   sizes_->setTitleText(QStringLiteral("File size (%1)").arg(unit_.name));
   ShowLargestFile(table, static_cast<double>(top));
 

@@ -1,6 +1,8 @@
 #include "ui/view_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -15,6 +17,7 @@ namespace vandrel::ui {
 namespace {
 
 const QKeySequence kChartKey(Qt::CTRL | Qt::Key_G);
+const auto kRedraw = static_cast<QEvent::Type>(QEvent::User);
 
 // The latest table of the report and the chart window that draws it; one for each input window,
 // a child of it, found by its name.
@@ -44,9 +47,23 @@ class ChartCoupling : public QObject {
   void Take(const ReportState& report) {
     // A copy: the report's room is taken by its next table, in part even when that is refused.
     latest_ = ChartTable{report.latestTable(), report.keys()};
-    if (window_) {
+    // The chart is drawn once the report's window has painted the table: its paint request is
+    // posted at low priority before this one. Tables taken meanwhile are drawn once, the latest.
+    if (window_ && !redrawPosted_) {
+      redrawPosted_ = true;
+      QCoreApplication::postEvent(this, new QEvent(kRedraw), Qt::LowEventPriority);
+    }
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != kRedraw) {
+      return QObject::event(event);
+    }
+    redrawPosted_ = false;
+    if (window_ && latest_) {
       window_->ShowTable(*latest_);
     }
+    return true;
   }
 
   void LoseReport() {
@@ -72,6 +89,7 @@ class ChartCoupling : public QObject {
   QPointer<ChartWindow> window_;
   // Where the chart window draws from: it stays as it is until the next table.
   std::optional<ChartTable> latest_;
+  bool redrawPosted_ = false;
 };
 
 ChartCoupling& CouplingOf(InputWindow& form1) {

@@ -1,6 +1,8 @@
 // The chart window's cost: opening it, and Next with it open against Next without it, for a
-// 9.5 table of ten keys (1,000,000 records of 100 bytes, keys of 10 to 100 bytes), each press
-// timed to the end of the layout and painting it starts in every window, with the real windows.
+// 9.5 table of ten keys (1,000,000 records of 100 bytes, keys of 10 to 100 bytes), with the real
+// windows. The chart is drawn after the report's window has painted the table, so a Next is timed
+// twice: until the answer window has painted, and until the chart window has painted too and
+// nothing is left to the event loop.
 // Goals: opening and each redraw on Next within 30 ms; Next with the chart open within 1.5
 // times Next without it.
 //
@@ -14,9 +16,11 @@
 #include <QPushButton>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "benchmarks/gui/report_session.h"
@@ -29,10 +33,44 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSamples = 31;
+// A bound on waiting for a window to paint, far above any Next.
+constexpr auto kPaintBound = std::chrono::seconds(10);
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+double Millis(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// When each window last finished painting: a top-level window paints on its update request.
+class PaintClock : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const bool update = event->type() == QEvent::UpdateRequest;
+    const bool done = QApplication::notify(receiver, event);
+    if (update) {
+      ++paints;
+      if (receiver->objectName() == QLatin1String("Form2")) {
+        reportPainted = Clock::now();
+      } else if (receiver->objectName() == QLatin1String("ChartWindow")) {
+        chartPainted = Clock::now();
+      }
+    }
+    return done;
+  }
+
+  std::optional<Clock::time_point> reportPainted;
+  std::optional<Clock::time_point> chartPainted;
+  int64_t paints = 0;  // of any window
+};
+
+PaintClock& Painting() {
+  return *static_cast<PaintClock*>(QCoreApplication::instance());
 }
 
 template <typename T>
@@ -50,17 +88,45 @@ double TimeOf(const std::function<void()>& act) {
   const auto start = Clock::now();
   act();
   vandrel::bench::ReportSession::Settle();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return Millis(start, Clock::now());
 }
 
-std::vector<double> TimeNexts(vandrel::ui::InputWindow& form1) {
-  std::vector<double> millis;
-  millis.reserve(kSamples);
+struct NextTimes {
+  std::vector<double> report;  // until the answer window has painted the table
+  std::vector<double> all;     // until the chart window too, and nothing is left to do
+};
+
+// Each Next until the answer window, and the chart window when `chart`, have painted, and a turn
+// of the event loop has had nothing more to paint.
+NextTimes TimeNexts(vandrel::ui::InputWindow& form1, bool chart) {
+  NextTimes times;
+  // The chart's own leftovers after it opened are no part of the first Next.
+  vandrel::bench::ReportSession::Settle();
+  times.report.reserve(kSamples);
+  times.all.reserve(kSamples);
   auto& next = Control<QPushButton>(form1, QStringLiteral("NextCalculate"));
+  PaintClock& painting = Painting();
   for (int i = 0; i < kSamples; ++i) {
-    millis.push_back(TimeOf([&next] { next.click(); }));
+    painting.reportPainted.reset();
+    painting.chartPainted.reset();
+    const auto start = Clock::now();
+    next.click();
+    for (;;) {
+      const int64_t before = painting.paints;
+      vandrel::bench::ReportSession::Settle();
+      if (painting.reportPainted && (!chart || painting.chartPainted) &&
+          painting.paints == before) {
+        break;
+      }
+      if (Clock::now() - start > kPaintBound) {
+        std::fprintf(stderr, "Next painted no %s\n", painting.reportPainted ? "chart" : "report");
+        std::exit(EXIT_FAILURE);
+      }
+    }
+    times.report.push_back(Millis(start, *painting.reportPainted));
+    times.all.push_back(Millis(start, Clock::now()));
   }
-  return millis;
+  return times;
 }
 
 void ChooseFormat95(vandrel::ui::InputWindow& form1) {
@@ -79,7 +145,7 @@ void ChooseFormat95(vandrel::ui::InputWindow& form1) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  PaintClock app(argc, argv);
   vandrel::ui::InputWindow form1;
   form1.show();
   vandrel::bench::ReportSession::Settle();
@@ -93,22 +159,28 @@ int main(int argc, char* argv[]) {
   Control<QPushButton>(form1, QStringLiteral("Calculate")).click();
   vandrel::bench::ReportSession::Settle();
 
-  const std::vector<double> without = TimeNexts(form1);
+  const NextTimes without = TimeNexts(form1, false);
   auto& view = Control<QAction>(form1, QStringLiteral("ViewChart"));
   const double opening = TimeOf([&view] { view.trigger(); });
   if (vandrel::ui::OpenChart(form1) == nullptr) {
     std::fprintf(stderr, "View > Chart opened no chart window\n");
     return EXIT_FAILURE;
   }
-  const std::vector<double> with = TimeNexts(form1);
+  const NextTimes with = TimeNexts(form1, true);
 
-  const double withoutMedian = Median(without);
-  const double withMedian = Median(with);
-  std::printf("Chart of a 9.5 table of ten keys, in milliseconds:\n");
-  std::printf("  opening the chart window:        %7.2f (goal: at most 30)\n", opening);
-  std::printf("  Next, chart closed (median of %d): %7.2f\n", kSamples, withoutMedian);
-  std::printf("  Next, chart open (median of %d):   %7.2f (goal: at most 30)\n", kSamples,
-              withMedian);
-  std::printf("  ratio open / closed: %.2f (goal: at most 1.5)\n", withMedian / withoutMedian);
+  const double withoutReport = Median(without.report);
+  const double withoutAll = Median(without.all);
+  const double withReport = Median(with.report);
+  const double withAll = Median(with.all);
+  std::printf("Chart of a 9.5 table of ten keys, in milliseconds (medians of %d Nexts):\n",
+              kSamples);
+  std::printf("  opening the chart window:              %7.2f (goal: at most 30)\n", opening);
+  std::printf("  Next, chart closed, report painted:    %7.2f\n", withoutReport);
+  std::printf("  Next, chart closed, all done:          %7.2f\n", withoutAll);
+  std::printf("  Next, chart open, report painted:      %7.2f\n", withReport);
+  std::printf("  Next, chart open, chart painted:       %7.2f (goal: at most 30)\n", withAll);
+  std::printf("  ratio open / closed, report painted: %.2f (goal: at most 1.5)\n",
+              withReport / withoutReport);
+  std::printf("  ratio open / closed, all done:       %.2f\n", withAll / withoutAll);
   return 0;
 }

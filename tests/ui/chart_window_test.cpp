@@ -14,8 +14,10 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QtTest>
 #include <cmath>
 #include <optional>
@@ -142,6 +144,8 @@ class ChartWindowTest : public QObject {
   void curvesAreTheCellArithmetic();
   void curveShowsEveryStepOrOneCountAPixel();
   void followsCalculateNextAndRefusedTables();
+  void nextSetsEachSizeAxisOnceAtMost();
+  void nextsInARowDrawTheLatestOnce();
   void closesWithTheAnswerWindowOnly();
   void ctrlGInBothWindows();
   void tooltipGivesTheExactSize();
@@ -368,8 +372,10 @@ void ChartWindowTest::followsCalculateNextAndRefusedTables() {
   QCOMPARE(BarLabels(*chart),
            (QStringList{"100 bytes", "101 bytes", "102 bytes", "103 bytes", "104 bytes"}));
   Next(*form1_);
-  QCOMPARE(BarLabels(*chart),
-           (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}));
+  // The chart follows once the report has painted.
+  QTRY_COMPARE_WITH_TIMEOUT(
+      BarLabels(*chart),
+      (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}), 5000);
   const std::optional<vandrel::SizeTable> second = TableOf(Record(kFirstExample), 1);
   QVERIFY(second.has_value());
   QCOMPARE(Bytes(chart->tableSeries().Within(0), 2, chart->tableSeries().unit()),
@@ -380,11 +386,13 @@ void ChartWindowTest::followsCalculateNextAndRefusedTables() {
   // Typing disables Next: the report is extended through the answer window, as Next does.
   DismissMessages(*form1_);
   QVERIFY(!ShownAnswerWindow(*form1_)->ShowNext().ok());
+  QCoreApplication::sendPostedEvents();
   QCOMPARE(BarLabels(*chart),
            (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}));
   // So does a refused Calculate.
   DismissMessages(*form1_);
   Calculate(*form1_);
+  QCoreApplication::sendPostedEvents();
   QCOMPARE(BarLabels(*chart).first(), QStringLiteral("105 bytes"));
   // Calculate draws its first table in the same window.
   Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("5000"));
@@ -394,7 +402,65 @@ void ChartWindowTest::followsCalculateNextAndRefusedTables() {
   QCoreApplication::processEvents();
   QVERIFY(!same.isNull());
   QVERIFY(same->isVisible());
-  QCOMPARE(BarLabels(*chart).first(), QStringLiteral("200 bytes"));
+  QTRY_COMPARE_WITH_TIMEOUT(BarLabels(*chart).first(), QStringLiteral("200 bytes"), 5000);
+}
+
+// The size axes have ticks at round numbers and hold all that is drawn; as Qt Charts lays a chart
+// out anew at each change of an axis, Next changes each at most once.
+void ChartWindowTest::nextSetsEachSizeAxisOnceAtMost() {
+  ChartWindow* chart = CalculateAndChart(kBeyondLimit);
+  QVERIFY(chart != nullptr);
+  std::vector<const QValueAxis*> axes;
+  std::vector<std::unique_ptr<QSignalSpy>> changes;
+  for (const QChartView* view : {&chart->tableView(), &chart->growthView()}) {
+    auto* sizes = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(sizes != nullptr);
+    axes.push_back(sizes);
+    changes.push_back(std::make_unique<QSignalSpy>(sizes, &QValueAxis::rangeChanged));
+  }
+  Next(*form1_);
+  QTRY_COMPARE_WITH_TIMEOUT(chart->tableSeries().Within(0).label(), QStringLiteral("105 bytes"),
+                            5000);
+  double tallest = 0;
+  for (int j = 0; j < vandrel::kColumns; ++j) {
+    for (int r = 0; r < chart->tableSeries().Within(j).count(); ++r) {
+      tallest = std::max(
+          {tallest, chart->tableSeries().Within(j).at(r), chart->tableSeries().Beyond(j).at(r)});
+    }
+  }
+  double highest = 0;
+  for (int r = 0; r < vandrel::kMostPageSizes; ++r) {
+    for (const QPointF& point : chart->growthSeries().Curve(r).points()) {
+      highest = std::max(highest, point.y());
+    }
+  }
+  QVERIFY(tallest > 0 && highest > 0);
+  const std::array<double, 2> drawn{tallest, highest};
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    QVERIFY2(changes[i]->count() <= 1, qPrintable(QString::number(changes[i]->count())));
+    const QValueAxis* sizes = axes[i];
+    QVERIFY(sizes->max() >= drawn[i] && sizes->min() <= 0);
+    // A step between ticks of 1, 2 or 5 times a power of ten.
+    const double step = (sizes->max() - sizes->min()) / (sizes->tickCount() - 1);
+    const double leading = step / std::pow(10.0, std::floor(std::log10(step)));
+    QVERIFY2(std::abs(leading - 1) < 1e-9 || std::abs(leading - 2) < 1e-9 ||
+                 std::abs(leading - 5) < 1e-9 || std::abs(leading - 10) < 1e-9,
+             qPrintable(QString::number(step)));
+  }
+}
+
+// Tables that come faster than the chart is drawn are drawn once, the latest.
+void ChartWindowTest::nextsInARowDrawTheLatestOnce() {
+  ChartWindow* chart = CalculateAndChart(kFirstExample);
+  QVERIFY(chart != nullptr);
+  QSignalSpy relabelled(&chart->tableSeries().Within(0), &QBarSet::labelChanged);
+  AnswerWindow* form2 = ShownAnswerWindow(*form1_);
+  QVERIFY(form2 != nullptr);
+  QVERIFY(form2->ShowNext().ok());
+  QVERIFY(form2->ShowNext().ok());
+  QTRY_COMPARE_WITH_TIMEOUT(BarLabels(*chart).first(), QStringLiteral("110 bytes"), 5000);
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(relabelled.count(), 1);
 }
 
 void ChartWindowTest::closesWithTheAnswerWindowOnly() {
