@@ -83,18 +83,36 @@ def package_test_is_labelled():
     return None if labelled else "packaging.deb_installs_runs_and_purges lacks its label"
 
 
+def package_test_packages_the_default_build():
+    """scripts/package --built packages a hardened build, and the package test has it package
+    the default preset's."""
+    script = (SOURCE / "scripts" / "package").read_text(encoding="utf-8")
+    test = (SOURCE / "tests" / "packaging" / "check_deb_package.sh").read_text(encoding="utf-8")
+    presets = json.loads((SOURCE / "CMakePresets.json").read_text(encoding="utf-8"))
+    default = next(p for p in presets["configurePresets"] if p["name"] == "default")
+    if "--built" not in script or "VANDREL_HARDENING:BOOL=ON" not in script:
+        return "scripts/package takes no --built of a hardened build"
+    if '/scripts/package" --built' not in test:
+        return "the package test does not run scripts/package --built"
+    if default["cacheVariables"].get("VANDREL_HARDENING") != "ON":
+        return "the default preset is not built with the package's hardening"
+    return None
+
+
 def lint_takes_all():
     text = (SOURCE / "scripts" / "lint").read_text(encoding="utf-8")
     return None if '"--all"' in text else "scripts/lint takes no --all"
 
 
 # The commands that a test cannot run here, with what makes each of them right. The package
-# test (packaging.deb_installs_runs_and_purges) runs scripts/package, installs the .deb with
-# apt-get and purges it, in CI as root.
+# test (packaging.deb_installs_runs_and_purges) runs scripts/package --built, installs the .deb
+# with apt-get and purges it, in CI as root.
 OTHER_COMMANDS = {
     "scripts/run": lambda: is_script("scripts/run"),
     "scripts/test": lambda: is_script("scripts/test"),
     "scripts/package": lambda: is_script("scripts/package"),
+    "scripts/package --built build/default": lambda: (
+        is_script("scripts/package") or package_test_packages_the_default_build()),
     "scripts/fuzz": lambda: is_script("scripts/fuzz"),
     "scripts/fuzz 3600": lambda: is_script("scripts/fuzz"),
     "scripts/lint": lambda: is_script("scripts/lint"),

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package with scripts/package, has lintian check it, installs it with apt-get
-# as a user would, runs the installed vandrel-report, checks that the desktop entry and the icons
-# are where the desktop looks for them, then purges the package and checks that everything it
-# brought is gone again. Installing needs root: CI runs as root; elsewhere the test is skipped.
-# Usage: check_deb_package.sh SOURCE_DIR PACKAGE_BUILD_DIR VERSION
+# Makes the Debian package of a hardened build with "scripts/package --built", has lintian check
+# it, installs it with apt-get as a user would, runs the installed vandrel-report, checks that the
+# desktop entry and the icons are where the desktop looks for them, then purges the package and
+# checks that everything it brought is gone again. Installing needs root: CI runs as root;
+# elsewhere the test is skipped.
+# Usage: check_deb_package.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source=$1
 build=$2
@@ -34,7 +35,7 @@ if dpkg-query -W -f='${db:Status-Abbrev}' vandrel 2>/dev/null | grep -q '^.i'; t
   exit $skipped
 fi
 
-"$source/scripts/package" "$build"
+"$source/scripts/package" --built "$build"
 
 arch=$(dpkg --print-architecture)
 deb=$build/vandrel_${version}_${arch}.deb
