@@ -9,22 +9,32 @@ namespace vandrel {
 
 inline constexpr int kKeyRows = 10;
 
-// How a message names the inputs that only a file format has: as the input window's fields
-// ("Alternate Collating Sequences") or as vandrel-report's options ("--acs-pages").
+// How a message names the inputs: as the input window's fields ("Alternate Collating
+// Sequences") or as vandrel-report's options ("--acs-pages").
 enum class InputNaming { Window, CommandLine };
 
-// One key row of the input window: the Length text and the Duplicate list's text.
-struct KeyRowText {
-  std::string length;
-  // "No", "Yes" (linked duplicates) or, in a file format other than Classic, "Repeating".
-  std::string duplicate = "No";
+enum class RecordType { Fixed, Variable };
+
+// What a key does with records of the same value.
+enum class DuplicateKind {
+  None,       // a key without duplicates
+  Linked,     // duplicates chained from one entry: 8 bytes more in every record
+  Repeating,  // every duplicate with an entry of its own; only a file format has them
 };
 
-// The texts the size model reads from the input window, exactly as the fields hold them.
+// One key row of the input window: the Length text and what its Duplicate list shows.
+struct KeyRowText {
+  std::string length;
+  DuplicateKind duplicate = DuplicateKind::None;
+};
+
+// The fields of a report as the user gave them: the input window's texts, or vandrel-report's
+// option values, before anything is read from them. ReadInputs (model/table/estimate.h) reads
+// them by the rules of the chosen estimate.
 struct InputsRecord {
   std::string recordCount;
   std::string recordSize;
-  std::string recordType = "Fixed";
+  RecordType recordType = RecordType::Fixed;
   std::array<KeyRowText, kKeyRows> keys;
   // What a file format other than Classic adds; Classic reads none of it.
   FileFormat fileFormat = FileFormat::Classic;

@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "model/inputs/format_inputs.h"
+#include "model/inputs/report_inputs.h"
 #include "model/messages/limit_messages.h"
 #include "tools/argument_split.h"
 
@@ -248,7 +248,7 @@ std::optional<UsageError> ReadKeyRows(const CLI::App& app, const OptionHandles& 
       if (lastKeyOption != handles.duplicateKey) {
         return UsageError{"--distinct: must follow the --dup-key whose distinct values it gives"};
       }
-      if (!HoldsText(inputs.keys[row - 1].length)) {
+      if (!ReadField(inputs.keys[row - 1].length, NumberRule::Entire).given) {
         return UsageError{"--distinct: follows an empty --dup-key, which is no key"};
       }
       inputs.keyDistinct[row - 1] = given.distinctValues[nextDistinct++];
@@ -269,11 +269,11 @@ std::optional<UsageError> ReadKeyRows(const CLI::App& app, const OptionHandles& 
     }
     KeyRowText& key = inputs.keys[row];
     if (option == handles.duplicateKey) {
-      key = {given.duplicateKeys[nextDuplicateKey++], "Yes"};
+      key = {given.duplicateKeys[nextDuplicateKey++], DuplicateKind::Linked};
     } else if (option == handles.repeatingKey) {
-      key = {given.repeatingKeys[nextRepeatingKey++], "Repeating"};
+      key = {given.repeatingKeys[nextRepeatingKey++], DuplicateKind::Repeating};
     } else {
-      key = {given.keys[nextKey++], "No"};
+      key = {given.keys[nextKey++], DuplicateKind::None};
     }
     lastKeyOption = option;
     ++row;
@@ -310,13 +310,13 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
   options.inputs.recordSize = given.size;
   const std::string type = Lower(given.type);
   if (type == "fixed") {
-    options.inputs.recordType = "Fixed";
+    options.inputs.recordType = RecordType::Fixed;
   } else if (type == "variable") {
-    options.inputs.recordType = "Variable";
+    options.inputs.recordType = RecordType::Variable;
   } else {
     return UsageError{"--type: must be fixed or variable, not \"" + given.type + "\""};
   }
-  if (options.inputs.recordType == "Fixed") {
+  if (options.inputs.recordType == RecordType::Fixed) {
     for (const CLI::Option* option : handles.variableOnly) {
       if (option->count() > 0) {
         return UsageError{option->get_name() + ": only with --type variable"};

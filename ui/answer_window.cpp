@@ -52,12 +52,9 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
 }
 
 Status AnswerWindow::Form_Load() noexcept {
-  const InputsRecord inputs = coupling_.Form1().Inputs();
-  Result<FirstTable> first = BuildFirstTable(inputs);
+  Result<FirstTable> first = BuildFirstTable(coupling_.Form1().Inputs());
   if (!first.ok()) {
-    state_.LoadKeys(inputs);
-    reportInputs_ = inputs;
-    tables_ = 0;
+    report_.emplace(ReadInputs(coupling_.Form1().Inputs()));
     Answer_->clear();
     ShowChosenFormat(coupling_.Form1().ChosenFormat());
     return first.error();
@@ -67,34 +64,32 @@ Status AnswerWindow::Form_Load() noexcept {
 }
 
 void AnswerWindow::Form_Load(FirstTable first) noexcept {
-  state_ = std::move(first.state);
-  reportInputs_ = std::move(first.inputs);
-  tables_ = 1;
+  report_.emplace(std::move(first.report));
   Answer_->clear();
   AppendTables(first.text);
   ShowChosenFormat(coupling_.Form1().ChosenFormat());
-  ChartTakesTable(coupling_.Form1(), state_);
+  ChartTakesTable(coupling_.Form1(), *report_);
 }
 
 Status AnswerWindow::ShowNext() noexcept {
+  if (!report_) {
+    report_.emplace(ReadInputs(coupling_.Form1().Inputs()));
+  }
   std::string text;
   // The text box keeps LF line ends.
   TextSink sink(text, LineEnd::Lf);
-  Status built = state_.BuildTable(coupling_.Form1().Inputs(), sink);
+  Status built = report_->AddTable(sink);
   if (built.ok()) {
     AppendTables(text);
-    ++tables_;
-    ChartTakesTable(coupling_.Form1(), state_);
+    ChartTakesTable(coupling_.Form1(), *report_);
   }
   return built;
 }
 
-Result<FirstTable> AnswerWindow::BuildFirstTable(const InputsRecord& inputs) {
-  FirstTable first;
-  first.inputs = inputs;
+Result<FirstTable> AnswerWindow::BuildFirstTable(const InputsRecord& fields) {
+  FirstTable first{vandrel::Report(ReadInputs(fields)), {}};
   TextSink sink(first.text, LineEnd::Lf);
-  first.state.LoadKeys(inputs);
-  const Status built = first.state.BuildTable(inputs, sink);
+  const Status built = first.report.AddTable(sink);
   if (!built.ok()) {
     return built.error();
   }
@@ -102,7 +97,10 @@ Result<FirstTable> AnswerWindow::BuildFirstTable(const InputsRecord& inputs) {
 }
 
 ReportSource AnswerWindow::Report() const {
-  return {reportInputs_, tables_, Answer_->toPlainText()};
+  if (!report_) {
+    return {};
+  }
+  return {report_->inputs(), report_->tables(), Answer_->toPlainText()};
 }
 
 void AnswerWindow::Print(QPrinter& printer) const {
@@ -110,9 +108,9 @@ void AnswerWindow::Print(QPrinter& printer) const {
 }
 
 void AnswerWindow::ShowChosenFormat(FileFormat chosen) {
-  const FileFormat format = state_.format();
+  const FileFormat format = report_ ? report_->format() : FileFormat::Classic;
   QString caption = QStringLiteral("Vandrel - Answer");
-  if (format != FileFormat::Classic) {
+  if (RulesOf(format).namesFormat) {
     caption += QStringLiteral(" - ") + FormatCaption(format);
   }
   // Until the next Calculate, the report stays of the format it was made in.
@@ -142,7 +140,7 @@ QSizeF AnswerWindow::TableRoom() const {
 }
 
 QSize AnswerWindow::OpeningSize() const {
-  if (state_.format() == FileFormat::Classic) {
+  if (!report_ || !RulesOf(report_->format()).namesFormat) {
     return kOpeningSize;
   }
   // A format's table is wider and longer than the design size shows: the window takes the

@@ -4,6 +4,7 @@
 // pitch that fills the window, table after table.
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "model/size_model.h"
@@ -16,11 +17,10 @@ namespace vandrel::ui {
 
 class WindowCoupling;
 
-// The first table of a report, built before any window is touched: the report's state after it,
-// and its text.
+// The first table of a report, built before any window is touched: the report after it, and
+// its text.
 struct FirstTable {
-  InputsRecord inputs;  // what it was built from
-  ReportState state;
+  vandrel::Report report;
   std::string text;
 };
 
@@ -37,12 +37,13 @@ class AnswerWindow : public QWidget {
   Status Form_Load() noexcept;
   // The same with the first table built already, by BuildFirstTable.
   void Form_Load(FirstTable first) noexcept;
-  // Next: the record lengths move on by five and one more table is appended. On failure the
-  // report keeps exactly the tables it had.
+  // Next: the record lengths move on by five and one more table is appended, of the inputs of
+  // the report's Calculate (Next is disabled on any change of the form). On failure the report
+  // keeps exactly the tables it had.
   Status ShowNext() noexcept;
 
   // The first table of a report of these inputs, or why there is none, found without a window.
-  static Result<FirstTable> BuildFirstTable(const InputsRecord& inputs);
+  static Result<FirstTable> BuildFirstTable(const InputsRecord& fields);
 
   // The report as it stands, to be saved.
   ReportSource Report() const;
@@ -70,9 +71,8 @@ class AnswerWindow : public QWidget {
 
   WindowCoupling& coupling_;
   QPlainTextEdit* Answer_;
-  ReportState state_;
-  InputsRecord reportInputs_;  // those of the report's first table
-  int64_t tables_ = 0;
+  // The report shown, once Form_Load has read the input window.
+  std::optional<vandrel::Report> report_;
   bool closed_ = false;
   bool shownOnce_ = false;
 };

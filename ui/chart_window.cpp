@@ -142,7 +142,7 @@ int ChartWindow::PlotPixels() const {
 void ChartWindow::DrawGrowth() {
   const int column = std::max(0, Length_->currentIndex());
   sampledPixels_ = PlotPixels();
-  growthSeries_->Show(shown_->table, shown_->keys, column, sampledPixels_);
+  growthSeries_->Show(shown_->table, *shown_->estimate, column, sampledPixels_);
   growthChart_->setTitle(QStringLiteral("The file as it grows, records of %1 bytes")
                              .arg(shown_->table.RecordLength[column]));
 }

@@ -19,10 +19,10 @@ namespace vandrel::ui {
 class GrowthSeries;
 class TableSeries;
 
-// A table of the report and the key rows the report captured, which its growth needs.
+// A table of the report and the estimate that built it, which its growth needs.
 struct ChartTable {
   SizeTable table;
-  CapturedKeys keys;
+  std::shared_ptr<const Estimate> estimate;
 };
 
 class ChartWindow : public QWidget {

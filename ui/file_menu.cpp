@@ -13,6 +13,7 @@
 #include "ui/answer_window.h"
 #include "ui/input_window.h"
 #include "ui/report_file.h"
+#include "ui/warning_box.h"
 
 namespace vandrel::ui {
 namespace {
@@ -21,12 +22,7 @@ const QString kTextFilter = QStringLiteral("Text (*.txt)");
 const QString kJsonFilter = QStringLiteral("JSON, as vandrel-report writes it (*.json)");
 
 void ShowFileProblem(QWidget& over, const QString& message) {
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel"), message,
-                              QMessageBox::Ok, &over);
-  box->setObjectName(QStringLiteral("FileMessage"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::WindowModal);
-  box->show();
+  ShowWarning(over, message, QStringLiteral("FileMessage"), Qt::WindowModal);
 }
 
 }  // namespace
@@ -82,7 +78,7 @@ void FileMenu::SaveReportAs() {
 bool FileMenu::SaveReportTo(const QString& path) {
   const AnswerWindow* answer = owner_.coupling().ShownForm2();
   if (answer == nullptr) {
-    ShowFileProblem(owner_, QStringLiteral("There is no report to save: Calculate makes one."));
+    ShowFileProblem(owner_, NoReportToSave());
     return false;
   }
   const Result<QByteArray, QString> bytes = ReportBytes(answer->Report(), ReportKindOf(path));

@@ -57,7 +57,8 @@ GrowthSeries::GrowthSeries(QChart& chart)
   chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }
 
-void GrowthSeries::Show(const SizeTable& table, const CapturedKeys& keys, int column, int pixels) {
+void GrowthSeries::Show(const SizeTable& table, const Estimate& estimate, int column,
+                        int pixels) {
   const bool format = table.rules->hasLargestFile;
   last_ = format ? table.mostRecords[column].value_or(table.RecordCount) : table.RecordCount;
   std::array<QList<QPointF>, kMostPageSizes> curves;
@@ -69,7 +70,7 @@ void GrowthSeries::Show(const SizeTable& table, const CapturedKeys& keys, int co
     if (!cell.fits) {
       continue;
     }
-    curves[r] = GrowthCurve(CellGrowth(table, keys, r, column), last_, pixels);
+    curves[r] = GrowthCurve(CellGrowth(table, estimate, r, column), last_, pixels);
     for (const QPointF& point : curves[r]) {
       highest = std::max(highest, point.y());
       lowest = std::min(lowest, point.y());

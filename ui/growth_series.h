@@ -22,9 +22,9 @@ class GrowthSeries {
   // Adds the axes and the series to chart, which owns them.
   explicit GrowthSeries(QChart& chart);
 
-  // Draws the cells of column in table, for a plot `pixels` wide; keys are the report's key
-  // rows. A page size whose cell does not fit has no curve.
-  void Show(const SizeTable& table, const CapturedKeys& keys, int column, int pixels);
+  // Draws the cells of column in table, for a plot `pixels` wide, as the estimate that built
+  // table grows them. A page size whose cell does not fit has no curve.
+  void Show(const SizeTable& table, const Estimate& estimate, int column, int pixels);
 
   // The curve of a row's page size, in records and the unit of the size axis.
   QLineSeries& Curve(int row) const { return *curves_[row]; }

@@ -15,7 +15,7 @@
 #include "ui/format_area.h"
 #include "ui/format_menu.h"
 #include "ui/help_menu.h"
-#include "ui/limit_warning.h"
+#include "ui/warning_box.h"
 #include "ui/twips_layout.h"
 #include "ui/vandrel_icon.h"
 #include "ui/view_menu.h"
@@ -31,6 +31,11 @@ const QString kLinked = QStringLiteral("Yes");
 // format widens by the area of its own inputs.
 constexpr int kClassicWidth = 3150;
 constexpr int kClientHeight = 6015;
+
+// What a Duplicate list's chosen item means.
+DuplicateKind DuplicatesShown(const QComboBox& list) {
+  return static_cast<DuplicateKind>(list.currentData().toInt());
+}
 
 }  // namespace
 
@@ -201,15 +206,14 @@ InputsRecord InputWindow::Inputs() const {
   InputsRecord inputs;
   inputs.recordCount = Record_Count_->text().toStdString();
   inputs.recordSize = Record_Size_->text().toStdString();
-  inputs.recordType = Record_Type_->currentText().toStdString();
+  inputs.recordType = static_cast<RecordType>(Record_Type_->currentData().toInt());
   for (int k = 0; k < kKeyRows; ++k) {
     inputs.keys[k].length = Length_[k]->text().toStdString();
-    inputs.keys[k].duplicate = Duplicate_[k]->currentText().toStdString();
+    inputs.keys[k].duplicate = DuplicatesShown(*Duplicate_[k]);
   }
   inputs.fileFormat = formatMenu_->Chosen();
-  if (inputs.fileFormat != FileFormat::Classic) {
-    formatArea_->FillInputs(inputs);
-  }
+  // The estimate reads what it takes: the classic one none of the format's own inputs.
+  formatArea_->FillInputs(inputs);
   return inputs;
 }
 
@@ -254,12 +258,13 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InputWindow::Form_Load() {
-  Record_Type_->addItem(QStringLiteral("Fixed"));
-  Record_Type_->addItem(QStringLiteral("Variable"));
+  // Each item carries what it means; the model never reads a list's text.
+  Record_Type_->addItem(QStringLiteral("Fixed"), static_cast<int>(RecordType::Fixed));
+  Record_Type_->addItem(QStringLiteral("Variable"), static_cast<int>(RecordType::Variable));
   Record_Type_->setCurrentIndex(0);
   for (QComboBox* list : Duplicate_) {
-    list->addItem(QStringLiteral("No"));
-    list->addItem(kLinked);
+    list->addItem(QStringLiteral("No"), static_cast<int>(DuplicateKind::None));
+    list->addItem(kLinked, static_cast<int>(DuplicateKind::Linked));
     list->setCurrentIndex(0);
   }
 }
@@ -291,8 +296,8 @@ void InputWindow::Length_Change(int /*index*/) {
 }
 
 void InputWindow::Duplicate_Change(int index) {
-  formatArea_->SetLinked(
-      index, Duplicate_[index]->isEnabled() && Duplicate_[index]->currentText() == kLinked);
+  formatArea_->SetLinked(index, Duplicate_[index]->isEnabled() &&
+                                    DuplicatesShown(*Duplicate_[index]) == DuplicateKind::Linked);
   CheckInputs();
 }
 
@@ -316,7 +321,7 @@ void InputWindow::OpenKeyRows() {
     Length_[k]->setEnabled(true);
     list.setEnabled(true);
     if (list.findText(kRepeating) < 0) {
-      list.addItem(kRepeating);
+      list.addItem(kRepeating, static_cast<int>(DuplicateKind::Repeating));
     }
   }
   if (!keptRows_) {

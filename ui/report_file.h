@@ -1,22 +1,28 @@
 #pragma once
 
 // A report as a file: its text as the answer window shows it, or the JSON document that
-// vandrel-report --output json writes for the same inputs and uses of Next.
+// vandrel-report --output json writes for the same inputs and uses of Next, made by the same
+// writer.
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 
-#include "model/inputs_record.h"
+#include "model/inputs/report_inputs.h"
 #include "model/model_error.h"
 
 namespace vandrel::ui {
 
 enum class ReportKind { Text, Json };
 
-// What a report is built from: the inputs of its first table and how many tables it holds.
+// What saving says before the first Calculate.
+inline QString NoReportToSave() {
+  return QStringLiteral("There is no report to save: Calculate makes one.");
+}
+
+// What a report is built from: its inputs and how many tables it holds.
 struct ReportSource {
-  InputsRecord inputs;
+  ReportInputs inputs;
   int64_t tables = 0;
   QString text;  // as shown, with LF line ends
 };

@@ -44,9 +44,9 @@ class ChartCoupling : public QObject {
 
   ChartWindow* window() const { return window_; }
 
-  void Take(const ReportState& report) {
+  void Take(const Report& report) {
     // A copy: the report's room is taken by its next table, in part even when that is refused.
-    latest_ = ChartTable{report.latestTable(), report.keys()};
+    latest_ = ChartTable{report.latestTable(), report.estimate()};
     // The chart is drawn once the report's window has painted the table: its paint request is
     // posted at low priority before this one. Tables taken meanwhile are drawn once, the latest.
     if (window_ && !redrawPosted_) {
@@ -126,7 +126,7 @@ ChartWindow* OpenChart(const InputWindow& form1) {
   return coupling != nullptr ? coupling->window() : nullptr;
 }
 
-void ChartTakesTable(InputWindow& form1, const ReportState& report) {
+void ChartTakesTable(InputWindow& form1, const Report& report) {
   CouplingOf(form1).Take(report);
 }
 

@@ -10,7 +10,7 @@ class QMenuBar;
 class QWidget;
 
 namespace vandrel {
-class ReportState;
+class Report;
 }
 
 namespace vandrel::ui {
@@ -29,7 +29,7 @@ ChartWindow& ShowChart(InputWindow& form1);
 ChartWindow* OpenChart(const InputWindow& form1);
 
 // The answer window's report has a new table: report's latest. The chart draws it.
-void ChartTakesTable(InputWindow& form1, const ReportState& report);
+void ChartTakesTable(InputWindow& form1, const Report& report);
 // The answer window is closing. Once the command that closed it is done, the chart closes too
 // unless an answer window is shown again, as Calculate shows a new one.
 void ChartLosesReport(InputWindow& form1);

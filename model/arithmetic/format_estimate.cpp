@@ -19,11 +19,6 @@ constexpr int64_t kIndexPageHeader = kKeyPageOverhead;
 constexpr int64_t kEntryOverhead = kUniqueEntryOverhead;
 constexpr int64_t kLinkedEntryOverhead = kDuplicateEntryOverhead;
 
-// a / b rounded up, for a >= 0 and b >= 1.
-constexpr int64_t CeilDiv(int64_t a, int64_t b) {
-  return a / b + (a % b != 0 ? 1 : 0);
-}
-
 // The pages of a file beyond its data, index and allocation pages: the fixed pages, the
 // directory pages of the format, and the other pages of its collating sequences and referential
 // integrity. At most a few dozen: the collating sequences are at most the keys.

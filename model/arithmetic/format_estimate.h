@@ -18,12 +18,6 @@
 
 namespace vandrel {
 
-enum class DuplicateKind {
-  None,       // a key without duplicates
-  Linked,     // duplicates chained from one entry: 8 bytes more in every record
-  Repeating,  // every duplicate with an entry of its own
-};
-
 // Bounds of the key inputs.
 inline constexpr int64_t kLongestFormatKey = 255;
 inline constexpr int64_t kLeastEntriesPerIndexPage = 8;

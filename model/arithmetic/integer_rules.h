@@ -71,6 +71,11 @@ constexpr std::optional<int64_t> Mul64(int64_t a, int64_t b) {
   return product;
 }
 
+// a / b rounded up, for a >= 0 and b >= 1: the pages that a count fills, the last one in part.
+constexpr int64_t CeilDiv(int64_t a, int64_t b) {
+  return a / b + (a % b != 0 ? 1 : 0);
+}
+
 // The largest integer not above a / b; b must not be 0.
 constexpr int64_t FloorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;

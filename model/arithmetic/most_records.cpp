@@ -4,14 +4,10 @@
 #include <array>
 
 #include "model/arithmetic/format_facts.h"
+#include "model/arithmetic/integer_rules.h"
 
 namespace vandrel {
 namespace {
-
-// a / b rounded up, for a >= 0 and b >= 1.
-constexpr int64_t CeilDiv(int64_t a, int64_t b) {
-  return a / b + (a % b != 0 ? 1 : 0);
-}
 
 enum class Outcome {
   Within,     // the cell lies within the largest file

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/arithmetic/format_facts.h"
+#include "model/arithmetic/integer_rules.h"
 #include "model/arithmetic/number_reader.h"
 
 namespace vandrel {
@@ -193,11 +194,6 @@ bool Above(const FieldNumber& given, const InputRange& range) {
 // A key's bytes per entry on top of its length.
 int16_t EntryOverhead(bool duplicates) {
   return duplicates ? kDuplicateEntryOverhead : kUniqueEntryOverhead;
-}
-
-// a / b rounded up, for a >= 0 and b >= 1.
-constexpr int64_t CeilDiv(int64_t a, int64_t b) {
-  return a / b + (a % b != 0 ? 1 : 0);
 }
 
 // The cell's counts between which 4 x its pages stay in 32 bits.

@@ -8,32 +8,35 @@
 #include <optional>
 
 #include "model/arithmetic/page_arithmetic.h"
-#include "model/table/classic_cells.h"
+#include "model/table/estimate.h"
 #include "model/table/size_table.h"
 
 namespace vandrel {
 
 class CellGrowth {
  public:
-  // The cell at row and column of table, a cell that fits. keys are the key rows the report
-  // captured (ReportState::keys()), from which a classic table's key pages are counted; both must
-  // outlive this object.
-  CellGrowth(const SizeTable& table, const CapturedKeys& keys, int row, int column);
+  // The cell at row and column of table, a cell that fits, of the estimate that built table;
+  // both must outlive this object.
+  CellGrowth(const SizeTable& table, const Estimate& estimate, int row, int column)
+      : table_(table), estimate_(estimate), row_(row), column_(column) {}
 
   // The cell with RecordCount records, written into cell; or the fault of its arithmetic. A
   // classic count lies in 32 bits, a format's from 0 to kMostFormatRecords.
-  std::optional<ArithmeticFault> CellAt(int64_t RecordCount, TableCell& cell) const;
+  std::optional<ArithmeticFault> CellAt(int64_t RecordCount, TableCell& cell) const {
+    return estimate_.CellAt(table_, row_, column_, RecordCount, cell);
+  }
 
   // The largest count, from RecordCount (0 or more) on, whose file is that of RecordCount
   // records: one below where the data pages or a key's pages grow next.
-  int64_t LastOfSameFile(int64_t RecordCount) const;
+  int64_t LastOfSameFile(int64_t RecordCount) const {
+    return estimate_.LastOfSameFile(table_, row_, column_, RecordCount);
+  }
 
  private:
   const SizeTable& table_;
-  const CapturedKeys& keys_;
+  const Estimate& estimate_;
   int row_;
   int column_;
-  int64_t RecordsPerPage_;  // of the cell, whatever the count
 };
 
 }  // namespace vandrel

@@ -7,13 +7,18 @@
 // cell function.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "model/file_format.h"
+#include "model/inputs/report_inputs.h"
+#include "model/model_error.h"
 
 namespace vandrel {
+
+class Estimate;
 
 // The widths of the fields of a report's table, and the text around them.
 struct TableLayout {
@@ -31,6 +36,9 @@ struct TableLayout {
 
 struct EstimateRules {
   FileFormat format;
+  NumberRule numbers;  // how its numeric fields are read
+  // Checks the inputs and captures the keys of a report: the estimate's own arithmetic.
+  Result<std::shared_ptr<const Estimate>> (*open)(const ReportInputs& inputs);
   std::span<const int64_t> pageSizes;  // ascending: the rows of a table
   TableLayout layout;
   bool namesFormat;  // a line (and a JSON member) names the format
@@ -39,10 +47,7 @@ struct EstimateRules {
   // Cells beyond it are marked "!", JSON tells which lie within it, and the report how many
   // records a cell holds within it.
   bool hasLargestFile;
-  // What JSON writes for a column without a best cell, and a table without a smallest file;
-  // nothing writes null.
-  std::optional<int64_t> missingBestJson;
-  // A column without a best cell still proposes its own length, 0 bytes on; else its "Answer"
+    // A column without a best cell still proposes its own length, 0 bytes on; else its "Answer"
   // fields show "-" and its JSON null.
   bool answerWithoutBest;
 };
@@ -50,7 +55,7 @@ struct EstimateRules {
 inline constexpr int kMostPageSizes = 8;
 
 // The classic estimate's start value of every best size: no file of this size or more is ever
-// best, and the classic JSON writes it where no cell is.
+// best.
 inline constexpr int64_t kNoBestSize = 999999999;
 
 const EstimateRules& RulesOf(FileFormat format);

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "model/arithmetic/format_estimate.h"
+#include "model/inputs/table_inputs.h"
 #include "model/arithmetic/page_arithmetic.h"
 #include "model/model_error.h"
 #include "model/table/estimate_rules.h"
@@ -39,10 +41,35 @@ struct SizeTable {
   std::array<std::optional<int64_t>, kColumns> BestSize{};
   std::array<int64_t, kColumns> BestSpare{};  // 0 where the column has no best cell
   std::optional<int64_t> MinimumSize;
-  // A format's table: the inputs it was built from, and the most records that the best cells
-  // ("#" or "*") of each column hold within the largest file (nothing where there is none).
-  FormatInputs formatInputs;
+  // In an estimate with a largest file: the most records that each cell holds within it, of
+  // the cells FindMostRecords was asked for (nothing for the others and where none fits), and
+  // the most that the best cells ("#" or "*") of each column hold.
+  std::array<std::array<std::optional<int64_t>, kColumns>, kMostPageSizes> cellMost{};
   std::array<std::optional<int64_t>, kColumns> mostRecords{};
+};
+
+// Which cells' most records a table's reader needs: the report's text and the chart read only
+// those of the best cells, JSON those of every cell.
+enum class MostOf { BestCells, EveryCell };
+
+// What a sink is handed of each table of a report: the table, the inputs it was built from and,
+// for a format's table, the inputs in words, its lines parted by line feeds.
+struct TableView {
+  const SizeTable& table;
+  const TableInputs& inputs;
+  std::string_view inputsLine;
+  int64_t number;  // counted from 1
+};
+
+// Where the tables of a report go as they are built: the answer window's text, vandrel-report's
+// output, the chart, a test's copy.
+class TableSink {
+ public:
+  virtual ~TableSink() = default;
+  // Takes one table; false when it cannot (its output refused the characters), which ends the
+  // report.
+  virtual bool Take(const TableView& view) = 0;
+  virtual MostOf mostNeeded() const { return MostOf::BestCells; }
 };
 
 // The five record lengths from RecordSize + LengthOffset on; or, when the last of them would

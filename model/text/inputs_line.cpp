@@ -46,14 +46,14 @@ std::string Counted(int64_t count, std::string_view one, std::string_view many) 
 }
 
 // A key: its length and, where it has duplicates, which and how many distinct values.
-std::string KeyWords(const FormatKey& key) {
+std::string KeyWords(const KeyInput& key) {
   std::string words = Grouped(key.KeyLength);
   switch (key.duplicates) {
     case DuplicateKind::None:
       break;
     case DuplicateKind::Linked:
-      words += key.distinctGiven ? " (linked, " + Grouped(key.Entries) + " distinct)"
-                                 : std::string(" (linked, all distinct)");
+      words += key.distinct ? " (linked, " + Grouped(*key.distinct) + " distinct)"
+                            : std::string(" (linked, all distinct)");
       break;
     case DuplicateKind::Repeating:
       words += " (repeating)";
@@ -62,12 +62,11 @@ std::string KeyWords(const FormatKey& key) {
   return words;
 }
 
-InputsPieces PiecesOf(const SizeTable& table) {
-  const FormatInputs& inputs = table.formatInputs;
-  InputsPieces pieces("File format " + std::string(FileFormatName(table.rules->format)) + ":");
-  pieces.Group(Counted(table.RecordCount, "record", "records") + " of " +
-               Counted(table.RecordSize, "byte", "bytes"));
-  pieces.Item(inputs.variable ? "variable length" : "fixed length");
+InputsPieces PiecesOf(const TableInputs& inputs) {
+  InputsPieces pieces("File format " + std::string(FileFormatName(inputs.format)) + ":");
+  pieces.Group(Counted(inputs.RecordCount, "record", "records") + " of " +
+               Counted(inputs.RecordSize, "byte", "bytes"));
+  pieces.Item(inputs.recordType == RecordType::Variable ? "variable length" : "fixed length");
   if (inputs.KeyCount == 0) {
     pieces.Group("no keys");
   }
@@ -102,22 +101,23 @@ InputsPieces PiecesOf(const SizeTable& table) {
 
 }  // namespace
 
-void WriteInputsLine(const SizeTable& table, int width, TextOut& out) {
-  const InputsPieces pieces = PiecesOf(table);
+std::string InputsLine(const TableInputs& inputs, int width) {
+  const InputsPieces pieces = PiecesOf(inputs);
+  std::string line;
   std::size_t column = 0;
   for (std::size_t i = 0; i < pieces.count(); ++i) {
     const std::string_view piece = std::string_view(pieces[i]).substr(0, kLongestInputsPiece);
     if (column > 0 && column + 1 + piece.size() > static_cast<std::size_t>(width)) {
-      out.EndLine();
+      line += '\n';
       column = 0;
     } else if (column > 0) {
-      out.Blanks(1);
+      line += ' ';
       ++column;
     }
-    out.Put(piece);
+    line += piece;
     column += piece.size();
   }
-  out.EndLine();
+  return line;
 }
 
 }  // namespace vandrel

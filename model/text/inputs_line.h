@@ -7,9 +7,10 @@
 
 #include <cstddef>
 
+#include <string>
+
+#include "model/inputs/table_inputs.h"
 #include "model/inputs_record.h"
-#include "model/table/size_table.h"
-#include "model/text/text_out.h"
 
 namespace vandrel {
 
@@ -22,7 +23,8 @@ inline constexpr std::size_t kLongestInputsPiece = 50;
 // The most characters the line takes with CR LF line ends: each piece and a blank or line end.
 inline constexpr std::size_t kMostInputsLineChars = kMostInputsPieces * (kLongestInputsPiece + 2);
 
-// Writes the line of a format's table, wrapped within width characters, with its line end.
-void WriteInputsLine(const SizeTable& table, int width, TextOut& out);
+// The line of a format's table, wrapped within width characters: its lines parted by line
+// feeds, without a line end after the last. Made once for a report; every table repeats it.
+std::string InputsLine(const TableInputs& inputs, int width);
 
 }  // namespace vandrel

@@ -28,13 +28,12 @@ void SizeField(TextOut& out, int width, const TableCell& cell, char marker) {
   }
 }
 
-// The width of a table: that of its header line.
+}  // namespace
+
 int TableWidth(const TableLayout& layout) {
   return static_cast<int>(layout.blockLabel.size()) +
          kColumns * (layout.lengthLead + layout.lengthField + layout.lengthTrail);
 }
-
-}  // namespace
 
 std::size_t TableTextChars(const EstimateRules& rules) {
   const TableLayout& layout = rules.layout;
@@ -55,7 +54,8 @@ std::size_t TableTextChars(const EstimateRules& rules) {
   return lineEnd + inputsLine + header + rules.pageSizes.size() * row + lineEnd + answer + most;
 }
 
-std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<char> text) {
+std::size_t WriteTableText(const TableView& view, LineEnd lineEnd, std::span<char> text) {
+  const SizeTable& table = view.table;
   const EstimateRules& rules = *table.rules;
   if (text.size() < TableTextChars(rules)) {
     return 0;
@@ -66,7 +66,17 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
   TextOut out(text.data(), lineEnd);
   out.EndLine();
   if (rules.namesFormat) {
-    WriteInputsLine(table, TableWidth(layout), out);
+    // Made once for the report by InputsLine, whose bound holds it; written here with the
+    // line ends.
+    std::string_view line = view.inputsLine;
+    for (std::size_t end = line.find('\n'); end != std::string_view::npos;
+         end = line.find('\n')) {
+      out.Put(line.substr(0, end));
+      out.EndLine();
+      line.remove_prefix(end + 1);
+    }
+    out.Put(line);
+    out.EndLine();
   }
   out.Put(layout.blockLabel);
   for (int j = 0; j < kColumns; ++j) {
@@ -117,13 +127,14 @@ std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<ch
   return static_cast<std::size_t>(out.at() - text.data());
 }
 
-void TextSink::Take(const SizeTable& table) {
-  // Written in place at the end of the text.
-  const std::size_t start = text_.size();
-  text_.resize(start + TableTextChars(*table.rules));
-  const std::size_t written =
-      WriteTableText(table, lineEnd_, std::span<char>(text_.data() + start, text_.size() - start));
-  text_.resize(start + written);
+bool TextWriter::Take(const TableView& view) {
+  // Written in place at the end of the output.
+  const std::span<char> room = out_.Room(TableTextChars(*view.table.rules));
+  if (room.empty()) {
+    return false;
+  }
+  out_.Commit(WriteTableText(view, lineEnd_, room));
+  return true;
 }
 
 }  // namespace vandrel

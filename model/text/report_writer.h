@@ -10,13 +10,16 @@
 #include <string>
 
 #include "model/table/estimate_rules.h"
-#include "model/table/report_state.h"
 #include "model/table/size_table.h"
+#include "model/text/byte_sink.h"
 #include "model/text/text_out.h"
 
 namespace vandrel {
 
 inline constexpr std::size_t kTableChars = 825;  // of a classic table, with CR LF line ends
+
+// The width of a table: that of its header line.
+int TableWidth(const TableLayout& layout);
 
 // The characters the report of a table of these rules takes with CR LF line ends: the most that
 // WriteTableText writes.
@@ -24,17 +27,28 @@ std::size_t TableTextChars(const EstimateRules& rules);
 
 // Writes the report of the table at the start of text and returns how many characters it wrote;
 // nothing when text is shorter than TableTextChars of the table's rules.
-std::size_t WriteTableText(const SizeTable& table, LineEnd lineEnd, std::span<char> text);
+std::size_t WriteTableText(const TableView& view, LineEnd lineEnd, std::span<char> text);
 
-// A sink that appends the report text of every table to a string.
-class TextSink : public TableSink {
+// Writes the report text of every table it takes into a byte sink.
+class TextWriter : public TableSink {
  public:
-  TextSink(std::string& text, LineEnd lineEnd) : text_(text), lineEnd_(lineEnd) {}
-  void Take(const SizeTable& table) override;
+  TextWriter(ByteSink& out, LineEnd lineEnd) : out_(out), lineEnd_(lineEnd) {}
+  bool Take(const TableView& view) override;
 
  private:
-  std::string& text_;
+  ByteSink& out_;
   LineEnd lineEnd_;
+};
+
+// The same, appending to a string.
+class TextSink : public TableSink {
+ public:
+  TextSink(std::string& text, LineEnd lineEnd) : out_(text), writer_(out_, lineEnd) {}
+  bool Take(const TableView& view) override { return writer_.Take(view); }
+
+ private:
+  StringSink out_;
+  TextWriter writer_;
 };
 
 }  // namespace vandrel

@@ -2,7 +2,7 @@
 """Fails when a file of the size model includes a layer above its own, or any window code.
 
 The layers of model/, from the bottom up: the headers at its top (the shared vocabulary),
-arithmetic/, messages/, inputs/, table/ and text/. A file may include its own layer and those
+arithmetic/, messages/, inputs/, table/, text/ and report/. A file may include its own layer and those
 below it; model/size_model.h, the chief header, includes them all.
 """
 
@@ -10,7 +10,7 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["", "arithmetic", "messages", "inputs", "table", "text"]
+LAYERS = ["", "arithmetic", "messages", "inputs", "table", "text", "report"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+[<"]([^">]+)[">]', re.MULTILINE)
 
 
@@ -27,7 +27,7 @@ def main() -> int:
             continue
         own = "model/" + source.relative_to(model).as_posix()
         for included in INCLUDE.findall(source.read_text()):
-            if included.startswith(("Q", "ui/", "tools/", "app/")):
+            if included.startswith(("Q", "ui/", "tools/", "app/", "writers/")):
                 faults.append(f"{own} includes {included}: the model knows no window or tool")
             elif included.startswith("model/"):
                 if included.count("/") > 2 or (included.count("/") == 2 and

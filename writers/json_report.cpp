@@ -1,4 +1,4 @@
-#include "tools/json_table.h"
+#include "writers/json_report.h"
 
 #include <array>
 #include <charconv>
@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "model/file_format.h"
+#include "model/inputs/table_inputs.h"
 #include "model/table/estimate_rules.h"
-#include "model/table/format_cells.h"
 #include "model/table/size_table.h"
 
 namespace vandrel::report {
@@ -140,7 +140,7 @@ void CellJson(const SizeTable& table, int row, int column, TableText& json) {
     json.Name("withinLimit");
     json.Flag(cell.withinLimit);
     json.Name("mostRecords");
-    json.Number(CellMostRecords(table, row, column));
+    json.Number(table.cellMost[row][column]);
   }
   if (cell.fault != FitFault::None) {  // only a format's cells say why
     json.Name("fault");
@@ -149,14 +149,53 @@ void CellJson(const SizeTable& table, int row, int column, TableText& json) {
   json.Close('}');
 }
 
-// A best size or the smallest file; where there is none, what the estimate writes for it.
-void BestJson(const std::optional<int64_t>& size, const EstimateRules& rules, TableText& json) {
-  const std::optional<int64_t> written = size ? size : rules.missingBestJson;
-  if (written) {
-    json.Number(*written);
-  } else {
-    json.Null();
+std::string_view DuplicatesName(DuplicateKind duplicates) {
+  switch (duplicates) {
+    case DuplicateKind::None:
+      break;
+    case DuplicateKind::Linked:
+      return "linked";
+    case DuplicateKind::Repeating:
+      return "repeating";
   }
+  return "none";
+}
+
+// The inputs a table was built from; a format's own inputs only in a format.
+void InputsJson(const TableInputs& inputs, const EstimateRules& rules, TableText& json) {
+  json.Open('{');
+  json.Name("fileFormat");
+  json.Text(FileFormatName(inputs.format));
+  json.Field("RecordCount", inputs.RecordCount);
+  json.Field("RecordSize", inputs.RecordSize);
+  json.Name("RecordType");
+  json.Text(inputs.recordType == RecordType::Variable ? "variable" : "fixed");
+  json.Name("keys");
+  json.Open('[');
+  for (int k = 0; k < inputs.KeyCount; ++k) {
+    const KeyInput& key = inputs.keys[k];
+    json.Open('{');
+    json.Field("KeyLength", key.KeyLength);
+    json.Name("duplicates");
+    json.Text(DuplicatesName(key.duplicates));
+    json.Name("KeyDistinct");
+    json.Number(key.distinct);
+    json.Close('}');
+  }
+  json.Close(']');
+  if (rules.namesFormat) {
+    json.Name("SystemData");
+    json.Flag(inputs.systemData);
+    json.Field("ReservedDuplicatePointers", inputs.ReservedDuplicatePointers);
+    json.Name("BlankTruncation");
+    json.Flag(inputs.blankTruncation);
+    json.Name("VariableTailAllocationTables");
+    json.Flag(inputs.variableTailAllocationTables);
+    json.Field("AlternateCollatingSequences", inputs.alternateCollatingSequences);
+    json.Name("ReferentialIntegrity");
+    json.Flag(inputs.referentialIntegrity);
+  }
+  json.Close('}');
 }
 
 const char* InputName(Input input) {
@@ -179,15 +218,18 @@ const char* InputName(Input input) {
 
 }  // namespace
 
-std::string TableJson(const SizeTable& table, int64_t number) {
+std::string TableJson(const TableView& view) {
+  const SizeTable& table = view.table;
   const EstimateRules& rules = *table.rules;
   TableText json;
   json.Open('{');
-  json.Field("table", number);
+  json.Field("table", view.number);
   if (rules.namesFormat) {
     json.Name("FileFormat");
     json.Text(FileFormatName(rules.format));
   }
+  json.Name("inputs");
+  InputsJson(view.inputs, rules, json);
   json.Field("RecordCount", table.RecordCount);
   json.Field("RecordSize", table.RecordSize);
   json.Field("VariableExtra", table.VariableExtra);
@@ -214,13 +256,13 @@ std::string TableJson(const SizeTable& table, int64_t number) {
   json.Name("BestSize");
   json.Open('[');
   for (const std::optional<int64_t>& size : table.BestSize) {
-    BestJson(size, rules, json);
+    json.Number(size);
   }
   json.Close(']');
   json.Name("BestSpare");
   json.Numbers(table.BestSpare);
   json.Name("MinimumSize");
-  BestJson(table.MinimumSize, rules, json);
+  json.Number(table.MinimumSize);
   // Nothing where a column has no best cell and the estimate then proposes nothing.
   std::array<std::optional<int64_t>, kColumns> proposed{};
   std::array<std::optional<int64_t>, kColumns> difference{};
@@ -246,6 +288,19 @@ std::string ErrorJson(const ModelError& error, int64_t table) {
               {"keyRow", keyRow},
               {"message", error.message}}
       .dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool JsonWriter::Take(const TableView& view) {
+  return out_.Append(view.number == 1 ? "\n" : ",\n") && out_.Append(TableJson(view));
+}
+
+bool JsonWriter::End(const Status& failure, int64_t tables) {
+  std::string end = "\n]";
+  if (!failure.ok()) {
+    end += ",\"error\":" + ErrorJson(failure.error(), tables + 1);
+  }
+  end += "}\n";
+  return out_.Append(end);
 }
 
 }  // namespace vandrel::report

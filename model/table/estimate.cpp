@@ -1,0 +1,34 @@
+#include "model/table/estimate.h"
+
+namespace vandrel {
+
+ReportInputs ReadInputs(const InputsRecord& fields) {
+  return ReadFields(fields, RulesOf(fields.fileFormat).numbers);
+}
+
+Result<std::shared_ptr<const Estimate>> OpenEstimate(const ReportInputs& inputs) {
+  return RulesOf(inputs.format).open(inputs);
+}
+
+void FindMostRecords(const Estimate& estimate, MostOf which, SizeTable& table) {
+  for (int j = 0; j < kColumns; ++j) {
+    std::optional<int64_t>& most = table.mostRecords[j];
+    most.reset();
+    for (int r = 0; r < table.rowCount; ++r) {
+      std::optional<int64_t>& cellMost = table.cellMost[r][j];
+      cellMost.reset();
+      const TableCell& cell = table.rows[r].cells[j];
+      const char marker = CellMarker(table, j, cell);
+      const bool best = marker == '#' || marker == '*';
+      if (!cell.fits || (which == MostOf::BestCells && !best)) {
+        continue;
+      }
+      cellMost = estimate.MostRecordsAt(table, r, j);
+      if (best && cellMost && (!most || *most < *cellMost)) {
+        most = cellMost;
+      }
+    }
+  }
+}
+
+}  // namespace vandrel

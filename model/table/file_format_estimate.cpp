@@ -1,0 +1,90 @@
+#include "model/table/file_format_estimate.h"
+
+#include "model/arithmetic/format_facts.h"
+#include "model/arithmetic/most_records.h"
+#include "model/messages/limit_messages.h"
+
+namespace vandrel {
+
+FileFormatEstimate::FileFormatEstimate(const FormatTableInputs& inputs)
+    : Estimate(RulesOf(inputs.inputs.format), inputs.shown),
+      file_(inputs.inputs),
+      recordOverhead_(PhysicalRecordOverhead(inputs.inputs)) {
+  const std::span<const int64_t> pageSizes = FactsOf(file_.format).pageSizes;
+  for (std::size_t r = 0; r < pageSizes.size(); ++r) {
+    const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(file_, pageSizes[r]);
+    if (index.ok()) {
+      index_[r] = index.value();
+    }
+  }
+}
+
+Result<std::shared_ptr<const Estimate>> FileFormatEstimate::Open(const ReportInputs& inputs) {
+  const Result<FormatTableInputs> checked = CheckFormatInputs(inputs);
+  if (!checked.ok()) {
+    return checked.error();
+  }
+  return std::shared_ptr<const Estimate>(
+      std::make_shared<const FileFormatEstimate>(checked.value()));
+}
+
+Status FileFormatEstimate::ComputeCells(int64_t LengthOffset, SizeTable& table) const {
+  const TableInputs& shown = inputs();
+  const Result<RecordLengths> lengths = RecordLengthsAt(shown.RecordSize, LengthOffset);
+  if (!lengths.ok()) {
+    return lengths.error();
+  }
+  const FormatFacts& facts = FactsOf(file_.format);
+  table.RecordCount = file_.RecordCount;
+  table.RecordSize = shown.RecordSize;
+  table.VariableExtra = file_.variable ? facts.variableExtra : 0;
+  table.RecordLength = lengths.value();
+  table.rowCount = static_cast<int>(facts.pageSizes.size());
+  for (int r = 0; r < table.rowCount; ++r) {
+    TableRow& row = table.rows[r];
+    row.PageSize = facts.pageSizes[r];
+    const std::optional<FormatIndex>& index = index_[r];
+    if (!index) {
+      return FileTooLarge(
+          OversizedFormatFile(file_, table.RecordLength, table.RecordLength[0], row.PageSize));
+    }
+    row.IndexPages = index->IndexPages;
+    row.indexFault = index->fault;
+    for (int j = 0; j < kColumns; ++j) {
+      const FormatRecord record{.RecordLength = table.RecordLength[j],
+                                .recordOverhead = recordOverhead_};
+      if (FillFormatCell(file_, record, {row.PageSize, *index}, row.cells[j])) {
+        return FileTooLarge(
+            OversizedFormatFile(file_, table.RecordLength, table.RecordLength[j], row.PageSize));
+      }
+    }
+  }
+  return {};
+}
+
+std::optional<int64_t> FileFormatEstimate::MostRecordsAt(const SizeTable& table, int row,
+                                                         int column) const {
+  const FormatRecord record{.RecordLength = table.RecordLength[column],
+                            .recordOverhead = recordOverhead_};
+  return MostRecords(file_, record, table.rows[row].PageSize);
+}
+
+std::optional<ArithmeticFault> FileFormatEstimate::CellAt(const SizeTable& table, int row,
+                                                          int column, int64_t RecordCount,
+                                                          TableCell& cell) const {
+  const FormatRecord record{.RecordLength = table.RecordLength[column],
+                            .recordOverhead = recordOverhead_};
+  return FillFormatCellAt(file_, record, table.rows[row].PageSize, RecordCount, cell);
+}
+
+int64_t FileFormatEstimate::LastOfSameFile(const SizeTable& table, int row, int column,
+                                           int64_t RecordCount) const {
+  return vandrel::LastOfSameFile(file_, table.rows[row].PageSize,
+                                 table.rows[row].cells[column].RecordsPerPage, RecordCount);
+}
+
+Result<std::shared_ptr<const Estimate>> OpenFileFormatEstimate(const ReportInputs& inputs) {
+  return FileFormatEstimate::Open(inputs);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,48 @@
+#pragma once
+
+// The estimate of a file in one of the record manager's formats: its fields read as whole
+// numbers and checked once (format_inputs.h), a row for each page size of the format with the
+// index of that page size, and every cell computed with the format's 64-bit arithmetic
+// (format_estimate.h).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "model/arithmetic/format_estimate.h"
+#include "model/inputs/format_inputs.h"
+#include "model/inputs/report_inputs.h"
+#include "model/model_error.h"
+#include "model/table/estimate.h"
+
+namespace vandrel {
+
+class FileFormatEstimate final : public Estimate {
+ public:
+  static Result<std::shared_ptr<const Estimate>> Open(const ReportInputs& inputs);
+
+  Status ComputeCells(int64_t LengthOffset, SizeTable& table) const override;
+  std::optional<int64_t> MostRecordsAt(const SizeTable& table, int row,
+                                       int column) const override;
+  std::optional<ArithmeticFault> CellAt(const SizeTable& table, int row, int column,
+                                        int64_t RecordCount, TableCell& cell) const override;
+  int64_t LastOfSameFile(const SizeTable& table, int row, int column,
+                         int64_t RecordCount) const override;
+
+  const FormatInputs& file() const { return file_; }
+
+  // Public for make_shared; Open is the way in.
+  explicit FileFormatEstimate(const FormatTableInputs& inputs);
+
+ private:
+  FormatInputs file_;
+  int64_t recordOverhead_;  // PhysicalRecordOverhead, the same for every cell
+  // The index of each page size, which does not depend on the record length; nothing where its
+  // pages leave 64 bits.
+  std::array<std::optional<FormatIndex>, kMostPageSizes> index_{};
+};
+
+Result<std::shared_ptr<const Estimate>> OpenFileFormatEstimate(const ReportInputs& inputs);
+
+}  // namespace vandrel
