@@ -7,27 +7,30 @@
 
 #include <string>
 
+#include "model/inputs/table_inputs.h"
 #include "model/inputs_record.h"
-#include "model/table/report_state.h"
+#include "model/report/report.h"
+#include "model/table/estimate.h"
 #include "model/table/size_table.h"
 #include "model/text/report_writer.h"
 
 namespace vandrel::test_support {
 
-// Record_Count, Record_Size and Record_Type; every key row empty with "No".
-inline InputsRecord Inputs(std::string count, std::string size, std::string type = "Fixed") {
+// Record_Count, Record_Size and Record_Type; every key row empty without duplicates.
+inline InputsRecord Inputs(std::string count, std::string size,
+                           RecordType type = RecordType::Fixed) {
   InputsRecord inputs;
   inputs.recordCount = std::move(count);
   inputs.recordSize = std::move(size);
-  inputs.recordType = std::move(type);
+  inputs.recordType = type;
   return inputs;
 }
 
 // The same with key row 0 filled in.
 inline InputsRecord InputsWithKey(std::string count, std::string size, std::string length,
-                                  std::string duplicate = "No") {
+                                  DuplicateKind duplicate = DuplicateKind::None) {
   InputsRecord inputs = Inputs(std::move(count), std::move(size));
-  inputs.keys[0] = {std::move(length), std::move(duplicate)};
+  inputs.keys[0] = {std::move(length), duplicate};
   return inputs;
 }
 
@@ -38,49 +41,55 @@ inline InputsRecord FormatInputsWithKey(FileFormat format, std::string count, st
   return inputs;
 }
 
-// Keeps the latest table that a report built, and counts them.
+// Keeps the latest table that a report built, with its inputs, and counts them.
 class LatestTable : public TableSink {
  public:
-  void Take(const SizeTable& built) override {
-    table = built;
+  explicit LatestTable(MostOf most = MostOf::BestCells) : most_(most) {}
+
+  bool Take(const TableView& view) override {
+    table = view.table;
+    inputs = view.inputs;
+    inputsLine = std::string(view.inputsLine);
     ++tables;
+    return true;
   }
+  MostOf mostNeeded() const override { return most_; }
 
   SizeTable table;
+  TableInputs inputs;
+  std::string inputsLine;
   int tables = 0;
+
+ private:
+  MostOf most_;
 };
 
 // The report's next table; the test fails when it is refused.
-inline SizeTable NextTable(ReportState& state, const InputsRecord& inputs) {
+inline SizeTable NextTable(Report& report) {
   LatestTable latest;
-  const Status built = state.BuildTable(inputs, latest);
+  const Status built = report.AddTable(latest);
   EXPECT_TRUE(built.ok()) << built.error().message;
   return latest.table;
 }
 
-// A report loaded with inputs: its first table, or the one after `nexts` uses of Next.
+// A report of these inputs: its first table, or the one after `nexts` uses of Next.
 inline SizeTable BuiltTable(const InputsRecord& inputs, int nexts = 0) {
-  ReportState state;
-  state.LoadKeys(inputs);
+  Report report(ReadInputs(inputs));
   SizeTable table;
   for (int i = 0; i <= nexts; ++i) {
-    table = NextTable(state, inputs);
+    table = NextTable(report);
   }
   return table;
 }
 
-// The report text of a report loaded with inputs: its first table and `nexts` more, with CR LF
+// The report text of a report of these inputs: its first table and `nexts` more, with CR LF
 // line ends as the answer window's report has them; or the message of the first table refused.
 inline Result<std::string> ReportText(const InputsRecord& inputs, int nexts = 0) {
-  ReportState state;
-  state.LoadKeys(inputs);
   std::string text;
   TextSink sink(text, LineEnd::CrLf);
-  for (int i = 0; i <= nexts; ++i) {
-    const Status built = state.BuildTable(inputs, sink);
-    if (!built.ok()) {
-      return built.error();
-    }
+  const ReportOutcome outcome = WriteReport(ReadInputs(inputs), nexts, sink);
+  if (!outcome.failure.ok()) {
+    return outcome.failure.error();
   }
   return text;
 }

@@ -99,17 +99,12 @@ inline QString WithLineFeeds(const std::string& report) {
 
 // The model's report for a Calculate with `inputs` followed by `nexts` uses of Next.
 inline QString ModelReport(const InputsRecord& inputs, int nexts) {
-  ReportState state;
   std::string report;
   TextSink sink(report, LineEnd::CrLf);
-  state.LoadKeys(inputs);
-  if (!state.BuildTable(inputs, sink).ok()) {
-    return QStringLiteral("<model refused the first table>");
-  }
-  for (int n = 0; n < nexts; ++n) {
-    if (!state.BuildTable(inputs, sink).ok()) {
-      return QStringLiteral("<model refused a table>");
-    }
+  const ReportOutcome outcome = WriteReport(ReadInputs(inputs), nexts, sink);
+  if (!outcome.failure.ok()) {
+    return outcome.tables == 0 ? QStringLiteral("<model refused the first table>")
+                               : QStringLiteral("<model refused a table>");
   }
   return WithLineFeeds(report);
 }
@@ -117,15 +112,10 @@ inline QString ModelReport(const InputsRecord& inputs, int nexts) {
 // The model's message for the first table it refuses, after a Calculate with `inputs` and up to
 // `nexts` uses of Next; empty when it refuses none.
 inline QString ModelMessage(const InputsRecord& inputs, int nexts) {
-  ReportState state;
   std::string report;
   TextSink sink(report, LineEnd::CrLf);
-  state.LoadKeys(inputs);
-  vandrel::Status status = state.BuildTable(inputs, sink);
-  for (int n = 0; n < nexts && status.ok(); ++n) {
-    status = state.BuildTable(inputs, sink);
-  }
-  return status.ok() ? QString() : QString::fromStdString(status.error().message);
+  const ReportOutcome outcome = WriteReport(ReadInputs(inputs), nexts, sink);
+  return outcome.failure.ok() ? QString() : QString::fromStdString(outcome.failure.error().message);
 }
 
 inline QLineEdit* Length(InputWindow& form1, int k) {
