@@ -1,7 +1,8 @@
-// The cost of one table: BuildTable with its computing pass, its writing pass and the 825
-// characters of text; the computing pass alone and the writing pass alone; and a table of Next.
-// Goals: BuildTable of one key at most 2 us; a table of the same inputs in a file format at most
-// half as much again as the classic table.
+// The cost of one table: a table with its computing pass, its writing pass and the 825
+// characters of text; the computing pass alone and the writing pass alone; a Calculate, which
+// also reads the fields and opens the report; and a table of Next.
+// Goals: a table of one key at most 2 us; a table of the same inputs in a file format (one key
+// and ten keys) within 1.5 times the classic table.
 
 #include <benchmark/benchmark.h>
 
@@ -25,18 +26,18 @@ vandrel::InputsRecord TenKeys() {
   vandrel::InputsRecord inputs;
   inputs.recordCount = "2000000";
   inputs.recordSize = "200";
-  inputs.recordType = "Variable";
+  inputs.recordType = vandrel::RecordType::Variable;
   for (int i = 0; i < vandrel::kKeyRows; ++i) {
     inputs.keys[i].length = std::to_string(4 + 4 * i);
-    inputs.keys[i].duplicate = i % 2 == 0 ? "No" : "Yes";
+    inputs.keys[i].duplicate =
+        i % 2 == 0 ? vandrel::DuplicateKind::None : vandrel::DuplicateKind::Linked;
   }
   return inputs;
 }
 
-vandrel::ReportState Loaded(const vandrel::InputsRecord& inputs) {
-  vandrel::ReportState reportState;
-  reportState.LoadKeys(inputs);
-  return reportState;
+// A report opened with the inputs, before its first table.
+vandrel::Report Opened(const vandrel::InputsRecord& inputs) {
+  return vandrel::Report(vandrel::ReadInputs(inputs));
 }
 
 // The same inputs estimated in a file format.
@@ -48,59 +49,74 @@ vandrel::InputsRecord InFormat(vandrel::InputsRecord inputs, vandrel::FileFormat
 // Takes the tables and writes nothing: what is left is the computing pass.
 class NoText : public vandrel::TableSink {
  public:
-  void Take(const vandrel::SizeTable& table) override { benchmark::DoNotOptimize(&table); }
+  bool Take(const vandrel::TableView& view) override {
+    benchmark::DoNotOptimize(&view.table);
+    return true;
+  }
 };
 
-// The first table of a fresh report, as a Calculate builds it: the state just loaded is copied
-// for every table, so that each is the first.
+// The first table of a report: the report just opened is copied for every table, so that each
+// is the first, and the fields are read and the keys captured only once, as for a Next.
 void BuildTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  const vandrel::ReportState loaded = Loaded(inputs);
+  const vandrel::Report opened = Opened(inputs);
   std::string answer;
   answer.reserve(vandrel::TableTextChars(vandrel::RulesOf(inputs.fileFormat)));
   vandrel::TextSink sink(answer, vandrel::LineEnd::CrLf);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     answer.clear();
-    vandrel::ReportState reportState = loaded;
-    const vandrel::Status built = reportState.BuildTable(inputs, sink);
+    vandrel::Report report = opened;
+    const vandrel::Status built = report.AddTable(sink);
     benchmark::DoNotOptimize(built);
     benchmark::DoNotOptimize(answer.data());
   }
   if (answer.empty()) {
-    state.SkipWithError("BuildTable did not write a table");
+    state.SkipWithError("the report did not write a table");
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-// The same without its text: reading the inputs and the computing pass.
+// A Calculate: the fields read, the report opened and its first table written.
+void Calculate(benchmark::State& state, const vandrel::InputsRecord& inputs) {
+  std::string answer;
+  answer.reserve(vandrel::TableTextChars(vandrel::RulesOf(inputs.fileFormat)));
+  vandrel::TextSink sink(answer, vandrel::LineEnd::CrLf);
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
+    answer.clear();
+    vandrel::Report report = Opened(inputs);
+    const vandrel::Status built = report.AddTable(sink);
+    benchmark::DoNotOptimize(built);
+    benchmark::DoNotOptimize(answer.data());
+  }
+  if (answer.empty()) {
+    state.SkipWithError("the report did not write a table");
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The same as BuildTable without its text: the computing pass.
 void ComputeTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  const vandrel::ReportState loaded = Loaded(inputs);
+  const vandrel::Report opened = Opened(inputs);
   NoText sink;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
-    vandrel::ReportState reportState = loaded;
-    const vandrel::Status computed = reportState.BuildTable(inputs, sink);
+    vandrel::Report report = opened;
+    const vandrel::Status computed = report.AddTable(sink);
     benchmark::DoNotOptimize(computed);
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-// Keeps the latest table.
-class LatestTable : public vandrel::TableSink {
- public:
-  void Take(const vandrel::SizeTable& built) override { table = built; }
-  vandrel::SizeTable table;
-};
-
 // The writing pass alone, of a table computed once.
 void WriteTableText(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  vandrel::ReportState reportState = Loaded(inputs);
-  LatestTable latest;
-  if (!reportState.BuildTable(inputs, latest).ok()) {
+  vandrel::Report report = Opened(inputs);
+  NoText sink;
+  if (!report.AddTable(sink).ok()) {
     state.SkipWithError("the table does not compute");
   }
+  const vandrel::TableView view{report.latestTable(), report.estimate()->inputs(), {}, 1};
   std::array<char, vandrel::kTableChars> text;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
-    benchmark::DoNotOptimize(latest.table);
-    const std::size_t written = vandrel::WriteTableText(latest.table, vandrel::LineEnd::Lf, text);
+    benchmark::DoNotOptimize(&view);
+    const std::size_t written = vandrel::WriteTableText(view, vandrel::LineEnd::Lf, text);
     benchmark::DoNotOptimize(written);
     benchmark::DoNotOptimize(text.data());
   }
@@ -111,14 +127,13 @@ void WriteTableText(benchmark::State& state, const vandrel::InputsRecord& inputs
 // so after some 800 tables no cell fits any more: a long report of Next is mostly such tables,
 // and so is this figure.
 void ShowNext(benchmark::State& state) {
-  const vandrel::InputsRecord inputs = FirstExample();
-  vandrel::ReportState reportState = Loaded(inputs);
+  vandrel::Report report = Opened(FirstExample());
   std::string answer;
   answer.reserve(vandrel::kTableChars);
   vandrel::TextSink sink(answer, vandrel::LineEnd::CrLf);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     answer.clear();
-    const vandrel::Status built = reportState.BuildTable(inputs, sink);
+    const vandrel::Status built = report.AddTable(sink);
     benchmark::DoNotOptimize(built);
     benchmark::DoNotOptimize(answer.data());
   }
@@ -132,8 +147,12 @@ BENCHMARK_CAPTURE(BuildTable, OneKey90, InFormat(FirstExample(), vandrel::FileFo
 BENCHMARK_CAPTURE(BuildTable, TenKeys90, InFormat(TenKeys(), vandrel::FileFormat::Format90));
 BENCHMARK_CAPTURE(BuildTable, OneKey95, InFormat(FirstExample(), vandrel::FileFormat::Format95));
 BENCHMARK_CAPTURE(BuildTable, TenKeys95, InFormat(TenKeys(), vandrel::FileFormat::Format95));
+BENCHMARK_CAPTURE(Calculate, OneKey, FirstExample());
+BENCHMARK_CAPTURE(Calculate, OneKey95, InFormat(FirstExample(), vandrel::FileFormat::Format95));
 BENCHMARK_CAPTURE(ComputeTable, OneKey, FirstExample());
 BENCHMARK_CAPTURE(ComputeTable, TenKeys, TenKeys());
+BENCHMARK_CAPTURE(ComputeTable, OneKey95, InFormat(FirstExample(), vandrel::FileFormat::Format95));
+BENCHMARK_CAPTURE(ComputeTable, TenKeys95, InFormat(TenKeys(), vandrel::FileFormat::Format95));
 BENCHMARK_CAPTURE(WriteTableText, OneKey, FirstExample());
 BENCHMARK(ShowNext);
 

@@ -1,14 +1,14 @@
 // The cost of a format's JSON table with mostRecords in every cell that fits, against the same
-// table as it was before them: its cells, its best cells and its JSON without the members that
-// depend on the largest file. Goal: at most 10 times as much.
+// table without them: its cells, its best cells and its JSON without the members that depend on
+// the largest file. Goal: within 2 times as much.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "model/size_model.h"
-#include "model/table/format_cells.h"
-#include "tools/json_table.h"
+#include "writers/json_report.h"
 
 namespace {
 
@@ -27,8 +27,10 @@ vandrel::InputsRecord TenKeys90() {
   inputs.fileFormat = vandrel::FileFormat::Format90;
   inputs.recordCount = "2000000";
   inputs.recordSize = "200";
-  inputs.recordType = "Variable";
-  const char* const kinds[] = {"No", "Yes", "Repeating"};
+  inputs.recordType = vandrel::RecordType::Variable;
+  const vandrel::DuplicateKind kinds[] = {vandrel::DuplicateKind::None,
+                                          vandrel::DuplicateKind::Linked,
+                                          vandrel::DuplicateKind::Repeating};
   for (int i = 0; i < vandrel::kKeyRows; ++i) {
     inputs.keys[i].length = std::to_string(4 + 4 * i);
     inputs.keys[i].duplicate = kinds[i % 3];
@@ -37,53 +39,46 @@ vandrel::InputsRecord TenKeys90() {
   return inputs;
 }
 
-// Writes the JSON of every table it takes.
-class JsonSink : public vandrel::TableSink {
- public:
-  void Take(const vandrel::SizeTable& table) override {
-    json = vandrel::report::TableJson(table, 1);
+// One table of the inputs' estimate, and its JSON: with the most records of every cell that
+// fits, as vandrel-report writes it, or by rules without a largest file, which write neither
+// mostRecords nor withinLimit.
+void WriteJson(benchmark::State& state, const vandrel::InputsRecord& inputs, bool withMost) {
+  const vandrel::Result<std::shared_ptr<const vandrel::Estimate>> opened =
+      vandrel::OpenEstimate(vandrel::ReadInputs(inputs));
+  if (!opened.ok()) {
+    state.SkipWithError("the inputs make no table");
+    return;
   }
+  const vandrel::Estimate& estimate = *opened.value();
+  vandrel::EstimateRules withoutLargestFile = estimate.rules();
+  withoutLargestFile.hasLargestFile = false;
+  vandrel::SizeTable table;
   std::string json;
-};
-
-// The table as vandrel-report writes it: BuildTable and its JSON, with mostRecords.
-void JsonTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  vandrel::ReportState loaded;
-  loaded.LoadKeys(inputs);
-  JsonSink sink;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
-    vandrel::ReportState reportState = loaded;
-    const vandrel::Status built = reportState.BuildTable(inputs, sink);
-    benchmark::DoNotOptimize(built);
-    benchmark::DoNotOptimize(sink.json.data());
+    table.rules = &estimate.rules();
+    const vandrel::Status computed = estimate.ComputeCells(0, table);
+    benchmark::DoNotOptimize(computed);
+    vandrel::FindBestCells(table);
+    if (withMost) {
+      vandrel::FindMostRecords(estimate, vandrel::MostOf::EveryCell, table);
+    } else {
+      table.rules = &withoutLargestFile;
+    }
+    json = vandrel::report::TableJson({table, estimate.inputs(), {}, 1});
+    benchmark::DoNotOptimize(json.data());
   }
-  if (sink.json.find("mostRecords") == std::string::npos) {
-    state.SkipWithError("the table has no mostRecords");
+  if ((json.find("mostRecords") != std::string::npos) != withMost) {
+    state.SkipWithError("the table's mostRecords are not as asked");
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-// The same table without them: its cells and best cells, and its JSON by rules without a
-// largest file, which writes neither mostRecords nor withinLimit.
+void JsonTable(benchmark::State& state, const vandrel::InputsRecord& inputs) {
+  WriteJson(state, inputs, true);
+}
+
 void JsonTableWithoutMost(benchmark::State& state, const vandrel::InputsRecord& inputs) {
-  const vandrel::FormatKeyRows keys = vandrel::CaptureFormatKeys(inputs);
-  vandrel::EstimateRules rules = vandrel::RulesOf(inputs.fileFormat);
-  rules.hasLargestFile = false;
-  vandrel::SizeTable table;
-  std::string json;
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
-    table.rules = &vandrel::RulesOf(inputs.fileFormat);
-    const vandrel::Status computed = vandrel::ComputeFormatCells(keys, inputs, 0, table);
-    benchmark::DoNotOptimize(computed);
-    vandrel::FindBestCells(table);
-    table.rules = &rules;
-    json = vandrel::report::TableJson(table, 1);
-    benchmark::DoNotOptimize(json.data());
-  }
-  if (json.find("mostRecords") != std::string::npos) {
-    state.SkipWithError("the table has mostRecords");
-  }
-  state.SetItemsProcessed(state.iterations());
+  WriteJson(state, inputs, false);
 }
 
 BENCHMARK_CAPTURE(JsonTable, FirstExample95, FirstExample95());

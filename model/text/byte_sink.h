@@ -35,20 +35,19 @@ class ByteSink {
 // Appends to a string, which it never refuses.
 class StringSink : public ByteSink {
  public:
-  explicit StringSink(std::string& text) : text_(text), size_(text.size()) {}
+  explicit StringSink(std::string& text) : text_(text) {}
 
+  // At the end of the string as it is now, whatever its owner did with it in between.
   std::span<char> Room(std::size_t chars) override {
-    text_.resize(size_ + chars);
-    return {text_.data() + size_, chars};
+    roomAt_ = text_.size();
+    text_.resize(roomAt_ + chars);
+    return {text_.data() + roomAt_, chars};
   }
-  void Commit(std::size_t written) override {
-    size_ += written;
-    text_.resize(size_);
-  }
+  void Commit(std::size_t written) override { text_.resize(roomAt_ + written); }
 
  private:
   std::string& text_;
-  std::size_t size_;
+  std::size_t roomAt_ = 0;
 };
 
 }  // namespace vandrel

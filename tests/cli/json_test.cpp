@@ -24,14 +24,22 @@ Json RunJson(Args args, int expectedExit = 0) {
 
 const Args kFirstExample = {"--count", "1000", "--size", "100", "--key", "10"};
 
+std::string Joined(const Args& args) {
+  std::string joined;
+  for (const std::string& arg : args) {
+    joined += (joined.empty() ? "" : " ") + arg;
+  }
+  return joined;
+}
+
 TEST(JsonReport, ShapeOfOneTable) {
   const Json report = RunJson(kFirstExample);
   ASSERT_EQ(report.size(), 1u);
   ASSERT_EQ(report["tables"].size(), 1u);
   const Json& table = report["tables"][0];
   for (const char* key :
-       {"table", "RecordCount", "RecordSize", "VariableExtra", "RecordLength", "rows", "BestSize",
-        "BestSpare", "MinimumSize", "ProposedLength", "ProposedDifference"}) {
+       {"table", "inputs", "RecordCount", "RecordSize", "VariableExtra", "RecordLength", "rows",
+        "BestSize", "BestSpare", "MinimumSize", "ProposedLength", "ProposedDifference"}) {
     EXPECT_TRUE(table.contains(key)) << key;
   }
   ASSERT_EQ(table["rows"].size(), 8u);
@@ -89,15 +97,89 @@ TEST(JsonReport, EveryTableOfNext) {
   EXPECT_EQ(tables[1]["rows"][2]["cells"][2]["marker"], "*");
 }
 
-// A cell that does not fit: all values 0, no marker; a column that never fits keeps the start.
+// A cell that does not fit: all values 0, no marker; a column that never fits has no best size
+// (null, where the text keeps its start value out of sight) and still proposes its own length.
 TEST(JsonReport, CellsThatDoNotFit) {
   const Json table = RunJson({"--count", "1000", "--size", "0", "--key", "10"})["tables"][0];
   EXPECT_EQ(table["rows"][7]["cells"][0], Json::parse(R"({"fits":false,"SlotSize":0,
       "RecordsPerPage":0,"DataPages":0,"AllocationPages":0,"TotalPages":0,"FileSize":0,
       "SpareBytes":0,"marker":" "})"));
-  EXPECT_EQ(table["BestSize"][0], 999999999);
+  EXPECT_EQ(table["BestSize"][0], nullptr);
+  EXPECT_EQ(table["MinimumSize"], 45056);
   EXPECT_EQ(table["BestSpare"][0], 0);
   EXPECT_EQ(table["ProposedLength"][0], 0);
+  // A table none of whose cells fits has no smallest file either.
+  const Json none = RunJson({"--count", "1000", "--size", "5000"})["tables"][0];
+  EXPECT_EQ(none["BestSize"], Json::parse("[null,null,null,null,null]"));
+  EXPECT_EQ(none["MinimumSize"], nullptr);
+}
+
+// Every table carries the inputs it was built from, as its estimate checked them: the classic
+// estimate's rounded 16- and 32-bit values and the keys it counts, a format's whole numbers
+// and its own inputs; the tables after Next the same.
+TEST(JsonReport, EveryTableCarriesItsInputs) {
+  struct Case {
+    Args args;
+    const char* inputs;
+  };
+  const Case cases[] = {
+      {{"--count", "1000.6", "--size", "99.5", "--type", "variable", "--dup-key", "10"},
+       R"({"fileFormat":"classic","RecordCount":1001,"RecordSize":100,"RecordType":"variable",
+           "keys":[{"KeyLength":10,"duplicates":"linked","KeyDistinct":null}]})"},
+      // The classic estimate counts the rows whose length is not 0, from the first row on.
+      {{"--count", "5", "--size", "10", "--key", "0", "--key", "4"},
+       R"({"fileFormat":"classic","RecordCount":5,"RecordSize":10,"RecordType":"fixed",
+           "keys":[{"KeyLength":0,"duplicates":"none","KeyDistinct":null}]})"},
+      {{"--file-format",
+        "9.5",
+        "--count",
+        "1,000,000",
+        "--size",
+        "100",
+        "--key",
+        "4",
+        "--dup-key",
+        "8",
+        "--distinct",
+        "50",
+        "--dup-key",
+        "6",
+        "--repeating-key",
+        "12",
+        "--system-data",
+        "--reserved-dup-pointers",
+        "2",
+        "--type",
+        "variable",
+        "--blank-truncation",
+        "--vats",
+        "--acs-pages",
+        "1",
+        "--referential-integrity"},
+       R"({"fileFormat":"9.5","RecordCount":1000000,"RecordSize":100,"RecordType":"variable",
+           "keys":[{"KeyLength":4,"duplicates":"none","KeyDistinct":null},
+                   {"KeyLength":8,"duplicates":"linked","KeyDistinct":50},
+                   {"KeyLength":6,"duplicates":"linked","KeyDistinct":null},
+                   {"KeyLength":12,"duplicates":"repeating","KeyDistinct":null}],
+           "SystemData":true,"ReservedDuplicatePointers":2,"BlankTruncation":true,
+           "VariableTailAllocationTables":true,"AlternateCollatingSequences":1,
+           "ReferentialIntegrity":true})"},
+      // Blank truncation and VATs count only with variable-length records; no keys is [].
+      {{"--file-format", "6.x", "--count", "0", "--size", "4"},
+       R"({"fileFormat":"6.x","RecordCount":0,"RecordSize":4,"RecordType":"fixed","keys":[],
+           "SystemData":false,"ReservedDuplicatePointers":0,"BlankTruncation":false,
+           "VariableTailAllocationTables":false,"AlternateCollatingSequences":0,
+           "ReferentialIntegrity":false})"},
+  };
+  for (const Case& c : cases) {
+    Args args = c.args;
+    args.insert(args.end(), {"--next", "1"});
+    const Json tables = RunJson(args)["tables"];
+    ASSERT_EQ(tables.size(), 2u) << Joined(c.args);
+    for (const Json& table : tables) {
+      EXPECT_EQ(table["inputs"], Json::parse(c.inputs)) << Joined(c.args);
+    }
+  }
 }
 
 // The key rows are filled in the order given, --key and --dup-key interleaved; only the first

@@ -69,9 +69,9 @@ TEST_P(TextOptionTest, TakesTheTextVerbatim) {
   EXPECT_EQ(options.inputs.recordCount, texts.count);
   EXPECT_EQ(options.inputs.recordSize, texts.size);
   EXPECT_EQ(options.inputs.keys[0].length, texts.firstKey);
-  EXPECT_EQ(options.inputs.keys[0].duplicate, "No");
+  EXPECT_EQ(options.inputs.keys[0].duplicate, DuplicateKind::None);
   EXPECT_EQ(options.inputs.keys[1].length, "");
-  EXPECT_EQ(options.inputs.recordType, "Fixed");
+  EXPECT_EQ(options.inputs.recordType, RecordType::Fixed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,11 +140,12 @@ TEST(TextOptions, EveryTextOptionTakesTheEqualsForm) {
 TEST(RecordType, AnyLetterCase) {
   const struct {
     const char* text;
-    const char* recordType;
-  } cases[] = {{"fixed", "Fixed"},       {"FIXED", "Fixed"},       {"Fixed", "Fixed"},
-               {"fIxEd", "Fixed"},       {"variable", "Variable"}, {"VARIABLE", "Variable"},
-               {"Variable", "Variable"}, {"vArIaBlE", "Variable"}};
-  EXPECT_EQ(RunOptions({"--count", "1000"}).inputs.recordType, "Fixed");
+    RecordType recordType;
+  } cases[] = {{"fixed", RecordType::Fixed},       {"FIXED", RecordType::Fixed},
+               {"Fixed", RecordType::Fixed},       {"fIxEd", RecordType::Fixed},
+               {"variable", RecordType::Variable}, {"VARIABLE", RecordType::Variable},
+               {"Variable", RecordType::Variable}, {"vArIaBlE", RecordType::Variable}};
+  EXPECT_EQ(RunOptions({"--count", "1000"}).inputs.recordType, RecordType::Fixed);
   for (const auto& c : cases) {
     EXPECT_EQ(RunOptions({"--count", "1000", "--type", c.text}).inputs.recordType, c.recordType)
         << c.text;
@@ -155,7 +156,9 @@ TEST(Keys, TenKeysAreAcceptedInTheOrderGiven) {
   const ReportOptions options = RunOptions(ManyKeys(5, 5));
   for (std::size_t row = 0; row < options.inputs.keys.size(); ++row) {
     EXPECT_EQ(options.inputs.keys[row].length, "4") << row;
-    EXPECT_EQ(options.inputs.keys[row].duplicate, row % 2 == 0 ? "No" : "Yes") << row;
+    EXPECT_EQ(options.inputs.keys[row].duplicate,
+              row % 2 == 0 ? DuplicateKind::None : DuplicateKind::Linked)
+        << row;
   }
 }
 
@@ -165,7 +168,10 @@ TEST(Keys, RowsOfAFormatInTheOrderGiven) {
   const ReportOptions options =
       RunOptions({"--file-format", "8.x", "--repeating-key", "20", "--dup-key", "8", "--distinct",
                   "50", "--key", "4", "--dup-key", "6"});
-  const KeyRowText expected[] = {{"20", "Repeating"}, {"8", "Yes"}, {"4", "No"}, {"6", "Yes"}};
+  const KeyRowText expected[] = {{"20", DuplicateKind::Repeating},
+                                 {"8", DuplicateKind::Linked},
+                                 {"4", DuplicateKind::None},
+                                 {"6", DuplicateKind::Linked}};
   const char* const distinct[] = {"", "50", "", ""};
   for (std::size_t row = 0; row < 4; ++row) {
     EXPECT_EQ(options.inputs.keys[row].length, expected[row].length) << row;
@@ -205,7 +211,7 @@ TEST(FileFormatOptions, TextsInBothForms) {
     const ReportOptions options = RunOptions(args);
     EXPECT_EQ(options.inputs.fileFormat, FileFormat::Format95) << Joined(args);
     EXPECT_EQ(options.inputs.keys[0].length, "8") << Joined(args);
-    EXPECT_EQ(options.inputs.keys[0].duplicate, "Yes") << Joined(args);
+    EXPECT_EQ(options.inputs.keys[0].duplicate, DuplicateKind::Linked) << Joined(args);
     EXPECT_EQ(options.inputs.keyDistinct[0], "50") << Joined(args);
     EXPECT_EQ(options.inputs.reservedDuplicatePointers, "1") << Joined(args);
     EXPECT_TRUE(options.inputs.systemData) << Joined(args);
