@@ -1,6 +1,7 @@
 // vandrel-report's argument handling on any argument vectors: the exit status is 0, 2 or 3,
-// never a signal, an uncaught exception or a sanitizer finding. The bytes are the arguments
-// after the program name, separated by NUL bytes.
+// never a signal, an uncaught exception or a sanitizer finding; a usage error is one line in
+// this program's own words. The bytes are the arguments after the program name, separated by
+// NUL bytes.
 //
 // The program's main only dispatches on the outcome of ReadCommandLine; this target does the
 // same, writing the report to memory. A count of Next is folded below kMostNexts so that one
@@ -109,6 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       FUZZ_CHECK(
           !commandLine.message.empty() && commandLine.message.find('\n') == std::string::npos,
           "a usage error's message is not one line: \"%s\"", commandLine.message.c_str());
+      // Every error of the option parser has a message of this program's own; this one stands
+      // only for those it does not expect.
+      FUZZ_CHECK(commandLine.message.rfind("cannot read the command line", 0) != 0,
+                 "an error of the option parser without a message of its own: \"%s\"",
+                 commandLine.message.c_str());
       return 0;
     case CommandLine::Action::Run:
       break;

@@ -11,7 +11,7 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-Result<std::vector<std::string>, FlagWithValue> SplitTextOptions(
+Result<std::vector<std::string>, ArgumentFault> SplitTextOptions(
     const std::vector<std::string>& args, const OptionNames& names) {
   std::vector<std::string> out;
   out.reserve(args.size() + 8);
@@ -22,10 +22,11 @@ Result<std::vector<std::string>, FlagWithValue> SplitTextOptions(
       break;
     }
     if (Contains(names.texts, arg)) {
-      out.push_back(arg);
-      if (i + 1 < args.size()) {
-        out.push_back(args[++i]);  // the value, whatever it looks like
+      if (i + 1 == args.size()) {
+        return ArgumentFault{ArgumentFault::Kind::MissingValue, arg, ""};
       }
+      out.push_back(arg);
+      out.push_back(args[++i]);  // the value, whatever it looks like
       continue;
     }
     const std::size_t equals = arg.find('=');
@@ -36,7 +37,7 @@ Result<std::vector<std::string>, FlagWithValue> SplitTextOptions(
       continue;
     }
     if (Contains(names.flags, name)) {
-      return FlagWithValue{name, arg.substr(equals + 1)};
+      return ArgumentFault{ArgumentFault::Kind::FlagWithValue, name, arg.substr(equals + 1)};
     }
     out.push_back(arg);
   }

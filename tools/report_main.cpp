@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Version:
       return WriteInformation("vandrel-report " VANDREL_VERSION "\n", "the version");
     case CommandLine::Action::UsageError:
-      std::fprintf(stderr, "vandrel-report: %s\n%s", commandLine.message.c_str(),
-                   commandLine.usage.c_str());
+      std::fprintf(stderr,
+                   "vandrel-report: %s\nTry \"vandrel-report --help\" for more information.\n",
+                   commandLine.message.c_str());
       return kExitUsage;
     case CommandLine::Action::Run:
       break;

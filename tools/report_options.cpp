@@ -10,6 +10,7 @@
 #include "model/inputs/report_inputs.h"
 #include "model/messages/limit_messages.h"
 #include "tools/argument_split.h"
+#include "tools/usage_quote.h"
 
 namespace vandrel::report {
 namespace {
@@ -70,15 +71,14 @@ std::optional<int64_t> ReadNextCount(const std::string& text) {
   return value;
 }
 
-// A usage error is one line, whatever the arguments it quotes hold (a text may hold line feeds).
-std::string OneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
+// How often an option was given, when more than once: "twice", "3 times".
+std::string Times(std::size_t count) {
+  return count == 2 ? "twice" : std::to_string(count) + " times";
 }
 
-// The arguments no option took, in the order given. CLI11 keeps them so but lists them last
-// first in its own message, together with the "--" that ends the options; "--" is no argument
-// of its own, and only its first occurrence is that mark.
+// The arguments no option took, in the order given, each quoted. CLI11 keeps them so but lists
+// them last first in its own message, together with the "--" that ends the options; "--" is no
+// argument of its own, and only its first occurrence is that mark.
 std::string NotExpected(std::vector<std::string> extras) {
   const auto mark = std::find(extras.begin(), extras.end(), "--");
   if (mark != extras.end()) {
@@ -87,7 +87,7 @@ std::string NotExpected(std::vector<std::string> extras) {
   std::string message = extras.size() > 1 ? "The following arguments were not expected:"
                                           : "The following argument was not expected:";
   for (const std::string& extra : extras) {
-    message += " " + extra;
+    message += " " + UsageQuote(extra);
   }
   return message;
 }
@@ -202,24 +202,43 @@ OptionNames NamesOf(const CLI::App& app) {
   return names;
 }
 
-// The help, and the usage that a usage error shows: the help without the description above
-// its "Usage:" line.
-void AddHelpTexts(const CLI::App& app, CommandLine& result) {
-  result.help = app.help();
-  if (!result.help.empty() && result.help.back() != '\n') {
-    result.help += '\n';
+// The help, ending in a line end.
+std::string HelpText(const CLI::App& app) {
+  std::string help = app.help();
+  if (!help.empty() && help.back() != '\n') {
+    help += '\n';
   }
-  result.usage = result.help.substr(std::min(result.help.find("Usage:"), result.help.size()));
+  return help;
+}
+
+// The usage error of an argument that the parser is not given.
+UsageError FaultOf(const CLI::App& app, const ArgumentFault& fault) {
+  if (fault.kind == ArgumentFault::Kind::MissingValue) {
+    return UsageError{fault.option + ": wants a value (" +
+                      app.get_option(fault.option)->get_type_name() + ")"};
+  }
+  return UsageError{fault.option + ": a flag takes no value, not " + UsageQuote(fault.value)};
+}
+
+// An option that takes one value given more than once, with the values given; the first such
+// option in the order they were added, where the parser stops too.
+std::optional<UsageError> GivenMoreThanOnce(const CLI::App& app) {
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->get_items_expected_max() == 1 && option->count() > 1) {
+      return UsageError{option->get_name() + ": given " + Times(option->count()) + ", " +
+                        QuotedList(option->results()) + "; give it once"};
+    }
+  }
+  return std::nullopt;
 }
 
 // Runs the parser over the arguments: Run when there are options to check, Help or Version
 // when they ask for that alone.
 Result<CommandLine::Action, UsageError> Parse(CLI::App& app, const std::vector<std::string>& args) {
-  const Result<std::vector<std::string>, FlagWithValue> split =
+  const Result<std::vector<std::string>, ArgumentFault> split =
       SplitTextOptions(args, NamesOf(app));
   if (!split.ok()) {
-    return UsageError{split.error().flag + ": a flag takes no value, not \"" + split.error().value +
-                      "\""};
+    return FaultOf(app, split.error());
   }
   // CLI11 wants the arguments last first.
   std::vector<std::string> reversed = split.value();
@@ -231,9 +250,34 @@ Result<CommandLine::Action, UsageError> Parse(CLI::App& app, const std::vector<s
   } catch (const CLI::ExtrasError&) {
     return UsageError{NotExpected(app.remaining())};
   } catch (const CLI::ParseError& error) {
-    return UsageError{error.what()};
+    // With the arguments split as above, an option given too often is the one error left that
+    // the parser raises for these options. Another would come only with new kinds of options;
+    // it keeps the parser's words, and the fuzz target fails on it.
+    if (std::optional<UsageError> repeated = GivenMoreThanOnce(app)) {
+      return *repeated;
+    }
+    return UsageError{std::string("cannot read the command line: ") + error.what()};
   }
   return app.count("--version") > 0 ? CommandLine::Action::Version : CommandLine::Action::Run;
+}
+
+// The usage error of a --distinct given after another for the same --dup-key: the values of
+// all the --distinct given for it, from the first at parse_order()[first] up to the next key.
+UsageError DistinctRepeated(const CLI::App& app, const OptionHandles& handles,
+                            const GivenOptions& given, std::size_t first, std::size_t firstValue) {
+  const std::vector<CLI::Option*>& order = app.parse_order();
+  std::vector<std::string> values;
+  for (std::size_t i = first; i < order.size(); ++i) {
+    const CLI::Option* option = order[i];
+    if (option == handles.key || option == handles.duplicateKey || option == handles.repeatingKey) {
+      break;
+    }
+    if (option == handles.distinct) {
+      values.push_back(given.distinctValues[firstValue + values.size()]);
+    }
+  }
+  return UsageError{"--distinct: given " + Times(values.size()) + " for one --dup-key (" +
+                    QuotedList(values) + ")"};
 }
 
 // Fills the key rows in the order the options were given, --key, --dup-key and
@@ -243,8 +287,14 @@ std::optional<UsageError> ReadKeyRows(const CLI::App& app, const OptionHandles& 
                                       const GivenOptions& given, InputsRecord& inputs) {
   std::size_t row = 0, nextKey = 0, nextDuplicateKey = 0, nextRepeatingKey = 0, nextDistinct = 0;
   const CLI::Option* lastKeyOption = nullptr;
-  for (const CLI::Option* option : app.parse_order()) {
+  std::size_t lastDistinct = 0;  // where in parse_order() the last --distinct stands
+  const std::vector<CLI::Option*>& order = app.parse_order();
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    const CLI::Option* option = order[at];
     if (option == handles.distinct) {
+      if (lastKeyOption == handles.distinct) {
+        return DistinctRepeated(app, handles, given, lastDistinct, nextDistinct - 1);
+      }
       if (lastKeyOption != handles.duplicateKey) {
         return UsageError{"--distinct: must follow the --dup-key whose distinct values it gives"};
       }
@@ -253,6 +303,7 @@ std::optional<UsageError> ReadKeyRows(const CLI::App& app, const OptionHandles& 
       }
       inputs.keyDistinct[row - 1] = given.distinctValues[nextDistinct++];
       lastKeyOption = handles.distinct;
+      lastDistinct = at;
       continue;
     }
     if (option != handles.key && option != handles.duplicateKey && option != handles.repeatingKey) {
@@ -287,8 +338,8 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
                                        ReportOptions& options) {
   const std::optional<FileFormat> fileFormat = FileFormatNamed(Lower(given.fileFormat));
   if (!fileFormat) {
-    return UsageError{"--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not \"" +
-                      given.fileFormat + "\""};
+    return UsageError{"--file-format: must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not " +
+                      UsageQuote(given.fileFormat)};
   }
   options.inputs.fileFormat = *fileFormat;
   options.inputs.naming = InputNaming::CommandLine;
@@ -314,7 +365,7 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
   } else if (type == "variable") {
     options.inputs.recordType = RecordType::Variable;
   } else {
-    return UsageError{"--type: must be fixed or variable, not \"" + given.type + "\""};
+    return UsageError{"--type: must be fixed or variable, not " + UsageQuote(given.type)};
   }
   if (options.inputs.recordType == RecordType::Fixed) {
     for (const CLI::Option* option : handles.variableOnly) {
@@ -332,7 +383,7 @@ std::optional<UsageError> CheckOutputOptions(const OptionHandles& handles,
   const std::optional<int64_t> next = ReadNextCount(given.next);
   if (!next) {
     return UsageError{"--next: must be a whole number between 0 and " + Grouped(kMostNext) +
-                      ", not \"" + given.next + "\""};
+                      ", not " + UsageQuote(given.next)};
   }
   options.next = *next;
   const bool oldName = handles.oldOutput->count() > 0;
@@ -346,7 +397,7 @@ std::optional<UsageError> CheckOutputOptions(const OptionHandles& handles,
     options.output = OutputFormat::Json;
   } else {
     return UsageError{(oldName ? "--format" : "--output") +
-                      std::string(": must be text or json, not \"") + output + "\""};
+                      std::string(": must be text or json, not ") + UsageQuote(output)};
   }
   options.crlf = given.crlf;
   if (given.crlf && options.output == OutputFormat::Json) {
@@ -362,12 +413,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   GivenOptions given;
   const OptionHandles handles = AddOptions(app, given);
   CommandLine result;
-  AddHelpTexts(app, result);
 
   const Result<CommandLine::Action, UsageError> parsed = Parse(app, args);
   std::optional<UsageError> error;
   if (parsed.ok()) {
     result.action = parsed.value();
+    if (result.action == CommandLine::Action::Help) {
+      result.help = HelpText(app);
+    }
     if (result.action != CommandLine::Action::Run) {
       return result;
     }
@@ -383,7 +436,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   }
   if (error) {
     result.action = CommandLine::Action::UsageError;
-    result.message = OneLine(error->message);
+    result.message = error->message;
   }
   return result;
 }

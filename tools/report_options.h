@@ -25,7 +25,6 @@ struct CommandLine {
   ReportOptions options;  // for Run
   std::string message;    // for UsageError: one line, without its line end
   std::string help;       // the whole help text, for Help
-  std::string usage;      // the help from its "Usage:" line on, for UsageError
 };
 
 // Reads the arguments after the program name.

@@ -28,33 +28,63 @@ TEST(InformationOptions, HelpAndVersionExitZero) {
   EXPECT_NE(help.out.find("Usage: vandrel-report"), std::string::npos);
 }
 
-// Exit status 2, nothing on stdout, and on stderr one line that says what is wrong, then the
-// usage: the help from its "Usage:" line on. One case for each place a usage error comes from:
-// the parser, the arguments it did not take, a flag given a value, and the checks after it.
-TEST(UsageError, ExitsTwoWithOneLineThenUsage) {
-  const RunResult help = RunReport({"--help"});
-  ASSERT_EQ(help.exitCode, 0);
-  const std::string usage = help.out.substr(help.out.find("Usage:"));
+// A usage error: nothing on stdout, on stderr the reason and a pointer to the help (never the
+// help itself), and exit status 2. One case for each place a usage error comes from: the
+// arguments before the parser (a missing value, a flag given a value), the parser (an option
+// given twice, arguments it did not take), and the checks after it. The help and the version
+// win over arguments that the parser would not take.
+TEST(UsageError, ReasonThenAPointerToTheHelp) {
+  const char* const kTry = "Try \"vandrel-report --help\" for more information.\n";
   const struct {
     Args args;
-    const char* firstLine;
+    int exitCode;
+    std::string err;
   } cases[] = {
-      {{"--count"}, "vandrel-report: --count: 1 required TEXT missing"},
-      {{"--colour", "red"},
-       "vandrel-report: The following arguments were not expected: --colour red"},
+      {{"--count"}, 2, std::string("vandrel-report: --count: wants a value (TEXT)\n") + kTry},
       {{"--file-format", "9.5", "--system-data=1"},
-       "vandrel-report: --system-data: a flag takes no value, not \"1\""},
+       2,
+       std::string("vandrel-report: --system-data: a flag takes no value, not \"1\"\n") + kTry},
+      {{"--count", "1000", "--count", "5"},
+       2,
+       std::string("vandrel-report: --count: given twice, \"1000\" and \"5\"; give it once\n") +
+           kTry},
+      {{"--colour", "red"},
+       2,
+       std::string("vandrel-report: The following arguments were not expected: \"--colour\" "
+                   "\"red\"\n") +
+           kTry},
+      {{"two\nlines"},
+       2,
+       std::string("vandrel-report: The following argument was not expected: \"two\\nlines\"\n") +
+           kTry},
       {{"--next", "9223372036854775808"},
-       "vandrel-report: --next: must be a whole number between 0 and 9,223,372,036,854,775,807, "
-       "not \"9223372036854775808\""},
+       2,
+       std::string("vandrel-report: --next: must be a whole number between 0 and "
+                   "9,223,372,036,854,775,807, not \"9223372036854775808\"\n") +
+           kTry},
       {{"--reserved-dup-pointers", "1"},
-       "vandrel-report: --reserved-dup-pointers: only with a --file-format other than classic"},
+       2,
+       std::string("vandrel-report: --reserved-dup-pointers: only with a --file-format other "
+                   "than classic\n") +
+           kTry},
+      {{"--file-format", "9.5", "--dup-key", "10", "--distinct", "5", "--distinct", "6"},
+       2,
+       std::string("vandrel-report: --distinct: given twice for one --dup-key (\"5\" and "
+                   "\"6\")\n") +
+           kTry},
+      {{"--help", "--colour"}, 0, ""},
+      {{"--crlf", "--crlf", "--version", "extra"},
+       2,
+       std::string("vandrel-report: The following argument was not expected: \"extra\"\n") + kTry},
+      {{"--crlf", "--crlf", "--version"}, 0, ""},
   };
   for (const auto& c : cases) {
     const RunResult run = RunReport(c.args);
-    EXPECT_EQ(run.exitCode, 2) << c.firstLine;
-    EXPECT_EQ(run.out, "") << c.firstLine;
-    EXPECT_EQ(run.err, std::string(c.firstLine) + "\n" + usage);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    if (c.exitCode == 2) {
+      EXPECT_EQ(run.out, "") << c.err;
+    }
   }
 }
 

@@ -282,15 +282,12 @@ std::ostream& operator<<(std::ostream& out, const UsageCase& c) {
 
 class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
 
-// A usage error: its one-line message, and the usage that follows it, which is the help from
-// its "Usage:" line on.
-TEST_P(UsageErrorTest, OneLineThenUsage) {
+// A usage error and its one-line message; the help is not part of it.
+TEST_P(UsageErrorTest, OneLine) {
   const CommandLine commandLine = ReadCommandLine(GetParam().args);
   EXPECT_EQ(commandLine.action, Action::UsageError);
   EXPECT_EQ(commandLine.message, GetParam().message);
-  EXPECT_EQ(commandLine.usage.rfind("Usage: vandrel-report", 0), 0u);
-  EXPECT_EQ(commandLine.help.substr(commandLine.help.size() - commandLine.usage.size()),
-            commandLine.usage);
+  EXPECT_EQ(commandLine.help, "");
 }
 
 const char* const kNextRange =
@@ -314,21 +311,57 @@ INSTANTIATE_TEST_SUITE_P(
                   "--key and --dup-key: at most 10 keys in all, 11 given"},
         UsageCase{"UnknownOption",
                   {"--colour", "red"},
-                  "The following arguments were not expected: --colour red"},
-        UsageCase{"ShortHelpIsNotAnOption", {"-h"}, "The following argument was not expected: -h"},
+                  "The following arguments were not expected: \"--colour\" \"red\""},
+        UsageCase{
+            "ShortHelpIsNotAnOption", {"-h"}, "The following argument was not expected: \"-h\""},
         UsageCase{"PositionalArgument",
                   {"--count", "1000", "500"},
-                  "The following argument was not expected: 500"},
+                  "The following argument was not expected: \"500\""},
         UsageCase{"TwoValuesForOneKey",
                   {"--key", "10", "20"},
-                  "The following argument was not expected: 20"},
-        // A usage error is one line, whatever the texts it quotes hold.
+                  "The following argument was not expected: \"20\""},
+        // An option and its value in one argument are one argument; so is an empty one.
+        UsageCase{"OptionAndValueInOneWord",
+                  {"--count 5"},
+                  "The following argument was not expected: \"--count 5\""},
+        UsageCase{"EmptyArgument", {""}, "The following argument was not expected: \"\""},
+        UsageCase{"EmptyArguments",
+                  {"--count", "5", "", ""},
+                  "The following arguments were not expected: \"\" \"\""},
+        // A usage error is one line, whatever the texts it quotes hold: control characters are
+        // escaped, and a long text is cut after 30 characters.
         UsageCase{"LineFeedInAnUnexpectedArgument",
                   {"w--!m\n   !"},
-                  "The following argument was not expected: w--!m    !"},
+                  "The following argument was not expected: \"w--!m\\n   !\""},
+        UsageCase{"ControlCharactersInUnexpectedArguments",
+                  {"a\tb", "\r", "\x1b[31m", "\x7f"},
+                  "The following arguments were not expected: \"a\\tb\" \"\\r\" \"\\x1b[31m\" "
+                  "\"\\x7f\""},
+        UsageCase{"LongUnexpectedArgument",
+                  {"--count", "5", "abcdefghijklmnopqrstuvwxyz0123456789"},
+                  "The following argument was not expected: \"abcdefghijklmnopqrstuvwxyz0123...\""},
         UsageCase{"LineFeedInAType",
                   {"--type", "fix\ned"},
-                  "--type: must be fixed or variable, not \"fix ed\""},
+                  "--type: must be fixed or variable, not \"fix\\ned\""},
+        UsageCase{"LongType",
+                  {"--type", "variable-length records, compressed"},
+                  "--type: must be fixed or variable, not \"variable-length records, compr...\""},
+        UsageCase{"TabInNext", {"--next", "1\t2"}, Quoted(kNextRange, "1\\t2")},
+        UsageCase{"LongNext",
+                  {"--next", "1234567890123456789012345678901"},
+                  Quoted(kNextRange, "123456789012345678901234567890...")},
+        UsageCase{"CarriageReturnInOutput",
+                  {"--output", "json\r"},
+                  "--output: must be text or json, not \"json\\r\""},
+        UsageCase{"EscapeInFormat",
+                  {"--format=\x1btext"},
+                  "--format: must be text or json, not \"\\x1btext\""},
+        UsageCase{
+            "LineFeedInFileFormat", {"--file-format", "9.5\n"}, Quoted(kFormatNames, "9.5\\n")},
+        UsageCase{"FlagWithALineFeed", {"--crlf=\n"}, "--crlf: a flag takes no value, not \"\\n\""},
+        UsageCase{"FlagWithALongValue",
+                  {"--version=please print the version of this program"},
+                  "--version: a flag takes no value, not \"please print the version of th...\""},
         UsageCase{"BadType", {"--type", "fix"}, "--type: must be fixed or variable, not \"fix\""},
         UsageCase{"EmptyType", {"--type="}, "--type: must be fixed or variable, not \"\""},
         UsageCase{"NegativeNext", {"--next", "-1"}, Quoted(kNextRange, "-1")},
@@ -351,10 +384,57 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CrLfWithJson",
                   {"--format", "json", "--crlf"},
                   "--crlf: applies to the text format only"},
-        UsageCase{"MissingText", {"--count"}, "--count: 1 required TEXT missing"},
+        // An option that takes a value, last and without one, says what it wants.
+        UsageCase{"MissingCount", {"--count"}, "--count: wants a value (TEXT)"},
+        UsageCase{"MissingKey", {"--count", "5", "--key"}, "--key: wants a value (TEXT)"},
+        UsageCase{"MissingType", {"--type"}, "--type: wants a value (fixed|variable)"},
+        UsageCase{"MissingNext", {"--crlf", "--next"}, "--next: wants a value (N)"},
+        UsageCase{"MissingOutput", {"--output"}, "--output: wants a value (text|json)"},
+        UsageCase{"MissingFormat", {"--format"}, "--format: wants a value (text|json)"},
+        UsageCase{"MissingFileFormat",
+                  {"--file-format"},
+                  "--file-format: wants a value (classic|6.x|7.x|8.x|9.0|9.5)"},
+        UsageCase{"MissingDistinct",
+                  {"--file-format", "9.5", "--dup-key", "10", "--distinct"},
+                  "--distinct: wants a value (N)"},
+        // After "--" it is an argument like any other.
+        UsageCase{"OptionNameAfterTheEnd",
+                  {"--count", "5", "--", "--count"},
+                  "The following argument was not expected: \"--count\""},
+        // An option that takes one value, given more than once: every value, quoted.
         UsageCase{"CountTwice",
-                  {"--count", "1", "--count", "2"},
-                  "--count: At Most 1 required but received 2"},
+                  {"--count", "1000", "--count", "5"},
+                  "--count: given twice, \"1000\" and \"5\"; give it once"},
+        UsageCase{"CountTwiceInBothForms",
+                  {"--count=1000", "--size", "100", "--count", ""},
+                  "--count: given twice, \"1000\" and \"\"; give it once"},
+        UsageCase{"SizeThreeTimes",
+                  {"--size", "1", "--size=2", "--size", "x\ty"},
+                  "--size: given 3 times, \"1\", \"2\" and \"x\\ty\"; give it once"},
+        UsageCase{"TypeTwice",
+                  {"--type", "fixed", "--type", "fixed"},
+                  "--type: given twice, \"fixed\" and \"fixed\"; give it once"},
+        UsageCase{"NextTwice",
+                  {"--next", "1", "--next", "2"},
+                  "--next: given twice, \"1\" and \"2\"; give it once"},
+        UsageCase{"FormatTwiceBesidesOutput",
+                  {"--output", "json", "--format", "text", "--format", "json"},
+                  "--format: given twice, \"text\" and \"json\"; give it once"},
+        UsageCase{"FileFormatTwice",
+                  {"--file-format", "9.5", "--file-format", "abcdefghijklmnopqrstuvwxyz0123456789"},
+                  "--file-format: given twice, \"9.5\" and \"abcdefghijklmnopqrstuvwxyz0123...\"; "
+                  "give it once"},
+        UsageCase{"ReservedPointersTwice",
+                  {"--file-format", "9.5", "--reserved-dup-pointers", "1",
+                   "--reserved-dup-pointers", "2"},
+                  "--reserved-dup-pointers: given twice, \"1\" and \"2\"; give it once"},
+        UsageCase{"CollatingSequencesTwice",
+                  {"--file-format", "9.5", "--acs-pages", "1", "--acs-pages", "1"},
+                  "--acs-pages: given twice, \"1\" and \"1\"; give it once"},
+        // Of two options given twice, the first of the help's list is named.
+        UsageCase{"SizeAndCountTwice",
+                  {"--size", "1", "--size", "2", "--count", "3", "--count", "4"},
+                  "--count: given twice, \"3\" and \"4\"; give it once"},
         UsageCase{"UnknownFormat", {"--file-format", "9.6"}, Quoted(kFormatNames, "9.6")},
         UsageCase{"EmptyFormat", {"--file-format="}, Quoted(kFormatNames, "")},
         UsageCase{"RepeatingKeyInClassic",
@@ -405,9 +485,18 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DistinctAfterARepeatingKey",
                   {"--file-format", "9.5", "--repeating-key", "10", "--distinct", "5"},
                   kDistinctPlace},
+        // A second --distinct for one --dup-key names them all, up to the next key.
         UsageCase{"DistinctTwice",
                   {"--file-format", "9.5", "--dup-key", "10", "--distinct", "5", "--distinct", "6"},
-                  kDistinctPlace},
+                  "--distinct: given twice for one --dup-key (\"5\" and \"6\")"},
+        UsageCase{"DistinctThreeTimesUpToTheNextKey",
+                  {"--file-format", "9.5", "--dup-key", "10", "--distinct", "5", "--crlf",
+                   "--distinct=6", "--distinct", "7\n", "--key", "4", "--distinct", "8"},
+                  "--distinct: given 3 times for one --dup-key (\"5\", \"6\" and \"7\\n\")"},
+        UsageCase{"DistinctTwiceForTheSecondKey",
+                  {"--file-format", "9.5", "--dup-key", "10", "--distinct", "5", "--dup-key", "8",
+                   "--distinct", "6", "--distinct", "7", "--dup-key", "6", "--distinct", "8"},
+                  "--distinct: given twice for one --dup-key (\"6\" and \"7\")"},
         UsageCase{"ElevenKeysWithRepeatingKeys",
                   {"--file-format",   "9.5", "--key",           "1",  "--key",           "2",
                    "--key",           "3",   "--key",           "4",  "--dup-key",       "5",
@@ -431,26 +520,27 @@ INSTANTIATE_TEST_SUITE_P(
         // options is not one of them, but a second "--" is.
         UsageCase{"ThreeWords",
                   {"first", "second", "third"},
-                  "The following arguments were not expected: first second third"},
-        UsageCase{"OneWord", {"first"}, "The following argument was not expected: first"},
+                  "The following arguments were not expected: \"first\" \"second\" \"third\""},
+        UsageCase{"OneWord", {"first"}, "The following argument was not expected: \"first\""},
         UsageCase{"AfterTheEndOfOptions",
                   {"--", "first", "second"},
-                  "The following arguments were not expected: first second"},
+                  "The following arguments were not expected: \"first\" \"second\""},
         UsageCase{"OneAfterTheEndOfOptions",
                   {"--count", "1000", "--", "--size"},
-                  "The following argument was not expected: --size"},
+                  "The following argument was not expected: \"--size\""},
         UsageCase{"FlagWithAValueAfterTheEnd",
                   {"--", "--crlf=1"},
-                  "The following argument was not expected: --crlf=1"},
+                  "The following argument was not expected: \"--crlf=1\""},
         UsageCase{"OnBothSidesOfTheEnd",
                   {"first", "--", "second"},
-                  "The following arguments were not expected: first second"},
+                  "The following arguments were not expected: \"first\" \"second\""},
         UsageCase{"ASecondEndOfOptions",
                   {"--", "--", "first"},
-                  "The following arguments were not expected: -- first"},
+                  "The following arguments were not expected: \"--\" \"first\""},
         UsageCase{"UnknownOptionsAndWords",
                   {"--colour=red", "first", "-x", "--count", "5", "second"},
-                  "The following arguments were not expected: --colour=red first -x second"}),
+                  "The following arguments were not expected: \"--colour=red\" \"first\" \"-x\" "
+                  "\"second\""}),
     [](const testing::TestParamInfo<UsageCase>& testCase) {
       return std::string(testCase.param.name);
     });
