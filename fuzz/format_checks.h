@@ -14,7 +14,7 @@
 
 namespace vandrel::fuzz {
 
-// The text of one format's table as BuildTable appended it, with CR LF line ends, checked
+// The text of one format's table as a report appended it, with CR LF line ends, checked
 // against the values of the same table. Returns what is wrong, or nothing.
 std::optional<std::string> CheckFormatTableText(std::string_view text, const SizeTable& table);
 

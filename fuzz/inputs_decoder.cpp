@@ -21,19 +21,19 @@ std::vector<std::string> SplitPieces(std::string_view text) {
   }
 }
 
-std::string DuplicateText(char c) {
+DuplicateKind DuplicateOf(char c) {
   switch (c) {
     case 'Y':
-      return "Yes";
-    case 'y':
-      return "yes";
-    case 'E':
-      return "YES";
+      return DuplicateKind::Linked;
     case 'R':
-      return "Repeating";
+      return DuplicateKind::Repeating;
     default:
-      return "No";
+      return DuplicateKind::None;
   }
+}
+
+RecordType RecordTypeOf(const std::optional<std::string>& text) {
+  return !text || *text == "Fixed" ? RecordType::Fixed : RecordType::Variable;
 }
 
 int NextCount(const std::string& text) {
@@ -104,22 +104,23 @@ FuzzSession DecodeSession(const uint8_t* data, std::size_t size) {
   };
   inputs.recordCount = piece(0).value_or("");
   inputs.recordSize = piece(1).value_or("");
-  inputs.recordType = piece(2).value_or("Fixed");
+  inputs.recordType = RecordTypeOf(piece(2));
   for (int row = 0; row < kKeyRows; ++row) {
     inputs.keys[row].length = piece(3 + row).value_or("");
   }
   const std::string duplicates = piece(3 + kKeyRows).value_or("");
   for (int row = 0; row < kKeyRows; ++row) {
-    inputs.keys[row].duplicate =
-        static_cast<std::size_t>(row) < duplicates.size() ? DuplicateText(duplicates[row]) : "No";
+    inputs.keys[row].duplicate = static_cast<std::size_t>(row) < duplicates.size()
+                                     ? DuplicateOf(duplicates[row])
+                                     : DuplicateKind::None;
   }
   session.nexts = NextCount(piece(4 + kKeyRows).value_or(""));
   for (int next = 0; next < session.nexts; ++next) {
     const std::size_t first = 5 + kKeyRows + 3 * static_cast<std::size_t>(next);
     if (first < pieces.size()) {
-      session.editsBeforeNext.push_back(TableInputs{piece(first).value_or(""),
-                                                    piece(first + 1).value_or(""),
-                                                    piece(first + 2).value_or("Fixed")});
+      session.editsBeforeNext.push_back(TableEdit{piece(first).value_or(""),
+                                                  piece(first + 1).value_or(""),
+                                                  RecordTypeOf(piece(first + 2))});
     } else {
       session.editsBeforeNext.push_back(std::nullopt);
     }

@@ -7,7 +7,7 @@
 // same, writing the report to memory. A count of Next is folded below kMostNexts so that one
 // input cannot run for hours; counts above kFewNexts still reach reports longer than the
 // writer's buffer. A text report must equal the size model's own tables, built one after
-// another by BuildTable.
+// another by the report.
 
 #include <algorithm>
 #include <cstdint>
@@ -83,15 +83,11 @@ Streams RunReport(const vandrel::report::ReportOptions& options) {
 // The text report as the size model writes it, one table after another up to the first that
 // fails; whether one failed.
 std::pair<std::string, bool> ModelReport(const vandrel::report::ReportOptions& options) {
-  vandrel::ReportState state;
   std::string text;
   vandrel::TextSink sink(text, options.crlf ? vandrel::LineEnd::CrLf : vandrel::LineEnd::Lf);
-  state.LoadKeys(options.inputs);
-  bool failed = false;
-  for (int64_t i = 0; i <= options.next && !failed; ++i) {
-    failed = !state.BuildTable(options.inputs, sink).ok();
-  }
-  return {text, failed};
+  const vandrel::ReportOutcome outcome =
+      vandrel::WriteReport(vandrel::ReadInputs(options.inputs), options.next, sink);
+  return {text, !outcome.failure.ok()};
 }
 
 }  // namespace

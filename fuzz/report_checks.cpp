@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/table_text.h"
-#include "model/table/classic_cells.h"
+#include "model/table/classic_estimate.h"
 #include "model/text/report_writer.h"
 
 namespace vandrel::fuzz {

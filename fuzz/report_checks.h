@@ -13,7 +13,7 @@
 
 namespace vandrel::fuzz {
 
-// The 825 characters of one table as BuildTable appended them, checked against the values of
+// The 825 characters of one table as a report appended them, checked against the values of
 // the same table. Returns what is wrong, or nothing.
 std::optional<std::string> CheckTableText(std::string_view text, const SizeTable& table,
                                           bool noNegativeInput);

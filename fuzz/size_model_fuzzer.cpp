@@ -1,7 +1,7 @@
 // The whole size model on any inputs record, in the classic estimate or a file format, and any
 // number of Nexts: every table either appends exactly one well-formed report (825 characters in
 // the classic estimate, its format's length in a format) or fails with a message and leaves the
-// text exactly as it was.
+// text and the report exactly as they were.
 
 #include <cstdint>
 #include <optional>
@@ -17,25 +17,35 @@
 namespace {
 
 using vandrel::InputsRecord;
-using vandrel::ReportState;
+using vandrel::Report;
 using vandrel::Status;
 
-bool NotNegative(const std::string& text) {
-  const std::optional<double> number = vandrel::ReadNumber(text);
-  return number && *number >= 0;
+bool NotNegative(const vandrel::FieldReading& field) {
+  return field.value && *field.value >= 0;
+}
+
+// The key rows of the classic estimate as its report captured them.
+vandrel::CapturedKeys ClassicKeys(const Report& report) {
+  return vandrel::CaptureClassicKeys(report.inputs());
+}
+
+bool InAFormat(const Report& report) {
+  return vandrel::RulesOf(report.format()).namesFormat;
 }
 
 // No input of this table reads as a negative number: the count, the size and the lengths of
 // the rows used as keys. A format refuses every input below its range.
-bool NoNegativeInput(const ReportState& state, const InputsRecord& inputs) {
-  if (state.format() != vandrel::FileFormat::Classic) {
+bool NoNegativeInput(const Report& report) {
+  if (InAFormat(report)) {
     return true;
   }
-  if (!NotNegative(inputs.recordCount) || !NotNegative(inputs.recordSize)) {
+  const vandrel::ReportInputs& inputs = report.inputs();
+  if (!NotNegative(inputs.RecordCount) || !NotNegative(inputs.RecordSize)) {
     return false;
   }
-  for (int k = 0; k < state.keys().KeyCount; ++k) {
-    const std::optional<double>& length = state.keys().KeyLength[k];
+  const vandrel::CapturedKeys keys = ClassicKeys(report);
+  for (int k = 0; k < keys.KeyCount; ++k) {
+    const std::optional<double>& length = keys.KeyLength[k];
     if (!length || *length < 0) {
       return false;
     }
@@ -47,9 +57,9 @@ bool NoNegativeInput(const ReportState& state, const InputsRecord& inputs) {
 class Captured : public vandrel::TableSink {
  public:
   explicit Captured(std::string& text) : text_(text, vandrel::LineEnd::CrLf) {}
-  void Take(const vandrel::SizeTable& table) override {
-    latest = table;
-    text_.Take(table);
+  bool Take(const vandrel::TableView& view) override {
+    latest = view.table;
+    return text_.Take(view);
   }
 
   vandrel::SizeTable latest;
@@ -60,55 +70,56 @@ class Captured : public vandrel::TableSink {
 
 // A failure of a key's length or distinct values names a row that is a key: in the classic
 // estimate one of its keys, in a format a row whose Length holds text.
-bool BlamesAKeyRow(const ReportState& state, const InputsRecord& inputs,
-                   const vandrel::ModelError& error) {
+bool BlamesAKeyRow(const Report& report, const vandrel::ModelError& error) {
   const vandrel::Input input = error.input;
   if (input != vandrel::Input::KeyLength && input != vandrel::Input::KeyDistinct) {
     return true;
   }
-  if (state.format() == vandrel::FileFormat::Classic) {
+  if (!InAFormat(report)) {
     return input == vandrel::Input::KeyLength && error.keyRow >= 0 &&
-           error.keyRow < state.keys().KeyCount;
+           error.keyRow < ClassicKeys(report).KeyCount;
   }
   return error.keyRow >= 0 && error.keyRow < vandrel::kKeyRows &&
-         vandrel::HoldsText(inputs.keys[static_cast<std::size_t>(error.keyRow)].length);
+         report.inputs().keys[static_cast<std::size_t>(error.keyRow)].length.given;
 }
 
 // The checks of a table's text: the classic estimate's or a format's.
-std::optional<std::string> CheckAppended(std::string_view text, const ReportState& state,
-                                         const InputsRecord& inputs,
+std::optional<std::string> CheckAppended(std::string_view text, const Report& report,
                                          const vandrel::SizeTable& table) {
-  if (state.format() == vandrel::FileFormat::Classic) {
-    return vandrel::fuzz::CheckTableText(text, table, NoNegativeInput(state, inputs));
+  if (!InAFormat(report)) {
+    return vandrel::fuzz::CheckTableText(text, table, NoNegativeInput(report));
   }
   return vandrel::fuzz::CheckFormatTableText(text, table);
 }
 
-// Checks the outcome of one BuildTable against the text as it was before. A table that failed
-// has left the report as it was, so building it again fails alike.
-void CheckOutcome(const Status& status, ReportState& state, const InputsRecord& inputs,
-                  const std::string& before, std::string& answer, Captured& sink) {
+// Checks the outcome of one table against the text as it was before. A table that failed has
+// left the report as it was, so building it again fails alike.
+void CheckOutcome(const Status& status, Report& report, const std::string& before,
+                  std::string& answer, Captured& sink) {
   if (!status.ok()) {
     FUZZ_CHECK(answer == before, "a failed table changed the text (%zu to %zu characters)",
                before.size(), answer.size());
     const vandrel::ModelError& error = status.error();
     FUZZ_CHECK(!error.message.empty(), "a failure without a message");
-    FUZZ_CHECK(BlamesAKeyRow(state, inputs, error), "a failure of %s blames key row %d",
+    FUZZ_CHECK(BlamesAKeyRow(report, error), "a failure of %s blames key row %d",
                error.message.c_str(), error.keyRow);
-    const Status again = state.BuildTable(inputs, sink);
+    const vandrel::SizeTable latest = report.latestTable();
+    const Status again = report.AddTable(sink);
     FUZZ_CHECK(!again.ok() && again.error().message == error.message,
                "a failed table built the second time: %s", error.message.c_str());
+    FUZZ_CHECK(report.latestTable().RecordLength == latest.RecordLength,
+               "a failed table changed the latest table");
     return;
   }
   // A classic table has its fixed size; a format's, whose inputs line wraps, at most its bound.
-  const vandrel::EstimateRules& rules = vandrel::RulesOf(state.format());
+  const vandrel::EstimateRules& rules = vandrel::RulesOf(report.format());
   const std::size_t chars = vandrel::TableTextChars(rules);
   const std::size_t added = answer.size() - before.size();
   FUZZ_CHECK(rules.namesFormat ? added <= chars : added == chars,
              "a table added %zu characters, not %zu", added, chars);
   FUZZ_CHECK(answer.compare(0, before.size(), before) == 0, "a table changed the text before it");
   const std::optional<std::string> wrong =
-      CheckAppended(std::string_view(answer).substr(before.size()), state, inputs, sink.latest);
+      CheckAppended(std::string_view(answer).substr(before.size()), report, sink.latest);
   FUZZ_CHECK(!wrong, "%s", wrong->c_str());
 }
 
@@ -117,28 +128,30 @@ void CheckOutcome(const Status& status, ReportState& state, const InputsRecord& 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   vandrel::fuzz::FuzzSession session = vandrel::fuzz::DecodeSession(data, size);
   InputsRecord& inputs = session.inputs;
-  ReportState state;
   std::string answer;
   Captured sink(answer);
-  state.LoadKeys(inputs);
-  FUZZ_CHECK(state.LengthOffset() == 0, "LoadKeys left the lengths");
+  Report report(vandrel::ReadInputs(inputs));
+  FUZZ_CHECK(report.LengthOffset() == 0 && report.tables() == 0, "a new report has tables");
 
   std::string before = answer;
-  CheckOutcome(state.BuildTable(inputs, sink), state, inputs, before, answer, sink);
+  CheckOutcome(report.AddTable(sink), report, before, answer, sink);
   for (int next = 0; next < session.nexts; ++next) {
     if (const auto& edit = session.editsBeforeNext[next]) {
+      // An edit disables Next: the user calculates anew, and a new report opens.
       inputs.recordCount = edit->recordCount;
       inputs.recordSize = edit->recordSize;
       inputs.recordType = edit->recordType;
+      report = Report(vandrel::ReadInputs(inputs));
+      answer.clear();
     }
     before = answer;
-    const int64_t offset = state.LengthOffset();
-    const bool first = answer.empty();  // no table was built yet
-    const Status shown = state.BuildTable(inputs, sink);
+    const int64_t offset = report.LengthOffset();
+    const bool first = report.tables() == 0;
+    const Status shown = report.AddTable(sink);
     const int64_t expected = shown.ok() ? (first ? 0 : offset + 5) : offset;
-    FUZZ_CHECK(state.LengthOffset() == expected, "Next moved the lengths from %lld to %lld",
-               static_cast<long long>(offset), static_cast<long long>(state.LengthOffset()));
-    CheckOutcome(shown, state, inputs, before, answer, sink);
+    FUZZ_CHECK(report.LengthOffset() == expected, "Next moved the lengths from %lld to %lld",
+               static_cast<long long>(offset), static_cast<long long>(report.LengthOffset()));
+    CheckOutcome(shown, report, before, answer, sink);
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "model/inputs/report_inputs.h"
 #include "model/messages/limit_messages.h"
+#include "model/table/estimate_rules.h"
 #include "tools/argument_split.h"
 #include "tools/usage_quote.h"
 
@@ -343,7 +344,7 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
   }
   options.inputs.fileFormat = *fileFormat;
   options.inputs.naming = InputNaming::CommandLine;
-  if (*fileFormat == FileFormat::Classic) {
+  if (!RulesOf(*fileFormat).ownInputs) {
     // The classic estimate has no such inputs.
     for (const CLI::Option* option : handles.formatOnly) {
       if (option->count() > 0) {

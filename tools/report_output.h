@@ -12,7 +12,7 @@ namespace vandrel::report {
 // flushed, then its message goes to err as one line.
 int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err);
 
-// The same as one JSON document; see json_table.h for its shape.
+// The same as one JSON document; see writers/json_report.h for its shape.
 int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace vandrel::report

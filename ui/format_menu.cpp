@@ -8,11 +8,10 @@
 namespace vandrel::ui {
 
 QString FormatCaption(FileFormat format) {
-  if (format == FileFormat::Classic) {
-    return QStringLiteral("Classic");
-  }
   const std::string_view name = FileFormatName(format);
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  QString caption = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  caption[0] = caption[0].toUpper();  // "Classic"; a format's name begins with its digit
+  return caption;
 }
 
 namespace {

@@ -95,7 +95,7 @@ void InputWindow::LayOut(FileFormat format) {
   // The controls keep their design positions in the area below the menu bar, as in a window
   // whose menu bar lies outside its client area: the window grows by the bar's height. A file
   // format adds its own inputs on the right.
-  const bool classic = format == FileFormat::Classic;
+  const bool classic = !RulesOf(format).ownInputs;
   const int width = Pixels(classic ? kClassicWidth : kClassicWidth + FormatArea::kWidthTwips);
   const int bar = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, width, bar);
@@ -304,10 +304,11 @@ void InputWindow::Duplicate_Change(int index) {
 void InputWindow::Format_Change(FileFormat chosen) {
   // The tables of one report share one format: Next would append a table of another.
   NextCalculate_->setEnabled(false);
-  if (chosen == FileFormat::Classic) {
-    CloseKeyRows();
-  } else {
+  // Only an estimate with a format's own inputs has keys beyond the first row.
+  if (RulesOf(chosen).ownInputs) {
     OpenKeyRows();
+  } else {
+    CloseKeyRows();
   }
   LayOut(chosen);
   if (AnswerWindow* answer = coupling_.Form2()) {

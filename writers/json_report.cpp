@@ -183,7 +183,7 @@ void InputsJson(const TableInputs& inputs, const EstimateRules& rules, TableText
     json.Close('}');
   }
   json.Close(']');
-  if (rules.namesFormat) {
+  if (rules.ownInputs) {
     json.Name("SystemData");
     json.Flag(inputs.systemData);
     json.Field("ReservedDuplicatePointers", inputs.ReservedDuplicatePointers);

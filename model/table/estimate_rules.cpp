@@ -38,6 +38,7 @@ constexpr EstimateRules kClassicRules = {.format = FileFormat::Classic,
                                          .pageSizes = kClassicPageSizes,
                                          .layout = kClassicLayout,
                                          .namesFormat = false,
+                                         .ownInputs = false,
                                          .bestSizeBound = kNoBestSize,
                                          .hasLargestFile = false,
                                          .answerWithoutBest = true};
@@ -49,6 +50,7 @@ constexpr EstimateRules FormatRules(FileFormat format) {
           .pageSizes = FactsOf(format).pageSizes,
           .layout = kFormatLayout,
           .namesFormat = true,
+          .ownInputs = true,
           .bestSizeBound = std::numeric_limits<int64_t>::max(),
           .hasLargestFile = true,
           .answerWithoutBest = false};

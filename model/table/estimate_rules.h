@@ -42,6 +42,9 @@ struct EstimateRules {
   std::span<const int64_t> pageSizes;  // ascending: the rows of a table
   TableLayout layout;
   bool namesFormat;  // a line (and a JSON member) names the format
+  // It reads a format's own inputs: repeating keys, distinct values, system data, reserved
+  // duplicate pointers, blank truncation, VATs, ACS pages and the RI page.
+  bool ownInputs;
   // File sizes from this one up are never a column's best nor the table's smallest.
   int64_t bestSizeBound;
   // Cells beyond it are marked "!", JSON tells which lie within it, and the report how many
