@@ -6,6 +6,8 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "model/inputs/report_inputs.h"
 #include "model/messages/limit_messages.h"
@@ -93,34 +95,75 @@ std::string NotExpected(std::vector<std::string> extras) {
   return message;
 }
 
+// The words of a paragraph of the help, wrapped into lines of at most kHelpWidth characters.
+std::string Wrapped(std::string_view paragraph) {
+  constexpr std::size_t kHelpWidth = 89;
+  std::string text;
+  std::size_t lineStart = 0;
+  while (!paragraph.empty()) {
+    const std::size_t blank = std::min(paragraph.find(' '), paragraph.size());
+    const std::string_view word = paragraph.substr(0, blank);
+    if (text.size() > lineStart && text.size() - lineStart + 1 + word.size() > kHelpWidth) {
+      text += '\n';
+      lineStart = text.size();
+    } else if (text.size() > lineStart) {
+      text += ' ';
+    }
+    text += word;
+    paragraph.remove_prefix(std::min(blank + 1, paragraph.size()));
+  }
+  return text + '\n';
+}
+
+// "--a, --b and --c": the names of the options, as a sentence lists them.
+std::string NamesInWords(const std::vector<const CLI::Option*>& options) {
+  std::string words;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    words += i == 0 ? "" : i + 1 == options.size() ? " and " : ", ";
+    words += options[i]->get_name();
+  }
+  return words;
+}
+
+// What the help says after the options; the options that only a file format reads are named
+// from the one list of them.
+std::string HelpFooter(const std::vector<const CLI::Option*>& formatOnly) {
+  return "Every TEXT is read as the matching field of the input window would read it, and may be\n"
+         "empty or begin with \"-\"; \"--count TEXT\" and \"--count=TEXT\" both work. --key,\n"
+         "--dup-key and --repeating-key fill the key rows in the order given; rows not given are\n"
+         "empty.\n"
+         "\n" +
+         Wrapped(
+             "--file-format estimates a file of one of the record manager's formats instead of "
+             "the classic estimate: its page sizes, page header, record overhead, records "
+             "per page and largest file (cells beyond it are marked \"!\" and never best). "
+             "Only then may " +
+             NamesInWords(formatOnly) +
+             " be given; in a format --dup-key is a key with linked duplicates, and the "
+             "whole of every TEXT and N must be a number (\"1,000,000\" is one, \"20abc\" is "
+             "not).") +
+         "\n" +
+         std::string(
+             "A format's table opens with the inputs it was built from and closes with \"Most\": "
+             "the\n"
+             "most records its best cells hold within the largest file. In its JSON every cell "
+             "that\n"
+             "fits holds mostRecords, and every other one the fault that keeps it from fitting.\n"
+             "\n"
+             "Exit status: 0 success; 1 the report could not be written (a closed pipe ends the "
+             "program\n"
+             "by SIGPIPE instead); 2 usage error; 3 a table lies beyond the limits (the tables "
+             "before it\n"
+             "are written in full, then the reason on stderr).\n"
+             "\n"
+             "--output json writes one document, a table a line: {\"tables\":[...]}; beyond the "
+             "limits\n"
+             "it still closes, with the tables before and then \"error\":{...}.");
+}
+
 // The options of vandrel-report, their help, and where each one's value goes.
 OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
   app.set_help_flag("--help", "Print this help and exit");
-  app.footer(
-      "Every TEXT is read as the matching field of the input window would read it, and may be\n"
-      "empty or begin with \"-\"; \"--count TEXT\" and \"--count=TEXT\" both work. --key,\n"
-      "--dup-key and --repeating-key fill the key rows in the order given; rows not given are\n"
-      "empty.\n"
-      "\n"
-      "--file-format estimates a file of one of the record manager's formats instead of the\n"
-      "classic estimate: its page sizes, page header, record overhead, records per page and\n"
-      "largest file (cells beyond it are marked \"!\" and never best). Only then may\n"
-      "--repeating-key, --distinct, --system-data, --reserved-dup-pointers, --blank-truncation,\n"
-      "--vats, --acs-pages and --referential-integrity be given; in a format --dup-key is a key\n"
-      "with linked duplicates, and the whole of every TEXT and N must be a number (\"1,000,000\"\n"
-      "is one, \"20abc\" is not).\n"
-      "\n"
-      "A format's table opens with the inputs it was built from and closes with \"Most\": the\n"
-      "most records its best cells hold within the largest file. In its JSON every cell that\n"
-      "fits holds mostRecords, and every other one the fault that keeps it from fitting.\n"
-      "\n"
-      "Exit status: 0 success; 1 the report could not be written (a closed pipe ends the program\n"
-      "by SIGPIPE instead); 2 usage error; 3 a table lies beyond the limits (the tables before it\n"
-      "are written in full, then the reason on stderr).\n"
-      "\n"
-      "--output json writes one document, a table a line: {\"tables\":[...]}; beyond the limits\n"
-      "it still closes, with the tables before and then \"error\":{...}.");
-
   OptionHandles handles;
   app.add_option("--count", given.count, "Max Record Count (empty when absent)");
   app.add_option("--size", given.size, "Default Record Size (empty when absent)");
@@ -187,6 +230,7 @@ OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
   handles.oldOutput = app.add_option("--format", given.oldOutput, "The old name of --output")
                           ->type_name("text|json");
   app.add_flag("--version", given.version, "Print the version and exit");
+  app.footer(HelpFooter(handles.formatOnly));
   return handles;
 }
 

@@ -76,18 +76,6 @@ void WindowCoupling::SetAnswerWindowState(FormState state) {
   }
 }
 
-Status WindowCoupling::ShowAnswerWindow() {
-  if (!form2_) {
-    Status load = Open();
-    if (!load.ok()) {
-      CloseAnswerWindow();
-      return load;
-    }
-  }
-  Display();
-  return {};
-}
-
 void WindowCoupling::ShowAnswerWindow(FirstTable first) {
   if (!form2_) {
     Create();

@@ -75,12 +75,8 @@ class WindowCoupling : public QObject {
   FormState AnswerWindowState();
   void SetAnswerWindowState(FormState state);
 
-  // Shows the answer window, not modal and without owner. When none is open, one is opened
-  // first and its Form_Load runs before it is displayed; when that load fails, the window is
-  // closed again without being displayed and the failure returned.
-  Status ShowAnswerWindow();
-  // The same with the report's first table built already: a window opened for it takes the
-  // table, and its Form_Load cannot fail.
+  // Shows the answer window, not modal and without owner, with the report's first table built
+  // already: a window opened for it takes the table, and its Form_Load cannot fail.
   void ShowAnswerWindow(FirstTable first);
   // Closes the open answer window, shown or hidden; its Form_Unload runs before this returns.
   void CloseAnswerWindow();

@@ -27,12 +27,6 @@ enum class ArithmeticFault {
 inline constexpr int16_t kUniqueEntryOverhead = 8;
 inline constexpr int16_t kDuplicateEntryOverhead = 12;
 
-// Twice the number of key pages that hold one entry per record, for a key without duplicates.
-inline Result<int64_t, ArithmeticFault> UniqueKeyPages(int32_t RecordCount, int16_t PageSize,
-                                                       int16_t KeyLength);
-// The same for a key that allows duplicates.
-inline Result<int64_t, ArithmeticFault> DuplicateKeyPages(int32_t RecordCount, int16_t PageSize,
-                                                          int16_t KeyLength);
 // Allocation pages of a file of TotalPages pages; never below 2.
 inline Result<int32_t, ArithmeticFault> AllocationPages(int32_t TotalPages, int16_t PageSize);
 
@@ -145,31 +139,6 @@ constexpr int64_t KeyPagesFor(int32_t RecordCount, int16_t EntriesPerPage) {
     pages += 2;
   }
   return pages;
-}
-
-namespace detail {
-
-// One key's page count: UniqueKeyPages and DuplicateKeyPages with their entry overhead.
-inline Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t PageSize,
-                                                 int16_t KeyLength, int16_t entryOverhead) {
-  const Result<int16_t, ArithmeticFault> entries =
-      EntriesPerPage(PageSize, KeyLength, entryOverhead);
-  if (!entries.ok()) {
-    return entries.error();
-  }
-  return KeyPagesFor(RecordCount, entries.value());
-}
-
-}  // namespace detail
-
-inline Result<int64_t, ArithmeticFault> UniqueKeyPages(int32_t RecordCount, int16_t PageSize,
-                                                       int16_t KeyLength) {
-  return detail::KeyPages(RecordCount, PageSize, KeyLength, kUniqueEntryOverhead);
-}
-
-inline Result<int64_t, ArithmeticFault> DuplicateKeyPages(int32_t RecordCount, int16_t PageSize,
-                                                          int16_t KeyLength) {
-  return detail::KeyPages(RecordCount, PageSize, KeyLength, kDuplicateEntryOverhead);
 }
 
 namespace detail {

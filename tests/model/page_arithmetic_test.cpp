@@ -56,6 +56,18 @@ void ExpectOutcome(const Result<T, ArithmeticFault>& result, const Outcome<T>& e
   }
 }
 
+// Twice the key pages of one key at one page size, as a table counts them: its entries per key
+// page, then the pages of RecordCount entries.
+Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t PageSize,
+                                          int16_t KeyLength, int16_t entryOverhead) {
+  const Result<int16_t, ArithmeticFault> entries =
+      EntriesPerPage(PageSize, KeyLength, entryOverhead);
+  if (!entries.ok()) {
+    return entries.error();
+  }
+  return KeyPagesFor(RecordCount, entries.value());
+}
+
 struct KeyPagesCase {
   int32_t RecordCount;
   int16_t PageSize;
@@ -71,7 +83,8 @@ class UniqueKeyPagesTest : public ::testing::TestWithParam<KeyPagesCase> {};
 
 TEST_P(UniqueKeyPagesTest, CountsPagesOfAKeyWithoutDuplicates) {
   const KeyPagesCase& c = GetParam();
-  ExpectOutcome(UniqueKeyPages(c.RecordCount, c.PageSize, c.KeyLength), c.expected);
+  ExpectOutcome(KeyPages(c.RecordCount, c.PageSize, c.KeyLength, kUniqueEntryOverhead),
+                c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +120,8 @@ class DuplicateKeyPagesTest : public ::testing::TestWithParam<KeyPagesCase> {};
 
 TEST_P(DuplicateKeyPagesTest, CountsPagesOfAKeyWithDuplicates) {
   const KeyPagesCase& c = GetParam();
-  ExpectOutcome(DuplicateKeyPages(c.RecordCount, c.PageSize, c.KeyLength), c.expected);
+  ExpectOutcome(KeyPages(c.RecordCount, c.PageSize, c.KeyLength, kDuplicateEntryOverhead),
+                c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
