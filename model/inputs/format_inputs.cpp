@@ -30,7 +30,7 @@ Result<int64_t> WholeInRange(std::string_view text, const EntireNumber& read, co
   // convert to doubles exactly.
   if (!number || !read.whole || *number < static_cast<double>(field.least) ||
       *number > static_cast<double>(field.most)) {
-    return InputOutOfRange(field.input, field.keyRow, {read.text, number}, range);
+    return InputOutOfRange(field.input, field.keyRow, {text, number}, range);
   }
   return static_cast<int64_t>(*number);
 }

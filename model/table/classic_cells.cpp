@@ -42,8 +42,13 @@ FaultyCell FaultyCellOf(const CapturedKeys& keys, const SizeTable& table, int16_
 // The message of a cell whose arithmetic leaves the limits. Kept out of the loop of the cells,
 // which it would otherwise crowd.
 [[gnu::noinline]] Status CellFaultOf(ArithmeticFault fault, const CapturedKeys& keys,
-                                     const SizeTable& table, int16_t PageSize, int column) {
-  return CellFault(fault, FaultyCellOf(keys, table, PageSize, column));
+                                     const InputsRecord& inputs, const SizeTable& table,
+                                     int16_t PageSize, int column) {
+  FaultyCell cell = FaultyCellOf(keys, table, PageSize, column);
+  cell.RecordCountText = inputs.recordCount;
+  cell.RecordSize = table.RecordSize;
+  cell.RecordLengths = table.RecordLength;
+  return CellFault(fault, cell);
 }
 
 // Why a key row has no entries per page: its length does not read as a 16-bit number, or its
@@ -142,7 +147,7 @@ Status ComputeClassicCells(const CapturedKeys& keys, const InputsRecord& inputs,
       const std::optional<ArithmeticFault> fault =
           ComputeSizeCell(file, {PageSize, IndexPages[row]}, table.RecordLength[j], cell);
       if (fault) [[unlikely]] {
-        return CellFaultOf(*fault, keys, table, PageSize, j);
+        return CellFaultOf(*fault, keys, inputs, table, PageSize, j);
       }
       cell.withinLimit = cell.fits;  // the classic estimate knows no largest file
     }

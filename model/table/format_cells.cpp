@@ -31,8 +31,10 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
     row.PageSize = facts.pageSizes[r];
     const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(file, row.PageSize);
     if (!index.ok()) {
-      return FileTooLarge(
-          OversizedFormatFile(file, table.RecordLength, table.RecordLength[0], row.PageSize));
+      OversizedFile oversized =
+          OversizedFormatFile(file, table.RecordLength, table.RecordLength[0], row.PageSize);
+      oversized.RecordCountText = inputs.recordCount;
+      return FileTooLarge(oversized);
     }
     row.IndexPages = index.value().IndexPages;
     row.indexFault = index.value().fault;
@@ -40,8 +42,10 @@ Status ComputeFormatCells(const FormatKeyRows& keys, const InputsRecord& inputs,
       const FormatRecord record{.RecordLength = table.RecordLength[j],
                                 .recordOverhead = recordOverhead};
       if (FillFormatCell(file, record, {row.PageSize, index.value()}, row.cells[j])) {
-        return FileTooLarge(
-            OversizedFormatFile(file, table.RecordLength, table.RecordLength[j], row.PageSize));
+        OversizedFile oversized =
+            OversizedFormatFile(file, table.RecordLength, table.RecordLength[j], row.PageSize);
+        oversized.RecordCountText = inputs.recordCount;
+        return FileTooLarge(oversized);
       }
     }
   }
