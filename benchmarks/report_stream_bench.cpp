@@ -2,8 +2,8 @@
 // bytes from /dev/zero, run by turns in the same process so that both see the same machine: wall
 // and CPU time, and their ratios. Then the program's threads, and its peak memory for a short
 // and a very long report, to show that it does not grow. Run it on one CPU (taskset -c N).
-// Goals: both ratios 3 or less, one thread, peak memory at 1,000,000 tables within 1 MiB of one
-// table's.
+// Goals: both ratios 3 or less; the same stream in 9.5 within 1.6 times the classic stream; one
+// thread, peak memory at 1,000,000 tables within 1 MiB of one table's.
 //
 // Usage: bench_report_stream [runs] [tables] [other vandrel-report...]   (defaults 11, 100000)
 // Other programs given (an older build, say) are timed by turns with the built one.
@@ -93,12 +93,16 @@ Run Spawn(const std::vector<std::string>& command, const char* outPath, bool cou
   return run;
 }
 
-std::vector<std::string> ReportCommand(const std::string& program, long tables, bool crlf) {
+std::vector<std::string> ReportCommand(const std::string& program, long tables, bool crlf,
+                                       const char* fileFormat = nullptr) {
   std::vector<std::string> command = {program,  "--count", "1000",
                                       "--size", "100",     "--key",
                                       "10",     "--next",  std::to_string(tables - 1)};
   if (crlf) {
     command.push_back("--crlf");
+  }
+  if (fileFormat != nullptr) {
+    command.insert(command.end(), {"--file-format", fileFormat});
   }
   return command;
 }
@@ -158,6 +162,25 @@ void CompareWithHead(const std::vector<std::string>& programs, long tables, bool
   std::printf("  (ratios: medians of the per-run ratios to head -c; goal: 3 or less)\n");
 }
 
+// The same stream in the 9.5 format against the classic stream, by turns: wall and CPU time and
+// their ratios. Its tables are wider and open with the inputs line, so it writes more bytes.
+void CompareFormatWithClassic(const std::string& program, long tables, int runs) {
+  std::vector<double> classicCpu, formatCpu, wallRatio, cpuRatio;
+  for (int i = 0; i < runs; ++i) {
+    const Run classic = Spawn(ReportCommand(program, tables, false), "/dev/null");
+    const Run format = Spawn(ReportCommand(program, tables, false, "9.5"), "/dev/null");
+    classicCpu.push_back(classic.cpuSeconds);
+    formatCpu.push_back(format.cpuSeconds);
+    wallRatio.push_back(format.seconds / classic.seconds);
+    cpuRatio.push_back(format.cpuSeconds / std::max(classic.cpuSeconds, 1e-4));
+  }
+  std::printf("%ld tables in 9.5 against classic, median of %d runs by turns:\n", tables, runs);
+  std::printf("  classic %.1f CPU ms, 9.5 %.1f CPU ms; wall ratio %.2f, CPU ratio %.2f\n",
+              1e3 * Median(classicCpu), 1e3 * Median(formatCpu), Median(wallRatio),
+              Median(cpuRatio));
+  std::printf("  (goal: 1.6 or less)\n");
+}
+
 void ThreadsAndMemory(const std::vector<std::string>& programs, int runs) {
   std::printf("threads at most, and peak memory (max RSS, median of %d runs):\n", runs);
   for (const std::string& program : programs) {
@@ -188,6 +211,7 @@ int main(int argc, char** argv) {
   programs.insert(programs.end(), argv + std::min(argc, 3), argv + argc);
   CompareWithHead(programs, tables, false, runs);
   CompareWithHead(programs, tables, true, runs);
+  CompareFormatWithClassic(programs[0], tables, runs);
   for (const std::string& program : programs) {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(runs));

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/messages/limit_messages.h"
+#include "model/messages/quoting.h"
 #include "ui/axis_range.h"
 #include "ui/chart_palette.h"
 #include "ui/growth_curve.h"

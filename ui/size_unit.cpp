@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/messages/limit_messages.h"
+#include "model/messages/quoting.h"
 
 namespace vandrel::ui {
 

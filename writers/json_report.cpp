@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "model/file_format.h"
+#include "model/input_names.h"
 #include "model/inputs/table_inputs.h"
 #include "model/table/estimate_rules.h"
 #include "model/table/size_table.h"
@@ -198,22 +199,8 @@ void InputsJson(const TableInputs& inputs, const EstimateRules& rules, TableText
   json.Close('}');
 }
 
-const char* InputName(Input input) {
-  switch (input) {
-    case Input::RecordCount:
-      return "RecordCount";
-    case Input::RecordSize:
-      return "RecordSize";
-    case Input::KeyLength:
-      return "KeyLength";
-    case Input::KeyDistinct:
-      return "KeyDistinct";
-    case Input::ReservedDuplicatePointers:
-      return "ReservedDuplicatePointers";
-    case Input::AlternateCollatingSequences:
-      return "AlternateCollatingSequences";
-  }
-  return "";
+std::string_view InputName(Input input) {
+  return NamesOf(input).json;
 }
 
 }  // namespace

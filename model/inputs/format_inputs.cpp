@@ -28,7 +28,7 @@ Result<int64_t> WholeInRange(const FieldReading& read, const Field& field, FileF
   // convert to doubles exactly.
   if (!number || !read.whole || *number < static_cast<double>(field.least) ||
       *number > static_cast<double>(field.most)) {
-    return InputOutOfRange(field.input, field.keyRow, {read.digits, number}, range);
+    return InputOutOfRange(field.input, field.keyRow, {read.text, number}, range);
   }
   return static_cast<int64_t>(*number);
 }
@@ -56,6 +56,7 @@ Result<FormatTableInputs> CheckFormatInputs(const ReportInputs& given) {
     return count.error();
   }
   read.RecordCount = count.value();
+  checked.RecordCountText = given.RecordCount.text;
   const Result<int64_t> size = WholeInRange(
       given.RecordSize, {Input::RecordSize, -1, 0, kMostFormatRecordSize}, format, naming);
   if (!size.ok()) {

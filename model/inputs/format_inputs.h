@@ -9,6 +9,7 @@
 // Blank truncation and variable-tail allocation tables count only with variable-length records.
 
 #include <cstdint>
+#include <string>
 
 #include "model/arithmetic/format_estimate.h"
 #include "model/file_format.h"
@@ -25,6 +26,7 @@ inline constexpr int64_t kMostFormatRecordSize = 65535;  // record lengths are 1
 struct FormatTableInputs {
   FormatInputs inputs;
   TableInputs shown;
+  std::string RecordCountText;  // as typed, for a message to quote
 };
 
 // Checks the inputs in the order a user reads them; the first one out of range refuses the

@@ -101,14 +101,17 @@ ClassicEstimate::ClassicEstimate(const TableInputs& shown, const CapturedKeys& k
 }
 
 // Kept out of the loop of the cells, which it would otherwise crowd.
-[[gnu::noinline]] FaultyCell ClassicEstimate::FaultyCellAt(int16_t PageSize,
-                                                           int64_t RecordLength) const {
+[[gnu::noinline]] FaultyCell ClassicEstimate::FaultyCellAt(const SizeTable& table,
+                                                           int16_t PageSize, int column) const {
   FaultyCell cell{.RecordCount = RecordCount_,
                   .PageSize = PageSize,
-                  .RecordLength = RecordLength,
+                  .RecordLength = table.RecordLength[column],
                   .DuplicateKeyCount = keys_.DuplicateKeyCount,
                   .VariableExtra = VariableExtra_,
-                  .KeyCount = keys_.KeyCount};
+                  .KeyCount = keys_.KeyCount,
+                  .RecordCountText = RecordCountText_,
+                  .RecordSize = RecordSize_,
+                  .RecordLengths = table.RecordLength};
   // The keys were read for IndexPages already, so each of them converts.
   for (int k = 0; k < keys_.KeyCount; ++k) {
     cell.KeyLength[k] = keys_.KeyLength[k] ? ToInt16(*keys_.KeyLength[k]).value_or(0) : 0;
@@ -177,7 +180,7 @@ Status ClassicEstimate::ComputeCells(int64_t LengthOffset, SizeTable& table) con
       const std::optional<ArithmeticFault> fault =
           ComputeSizeCell(file, {PageSize, IndexPages_[r]}, table.RecordLength[j], cell);
       if (fault) [[unlikely]] {
-        return CellFault(*fault, FaultyCellAt(PageSize, table.RecordLength[j]));
+        return CellFault(*fault, FaultyCellAt(table, PageSize, j));
       }
       cell.withinLimit = cell.fits;  // the classic estimate knows no largest file
     }

@@ -64,7 +64,7 @@ class ClassicEstimate final : public Estimate {
 
  private:
   // The arguments of a cell whose message has to say how far its inputs may go.
-  FaultyCell FaultyCellAt(int16_t PageSize, int64_t RecordLength) const;
+  FaultyCell FaultyCellAt(const SizeTable& table, int16_t PageSize, int column) const;
 
   CapturedKeys keys_;
   int32_t RecordCount_;

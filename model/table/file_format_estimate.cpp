@@ -9,6 +9,7 @@ namespace vandrel {
 FileFormatEstimate::FileFormatEstimate(const FormatTableInputs& inputs)
     : Estimate(RulesOf(inputs.inputs.format), inputs.shown),
       file_(inputs.inputs),
+      RecordCountText_(inputs.RecordCountText),
       recordOverhead_(PhysicalRecordOverhead(inputs.inputs)) {
   const std::span<const int64_t> pageSizes = FactsOf(file_.format).pageSizes;
   for (std::size_t r = 0; r < pageSizes.size(); ++r) {
@@ -28,6 +29,14 @@ Result<std::shared_ptr<const Estimate>> FileFormatEstimate::Open(const ReportInp
       std::make_shared<const FileFormatEstimate>(checked.value()));
 }
 
+OversizedFile FileFormatEstimate::OversizedAt(const SizeTable& table, int column,
+                                             int64_t PageSize) const {
+  OversizedFile file =
+      OversizedFormatFile(file_, table.RecordLength, table.RecordLength[column], PageSize);
+  file.RecordCountText = RecordCountText_;
+  return file;
+}
+
 Status FileFormatEstimate::ComputeCells(int64_t LengthOffset, SizeTable& table) const {
   const TableInputs& shown = inputs();
   const Result<RecordLengths> lengths = RecordLengthsAt(shown.RecordSize, LengthOffset);
@@ -45,8 +54,7 @@ Status FileFormatEstimate::ComputeCells(int64_t LengthOffset, SizeTable& table) 
     row.PageSize = facts.pageSizes[r];
     const std::optional<FormatIndex>& index = index_[r];
     if (!index) {
-      return FileTooLarge(
-          OversizedFormatFile(file_, table.RecordLength, table.RecordLength[0], row.PageSize));
+      return FileTooLarge(OversizedAt(table, 0, row.PageSize));
     }
     row.IndexPages = index->IndexPages;
     row.indexFault = index->fault;
@@ -54,8 +62,7 @@ Status FileFormatEstimate::ComputeCells(int64_t LengthOffset, SizeTable& table) 
       const FormatRecord record{.RecordLength = table.RecordLength[j],
                                 .recordOverhead = recordOverhead_};
       if (FillFormatCell(file_, record, {row.PageSize, *index}, row.cells[j])) {
-        return FileTooLarge(
-            OversizedFormatFile(file_, table.RecordLength, table.RecordLength[j], row.PageSize));
+        return FileTooLarge(OversizedAt(table, j, row.PageSize));
       }
     }
   }

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "model/arithmetic/format_estimate.h"
 #include "model/inputs/format_inputs.h"
 #include "model/inputs/report_inputs.h"
+#include "model/messages/limit_messages.h"
 #include "model/model_error.h"
 #include "model/table/estimate.h"
 
@@ -36,7 +38,11 @@ class FileFormatEstimate final : public Estimate {
   explicit FileFormatEstimate(const FormatTableInputs& inputs);
 
  private:
+  // The cell of a column at a page size whose file leaves 64 bits, for its message.
+  OversizedFile OversizedAt(const SizeTable& table, int column, int64_t PageSize) const;
+
   FormatInputs file_;
+  std::string RecordCountText_;  // as typed, for a message to quote
   int64_t recordOverhead_;  // PhysicalRecordOverhead, the same for every cell
   // The index of each page size, which does not depend on the record length; nothing where its
   // pages leave 64 bits.

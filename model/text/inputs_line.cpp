@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/file_format.h"
-#include "model/messages/limit_messages.h"
+#include "model/messages/quoting.h"
 
 namespace vandrel {
 namespace {

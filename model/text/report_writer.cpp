@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/file_format.h"
-#include "model/messages/limit_messages.h"
+#include "model/messages/quoting.h"
 #include "model/text/inputs_line.h"
 #include "model/text/report_field.h"
 #include "model/text/text_out.h"

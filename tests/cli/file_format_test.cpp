@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--file-format", "8.x", "--count", "10", "--size", "65536"},
                   "RecordSize",
                   nullptr,
-                  "Default Record Size (65,536) must be a whole number between 0 and 65,535 in "
+                  "Default Record Size (65536) must be a whole number between 0 and 65,535 in "
                   "the 8.x format."},
         LimitCase{"KeyLongerThan255",
                   {"--file-format", "9.0", "--count", "10", "--size", "100", "--key", "4",
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "--distinct", "1001"},
                   "KeyDistinct",
                   0,
-                  "--distinct of Index 1 (1,001) must be a whole number between 1 and the Max "
+                  "--distinct of Index 1 (1001) must be a whole number between 1 and the Max "
                   "Record Count (1,000)."},
         LimitCase{"ReservedPointersBeyondThePage",
                   {"--file-format", "6.x", "--count", "10", "--size", "1",
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--file-format", "9.5", "--count", "9007199254740993", "--size", "1"},
                   "RecordCount",
                   nullptr,
-                  "Max Record Count (9,007,199,254,740,993) must be a whole number between 0 and "
+                  "Max Record Count (9007199254740993) must be a whole number between 0 and "
                   "9,007,199,254,740,991 in the 9.5 format."},
         LimitCase{"FileBeyond64Bits",
                   {"--file-format",   "9.5", "--count",         "9007199254740991",
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "--repeating-key", "255"},
                   "RecordCount",
                   nullptr,
-                  "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
+                  "Max Record Count (9007199254740991) with these keys makes a file of more "
                   "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 4, "
                   "the most the arithmetic can count; with these keys it can be at most "
                   "1,685,855,249,338,050."},
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--file-format", "9.5", "--count", "4503599627370496.5", "--size", "100"},
                   "RecordCount",
                   nullptr,
-                  "Max Record Count (4,503,599,627,370,496.5) must be a whole number between 0 "
+                  "Max Record Count (4503599627370496.5) must be a whole number between 0 "
                   "and 9,007,199,254,740,991 in the 9.5 format."},
         LimitCase{"CollatingSequencesBeyondTheKeys",
                   {"--file-format", "8.x", "--count", "10", "--size", "100", "--key", "4",

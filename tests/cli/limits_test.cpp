@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"KeyTooLargeToRead",
                   {"--count", "1000", "--size", "100", "--key", "-1e999"},
                   0,
-                  {"Index 1", "too large to read", "32,767"}},
+                  {"Index 1 (-1e999)", "too far below 0 to read", "32,767"}},
         LimitCase{"CountAbove32Bits",
                   {"--count", "2147483648", "--size", "100"},
                   0,
@@ -183,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NegativeSlotWithAKey",
                     {"--count", "2000000000", "--size", "-500", "--key", "10"},
                     "Default Record Size gives the record length -500, whose record slot of -498 "
-                    "bytes is too far below 0 for Max Record Count (2,000,000,000) at page size "
+                    "bytes is too far below 0 for Max Record Count (2000000000) at page size "
                     "512: there the record length must be at least -170.",
                     {{"--count", "2000000000", "--size", "-170", "--key", "10"}}},
         MessageCase{"OneBelowTheStatedLength",
                     {"--count", "2000000000", "--size", "-171", "--key", "10"},
                     "Default Record Size gives the record length -171, whose record slot of -169 "
-                    "bytes is too far below 0 for Max Record Count (2,000,000,000) at page size "
+                    "bytes is too far below 0 for Max Record Count (2000000000) at page size "
                     "512: there the record length must be at least -170.",
                     {}},
         // Without key pages the data pages alone must stay above -536,870,912: -4 records a
@@ -197,19 +197,19 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NegativeSlotWithoutKeys",
                     {"--count", "2000000000", "--size", "-500"},
                     "Default Record Size gives the record length -500, whose record slot of -498 "
-                    "bytes is too far below 0 for Max Record Count (2,000,000,000) at page size "
+                    "bytes is too far below 0 for Max Record Count (2000000000) at page size "
                     "512: there the record length must be at least -128.",
                     {{"--count", "2000000000", "--size", "-128"}}},
         MessageCase{"NegativeSlotOfVariableRecords",
                     {"--count", "2000000000", "--size", "-500", "--type", "variable"},
                     "Default Record Size gives the record length -500, whose record slot of -494 "
-                    "bytes is too far below 0 for Max Record Count (2,000,000,000) at page size "
+                    "bytes is too far below 0 for Max Record Count (2000000000) at page size "
                     "512: there the record length must be at least -132.",
                     {{"--count", "2000000000", "--size", "-132", "--type", "variable"}}},
         MessageCase{"NegativeKeyEntry",
                     {"--count", "2000000000", "--size", "100", "--key", "-400"},
                     "The key length of Index 1 (-400) gives a key entry of -392 bytes, too far "
-                    "below 0 for Max Record Count (2,000,000,000) at page size 512: there the key "
+                    "below 0 for Max Record Count (2000000000) at page size 512: there the key "
                     "length must be at least -133.",
                     {{"--count", "2000000000", "--size", "100", "--key", "-133"}}},
         // 500,000,000 data and 148,148,150 key pages leave room for -111,277,239 to
@@ -218,80 +218,194 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeSecondKeyEntry",
             {"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-400"},
             "The key length of Index 2 (-400) gives a key entry of -388 bytes, too far "
-            "below 0 for Max Record Count (2,000,000,000) at page size 512: there the key "
+            "below 0 for Max Record Count (2000000000) at page size 512: there the key "
             "length must lie between -137 and -26.",
             {{"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-137"},
              {{"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-26"}}}},
-        MessageCase{"AboveTheSpanTheCountIsAtFault",
-                    {"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-25"},
-                    "Max Record Count (2,000,000,000) needs more than 536,870,911 data and key "
-                    "pages at page size 512 and record length 100, the most a file can count.",
+        // 4 records a page and 27 and -38 entries a key page: c / 4 + 2c / 27 - 2c / 38 pages,
+        // within 3 of 536,870,911 at 1,977,843,996 records, where the pages are 536,870,911 and
+        // one record more makes them 536,870,912.
+        MessageCase{
+            "AboveTheSpanTheCountIsAtFault",
+            {"--count", "2000000000", "--size", "100", "--key", "10", "--dup-key", "-25"},
+            "Max Record Count (2000000000) needs more than 536,870,911 data and key "
+            "pages at page size 512 and record length 100, the most a file can count; "
+            "with these keys it can be at most 1,977,843,996.",
+            {{"--count", "1977843996", "--size", "100", "--key", "10", "--dup-key", "-25"}}},
+        MessageCase{"OneAboveTheLargestCount",
+                    {"--count", "1977843997", "--size", "100", "--key", "10", "--dup-key", "-25"},
+                    "Max Record Count (1977843997) needs more than 536,870,911 data and key "
+                    "pages at page size 512 and record length 100, the most a file can count; "
+                    "with these keys it can be at most 1,977,843,996.",
                     {}},
         // A slot of -390 bytes and a key entry of -288 bytes each count -1 record or entry a
         // page: neither can bring the other's pages back alone, and the key's are the more.
         MessageCase{"TwoNegativeInputs",
                     {"--count", "2000000000", "--size", "-400", "--dup-key", "-300"},
                     "The key length of Index 1 (-300) gives a key entry of -288 bytes, too far "
-                    "below 0 for Max Record Count (2,000,000,000) at page size 512: there the key "
+                    "below 0 for Max Record Count (2000000000) at page size 512: there the key "
                     "length must be at least -11.",
                     {}},
         MessageCase{"NegativeCount",
                     {"--count", "-2000000000", "--size", "100", "--key", "10"},
-                    "Max Record Count (-2,000,000,000) is too far below 0 at page size 512 and "
+                    "Max Record Count (-2000000000) is too far below 0 at page size 512 and "
                     "record length 100: there it must be at least -1,656,630,251.",
                     {{"--count", "-1656630251", "--size", "100", "--key", "10"}}},
         MessageCase{"OneBelowTheStatedCount",
                     {"--count", "-1656630252", "--size", "100", "--key", "10"},
-                    "Max Record Count (-1,656,630,252) is too far below 0 at page size 512 and "
+                    "Max Record Count (-1656630252) is too far below 0 at page size 512 and "
                     "record length 100: there it must be at least -1,656,630,251.",
                     {}},
-        // Unchanged but for the grouping of the page size.
+        // Length 600 fits from page size 1,024 on, 1 record a page: a data page for each record.
         MessageCase{"TooManyPagesAtALargerPage",
                     {"--count", "2000000000", "--size", "600"},
-                    "Max Record Count (2,000,000,000) needs more than 536,870,911 data and key "
-                    "pages at page size 1,024 and record length 600, the most a file can count.",
-                    {}},
-        MessageCase{"CountInGroupedDigits",
+                    "Max Record Count (2000000000) needs more than 536,870,911 data and key "
+                    "pages at page size 1,024 and record length 600, the most a file can count; "
+                    "it can be at most 536,870,911.",
+                    {{"--count", "536870911", "--size", "600"}}},
+        // The value the user gave is quoted as typed, whatever the number reader made of it.
+        MessageCase{"CountWithAnExponentAsTyped",
                     {"--count", "3e9"},
-                    "Max Record Count (3,000,000,000) must lie between -2,147,483,648 and "
-                    "2,147,483,647.",
+                    "Max Record Count (3e9) must lie between -2,147,483,648 and 2,147,483,647.",
                     {}},
         MessageCase{"FractionKeepsItsDigits",
                     {"--count", "-2147483648.75"},
-                    "Max Record Count (-2,147,483,648.75) must lie between -2,147,483,648 and "
+                    "Max Record Count (-2147483648.75) must lie between -2,147,483,648 and "
                     "2,147,483,647.",
                     {}},
-        MessageCase{
-            "FifteenDigitsInFull",
-            {"--size", "999999999999999"},
-            "Default Record Size (999,999,999,999,999) must lie between -32,768 and 32,767.",
-            {}},
-        MessageCase{"SixteenDigitsInFull",
-                    {"--size", "1000000000000000"},
-                    "Default Record Size (1,000,000,000,000,000) must lie between -32,768 and "
-                    "32,767.",
-                    {}},
-        MessageCase{"SeventeenDigitsWithAnExponent",
+        MessageCase{"ManyDigitsAsTyped",
                     {"--size", "10000000000000000"},
-                    "Default Record Size (1e+16) must lie between -32,768 and 32,767.",
+                    "Default Record Size (10000000000000000) must lie between -32,768 and 32,767.",
                     {}},
-        // Quoted as typed: a double would make 2^53 of the first and cut the fraction of the
-        // second.
+        // A double would make 2^53 of the first and cut the fraction of the second.
         MessageCase{"SixteenDigitsAsTyped",
                     {"--count", "9007199254740993"},
-                    "Max Record Count (9,007,199,254,740,993) must lie between -2,147,483,648 and "
+                    "Max Record Count (9007199254740993) must lie between -2,147,483,648 and "
                     "2,147,483,647.",
                     {}},
-        MessageCase{
-            "FractionAsTyped",
-            {"--count", "2147483647.51234567891"},
-            "Max Record Count (2,147,483,647.51234567891) must lie between -2,147,483,648 and "
-            "2,147,483,647.",
-            {}},
-        MessageCase{"HexadecimalByItsValue",
-                    {"--size", "&H10000"},
-                    "Default Record Size (65,536) must lie between -32,768 and 32,767.",
+        MessageCase{"FractionAsTyped",
+                    {"--count", "2147483647.51234567891"},
+                    "Max Record Count (2147483647.51234567891) must lie between -2,147,483,648 and "
+                    "2,147,483,647.",
                     {}},
+        MessageCase{"HexadecimalAsTyped",
+                    {"--size", "&H10000"},
+                    "Default Record Size (&H10000) must lie between -32,768 and 32,767.",
+                    {}},
+        MessageCase{"HexadecimalInAFormat",
+                    {"--file-format", "9.5", "--count", "10", "--size", "100", "--key", "10",
+                     "--acs-pages", "&H10"},
+                    "--acs-pages (&H10) must be a whole number between 0 and the number of keys "
+                    "(1).",
+                    {{"--file-format", "9.5", "--count", "10", "--size", "100", "--key", "10",
+                      "--acs-pages", "&H1"}}},
+        // Rounded into 32 bits the count would be 2,000,000,000.
+        MessageCase{"FractionOfACountWithTooManyPages",
+                    {"--count", "1999999999.6", "--size", "100", "--key", "10"},
+                    "Max Record Count (1999999999.6) needs more than 536,870,911 data and key "
+                    "pages at page size 512 and record length 100, the most a file can count; "
+                    "with these keys it can be at most 1,656,630,236.",
+                    {{"--count", "1656630236", "--size", "100", "--key", "10"}}},
+        MessageCase{"FractionInAFormat",
+                    {"--file-format", "8.x", "--count", "4503599627370496.5", "--size", "100"},
+                    "Max Record Count (4503599627370496.5) must be a whole number between 0 and "
+                    "9,007,199,254,740,991 in the 8.x format.",
+                    {}},
+        MessageCase{
+            "GroupedTextInAFormat",
+            {"--file-format", "9.5", "--count", "1,000,000.5", "--size", "100", "--key", "10"},
+            "Max Record Count (1,000,000.5) must be a whole number between 0 and "
+            "9,007,199,254,740,991 in the 9.5 format.",
+            {{"--file-format", "9.5", "--count", "1,000,000", "--size", "100", "--key", "10"}}},
+        // Blanks around the text are dropped, those inside it kept; a tab is escaped.
+        MessageCase{"BlanksAroundDropped",
+                    {"--count", " 3e9 \t\n", "--size", "100"},
+                    "Max Record Count (3e9) must lie between -2,147,483,648 and 2,147,483,647.",
+                    {}},
+        MessageCase{"BlanksInsideKept",
+                    {"--count", "3 000\t000 000", "--size", "100"},
+                    "Max Record Count (3 000\\t000 000) must lie between -2,147,483,648 and "
+                    "2,147,483,647.",
+                    {}},
+        // The number reader reads 3e9 from the start of these; the texts are no numbers, and
+        // their quotes show it.
+        MessageCase{"ControlCharacterEscaped",
+                    {"--count", "3e9\x01", "--size", "100"},
+                    "Max Record Count (\"3e9\\x01\") must lie between -2,147,483,648 and "
+                    "2,147,483,647.",
+                    {}},
+        MessageCase{"CarriageReturnEscaped",
+                    {"--count", "3e9\r", "--size", "100"},
+                    "Max Record Count (\"3e9\\r\") must lie between -2,147,483,648 and "
+                    "2,147,483,647.",
+                    {}},
+        MessageCase{"TextAfterTheNumberInQuotes",
+                    {"--count", "3000000000 records", "--size", "100"},
+                    "Max Record Count (\"3000000000 records\") must lie between -2,147,483,648 "
+                    "and 2,147,483,647.",
+                    {}},
+        MessageCase{"LongTextCut",
+                    {"--count", "1234567890123456789012345678901234567890", "--size", "100"},
+                    "Max Record Count (123456789012345678901234567890...) must lie between "
+                    "-2,147,483,648 and 2,147,483,647.",
+                    {}},
+        MessageCase{"TooLargeToRead",
+                    {"--count", "1e999", "--size", "100"},
+                    "Max Record Count (1e999) is too large to read as a number; it must lie "
+                    "between -2,147,483,648 and 2,147,483,647.",
+                    {}},
+        MessageCase{"TooFarBelowZeroToRead",
+                    {"--count", "-1e999", "--size", "100"},
+                    "Max Record Count (-1e999) is too far below 0 to read as a number; it must "
+                    "lie between -2,147,483,648 and 2,147,483,647.",
+                    {}},
+        // A slot of -400 + 2 bytes holds -1 record a 512-byte page: -c data pages, which stay
+        // within 536,870,911 from -536,870,911 records on.
+        MessageCase{"NegativeCountWithTooManyPages",
+                    {"--count", "-536870912", "--size", "-400"},
+                    "Max Record Count (-536870912) needs more than 536,870,911 data and key pages "
+                    "at page size 512 and record length -400, the most a file can count; it must "
+                    "be at least -536,870,911.",
+                    {{"--count", "-536870911", "--size", "-400"}}},
+        // A slot takes the record length and 2 bytes; at page size 512 it leaves a record a page
+        // from -506 bytes on (length -508), and length -2 leaves 0 bytes: the five lengths of a
+        // table must lie from -508 to -3.
+        MessageCase{"SlotTooShortForAPage",
+                    {"--count", "10", "--size", "-20000"},
+                    "Default Record Size gives the record length -20,000, which leaves no usable "
+                    "record slot at page size 512: a slot must take at least 1 byte and fit in "
+                    "the page; there Default Record Size must lie between -508 and -7.",
+                    {{"--count", "10", "--size", "-508"}, {"--count", "10", "--size", "-7"}}},
+        MessageCase{"OneBelowTheUsableSizes",
+                    {"--count", "10", "--size", "-509"},
+                    "Default Record Size gives the record length -509, which leaves no usable "
+                    "record slot at page size 512: a slot must take at least 1 byte and fit in "
+                    "the page; there Default Record Size must lie between -508 and -7.",
+                    {}},
+        MessageCase{"SlotOfZeroBytes",
+                    {"--count", "10", "--size", "-6"},
+                    "Default Record Size gives the record length -2, which leaves no usable "
+                    "record slot at page size 512: a slot must take at least 1 byte and fit in "
+                    "the page; there Default Record Size must be at least -1.",
+                    {{"--count", "10", "--size", "-1"}}},
+        // With variable records (4 bytes) and a key with duplicates (8) a slot takes 14 bytes
+        // more than its record: lengths -520 to -15.
+        MessageCase{
+            "SlotTooShortWithVariableRecordsAndDuplicates",
+            {"--count", "1000", "--size", "-600", "--type", "variable", "--dup-key", "10"},
+            "Default Record Size gives the record length -600, which leaves no usable "
+            "record slot at page size 512: a slot must take at least 1 byte and fit in "
+            "the page; there Default Record Size must lie between -520 and -19.",
+            {{"--count", "1000", "--size", "-520", "--type", "variable", "--dup-key", "10"},
+             {"--count", "1000", "--size", "-19", "--type", "variable", "--dup-key", "10"}}},
+        // Two billion records in slots of -168 bytes and less count too few pages (see
+        // NegativeSlotWithAKey): the sizes from -170 on.
+        MessageCase{"SlotTooShortWithTooFewPagesAbove",
+                    {"--count", "2000000000", "--size", "-20000", "--key", "10"},
+                    "Default Record Size gives the record length -20,000, which leaves no usable "
+                    "record slot at page size 512: a slot must take at least 1 byte and fit in "
+                    "the page; there Default Record Size must lie between -170 and -7.",
+                    {{"--count", "2000000000", "--size", "-170", "--key", "10"}}},
         MessageCase{"KeyLengthInGroupedDigits",
                     {"--count", "1000", "--size", "100", "--key", "32767"},
                     "The key length of Index 1 (32,767) overflows the 16-bit key entry "

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/input_names.h"
 #include "tools/report_options.h"
 
 namespace vandrel::report {
@@ -548,6 +551,21 @@ INSTANTIATE_TEST_SUITE_P(
 // A flag-like text is the value of the text option before it, not a flag given a value.
 TEST(TextOptions, AFlagWithAValueCanBeAText) {
   EXPECT_EQ(RunOptions({"--count", "--crlf=0"}).inputs.recordCount, "--crlf=0");
+}
+
+// Every option that the names of the inputs give is one that vandrel-report takes.
+TEST(InputNames, NameOptionsOfTheCommandLine) {
+  const std::string help = ReadCommandLine({"--help"}).help;
+  int options = 0;
+  for (const InputNames& names : kInputNames) {
+    for (const std::string_view option : {names.option, names.duplicatesOption}) {
+      if (!option.empty()) {
+        ++options;
+        EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+      }
+    }
+  }
+  EXPECT_EQ(options, 7);
 }
 
 }  // namespace

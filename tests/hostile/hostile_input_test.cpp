@@ -105,15 +105,13 @@ void HostileInputTest::HostileTextLosesNothing_data() {
   QTest::addColumn<QString>("readsAs");  // for ReadsAs: the plain number typed for comparison
   QTest::addColumn<QString>("message");  // for Refused
 
-  const QString countTooLarge = QStringLiteral(
-      "Max Record Count is too large to read as a number; it must lie between -2,147,483,648 "
-      "and 2,147,483,647.");
-  const QString sizeTooLarge = QStringLiteral(
-      "Default Record Size is too large to read as a number; it must lie between -32,768 and "
-      "32,767.");
-  const QString lengthTooLarge = QStringLiteral(
-      "The key length of Index 1 is too large to read as a number; it must lie between -32,768 "
-      "and 32,767.");
+  // The message of a number too large to read, which quotes its first 30 characters.
+  const auto tooLarge = [](const char* name, const char* quoted, const char* range) {
+    return QStringLiteral("%1 (%2) is too large to read as a number; it must lie between %3.")
+        .arg(QString::fromUtf8(name), QString::fromUtf8(quoted), QString::fromUtf8(range));
+  };
+  const char* const countRange = "-2,147,483,648 and 2,147,483,647";
+  const char* const sizeRange = "-32,768 and 32,767";
   // 400 digits after the point: 100.5 and a 1 in the 400th place, read as the double 100.5,
   // which rounds to the even 100.
   const QString longFraction = QStringLiteral("100.5") + Repeated('0', 398) + QStringLiteral("1");
@@ -121,11 +119,13 @@ void HostileInputTest::HostileTextLosesNothing_data() {
   struct FieldCase {
     const char* tag;
     QString name;
-    QString tooLarge;
+    const char* named;  // as the message names it
+    const char* range;
   };
   for (const FieldCase& field :
-       {FieldCase{"count", kCount, countTooLarge}, FieldCase{"size", kSize, sizeTooLarge},
-        FieldCase{"length", kLength, lengthTooLarge}}) {
+       {FieldCase{"count", kCount, "Max Record Count", countRange},
+        FieldCase{"size", kSize, "Default Record Size", sizeRange},
+        FieldCase{"length", kLength, "The key length of Index 1", sizeRange}}) {
     const auto row = [&field](const char* what) {
       return &QTest::newRow(QByteArray(field.tag).append(": ").append(what).constData());
     };
@@ -146,11 +146,12 @@ void HostileInputTest::HostileTextLosesNothing_data() {
     *row("1e") << field.name << QStringLiteral("1e") << Expect::ReadsAs << QStringLiteral("1")
                << none;
     *row("1e999999") << field.name << QStringLiteral("1e999999") << Expect::Refused << none
-                     << field.tooLarge;
+                     << tooLarge(field.named, "1e999999", field.range);
     *row("-0") << field.name << QStringLiteral("-0") << Expect::ReadsAs << QStringLiteral("0")
                << none;
     *row("100,000 digits") << field.name << Repeated('9', 100000) << Expect::Refused << none
-                           << field.tooLarge;
+                           << tooLarge(field.named, "999999999999999999999999999999...",
+                                       field.range);
     // Past the 32,767 characters at which a line edit would cut a text by default.
     *row("40,000 blanks, then a digit") << field.name << Repeated(' ', 40000) + QStringLiteral("5")
                                         << Expect::ReadsAs << QStringLiteral("5") << none;

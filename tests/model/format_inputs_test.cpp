@@ -83,17 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RecordCountBeyond2To53",
                     FormatInputsWithKey(FileFormat::Format95, "9007199254740992", "100"),
                     Input::RecordCount, -1,
-                    "Max Record Count (9,007,199,254,740,992) must be a whole number between 0 and "
+                    "Max Record Count (9007199254740992) must be a whole number between 0 and "
                     "9,007,199,254,740,991 in the 9.5 format."},
         RefusedCase{"UnreadableRecordCount",
                     FormatInputsWithKey(FileFormat::Format95, "1e999", "100"), Input::RecordCount,
                     -1,
-                    "Max Record Count is too large to read as a number; it must be a whole "
+                    "Max Record Count (1e999) is too large to read as a number; it must be a whole "
                     "number between 0 and 9,007,199,254,740,991 in the 9.5 format."},
         RefusedCase{"RecordSizeBeyond16Bits",
                     FormatInputsWithKey(FileFormat::Format95, "1000", "65536"), Input::RecordSize,
                     -1,
-                    "Default Record Size (65,536) must be a whole number between 0 and 65,535 "
+                    "Default Record Size (65536) must be a whole number between 0 and 65,535 "
                     "in the 9.5 format."},
         RefusedCase{"NegativeRecordSize", FormatInputsWithKey(FileFormat::Format7x, "1000", "-1"),
                     Input::RecordSize, -1,
@@ -139,17 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Input::AlternateCollatingSequences, -1,
                     "--acs-pages (1) must be a whole number between 0 and the number of keys "
                     "(0)."},
-        // An exponent too long to quote leaves the value read, here 0, to be quoted.
+        // An exponent too long for any double, which reads as 0, is quoted as typed too.
         RefusedCase{"KeyWithAnExponentTooLong", With(k95, 0, "1e-99999999999999999999", "No"),
                     Input::KeyLength, 0,
-                    "The key length of Index 1 (0) must be a whole number between 1 and 255 in "
-                    "the 9.5 format."},
+                    "The key length of Index 1 (1e-99999999999999999999) must be a whole number "
+                    "between 1 and 255 in the 9.5 format."},
         RefusedCase{"FractionalKey", With(k95, 0, "10.5", "No"), Input::KeyLength, 0,
                     "The key length of Index 1 (10.5) must be a whole number between 1 and 255 "
                     "in the 9.5 format."},
         RefusedCase{"DistinctBeyondRecordCount", With(k95, 1, "8", "Yes", "1001"),
                     Input::KeyDistinct, 1,
-                    "--distinct of Index 2 (1,001) must be a whole number between 1 and the Max "
+                    "--distinct of Index 2 (1001) must be a whole number between 1 and the Max "
                     "Record Count (1,000)."},
         RefusedCase{"DistinctBelow1", With(k95, 0, "8", "Yes", "0"), Input::KeyDistinct, 0,
                     "--distinct of Index 1 (0) must be a whole number between 1 and the Max Record "
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "7.x format: more leave no room for a record in a 4,096-byte page."},
         RefusedCase{"ReservedPointersBeyond95", Reserving(k95, "2047"),
                     Input::ReservedDuplicatePointers, -1,
-                    "--reserved-dup-pointers (2,047) must be a whole number between 0 and 2,046 in "
+                    "--reserved-dup-pointers (2047) must be a whole number between 0 and 2,046 in "
                     "the 9.5 format: more leave no room for a record in a 16,384-byte page."},
         // Too few pointers: the reason for the most is no reason.
         RefusedCase{"NegativeReservedPointers", Reserving(k95, "-1"),
@@ -174,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "the 9.5 format."},
         RefusedCase{"UnreadableReservedPointers", Reserving(k95, "1e999"),
                     Input::ReservedDuplicatePointers, -1,
-                    "--reserved-dup-pointers is too large to read as a number; it must be a whole "
-                    "number between 0 and 2,046 in the 9.5 format: more leave no room for a record "
-                    "in a 16,384-byte page."},
+                    "--reserved-dup-pointers (1e999) is too large to read as a number; it must be "
+                    "a whole number between 0 and 2,046 in the 9.5 format: more leave no room for "
+                    "a record in a 16,384-byte page."},
         RefusedCase{"UnreadableNegativeReservedPointers", Reserving(k95, "-1e999"),
                     Input::ReservedDuplicatePointers, -1,
-                    "--reserved-dup-pointers is too large to read as a number; it must be a whole "
-                    "number between 0 and 2,046 in the 9.5 format."},
+                    "--reserved-dup-pointers (-1e999) is too far below 0 to read as a number; it "
+                    "must be a whole number between 0 and 2,046 in the 9.5 format."},
         // With no records no distinct values can be given: the message says what can be done.
         RefusedCase{
             "DistinctWithoutRecords",
@@ -232,9 +232,8 @@ std::ostream& operator<<(std::ostream& out, const QuoteCase& c) {
 
 class FormatInputsQuoteTest : public ::testing::TestWithParam<QuoteCase> {};
 
-// A refused number is quoted in the digits it was typed in, not those of the double it reads as:
-// whole part grouped, fraction kept, an exponent from 16 digits before the point or a first
-// digit 5 places after it.
+// A refused number is quoted as it was typed, not in the digits of the double it reads as nor
+// grouped: only the blanks around it are dropped, and a tab or line feed within it escaped.
 TEST_P(FormatInputsQuoteTest, QuotesTheNumberAsTyped) {
   const QuoteCase& c = GetParam();
   const Result<FormatTableInputs> read =
@@ -249,22 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FormatInputsQuoteTest,
     ::testing::Values(
         QuoteCase{"TinyFraction", "1e-31", "1e-31"},
-        QuoteCase{"TinyNegativeFraction", "-1e-31", "-1e-31"},
         QuoteCase{"SmallestDouble", "5e-324", "5e-324"},
-        QuoteCase{"SeventeenDigitsOfAFraction", "1.2345678901234567e-15", "1.2345678901234567e-15"},
-        QuoteCase{"FourZerosAfterThePoint", "0.00012", "0.00012"},
-        QuoteCase{"FiveZerosAfterThePoint", "0.000012", "1.2e-5"},
-        QuoteCase{"TrailingZerosLeftOut", "2.50", "2.5"},
-        QuoteCase{"BlanksAndExponentLetter", " 1 2.5D-3 ", "0.0125"},
-        QuoteCase{"FractionOfAGroupedNumber", "1234567.25", "1,234,567.25"},
+        QuoteCase{"ZerosAfterThePointKept", "0.000012", "0.000012"},
+        QuoteCase{"TrailingZerosKept", "2.50", "2.50"},
+        QuoteCase{"SignAndExponentLetterKept", "+25D-1", "+25D-1"},
+        QuoteCase{"BlanksAroundDroppedThoseInsideKept", " \t1 2.5D-3 \n", "1 2.5D-3"},
+        QuoteCase{"TabInsideEscaped", "2.5\t0", "2.5\\t0"},
+        QuoteCase{"UngroupedFraction", "1234567.25", "1234567.25"},
+        QuoteCase{"GroupedFraction", "1,234,567.25", "1,234,567.25"},
         // 2^53 + 1 reads as the double 2^53; the message quotes what was typed.
-        QuoteCase{"SixteenDigitsThatADoubleChanges", "9007199254740993", "9,007,199,254,740,993"},
-        QuoteCase{"SeventeenDigitsWithAnExponent", "12345678901234567", "1.2345678901234567e+16"},
-        QuoteCase{"FractionADoubleDropsIsKept", "12345678901234.56789", "12,345,678,901,234.56789"},
-        QuoteCase{"ThirtyDigitsAtMost", "1.5000000000000000000000000000001",
-                  "1.50000000000000000000000000000..."},
-        QuoteCase{"NegativeCountGrouped", "-2000", "-2,000"},
-        QuoteCase{"HexadecimalByItsValue", "&HFFFF", "-1"}),
+        QuoteCase{"SixteenDigitsThatADoubleChanges", "9007199254740993", "9007199254740993"},
+        QuoteCase{"FractionADoubleDropsIsKept", "12345678901234.56789", "12345678901234.56789"},
+        QuoteCase{"ThirtyCharactersAtMost", "1.5000000000000000000000000000001",
+                  "1.5000000000000000000000000000..."},
+        QuoteCase{"NegativeCount", "-2000", "-2000"}, QuoteCase{"Hexadecimal", "&HFFFF", "&HFFFF"}),
     [](const ::testing::TestParamInfo<QuoteCase>& testCase) {
       return std::string(testCase.param.what);
     });
@@ -351,11 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
                  NotANumber("\"123456789012345678901234567890...\"")},
         // A number is whole by its digits, not by the double they read as: 2^52 + 0.5 reads as
         // 2^52.
-        TextCase{"4503599627370496.5", std::nullopt, OutOfRange("4,503,599,627,370,496.5")},
-        TextCase{"9007199254740990.9", std::nullopt, OutOfRange("9,007,199,254,740,990.9")},
+        TextCase{"4503599627370496.5", std::nullopt, OutOfRange("4503599627370496.5")},
+        TextCase{"9007199254740990.9", std::nullopt, OutOfRange("9007199254740990.9")},
         TextCase{"1,000.5", std::nullopt, OutOfRange("1,000.5")},
-        TextCase{"25e-1", std::nullopt, OutOfRange("2.5")},
-        TextCase{"- 1,000", std::nullopt, OutOfRange("-1,000")}));
+        TextCase{"25e-1", std::nullopt, OutOfRange("25e-1")},
+        TextCase{"- 1,000", std::nullopt, OutOfRange("- 1,000")}));
 
 // Blank truncation and variable-tail allocation tables belong to variable-length records; the
 // other pages to any file.

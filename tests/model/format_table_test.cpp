@@ -445,21 +445,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 1012 \ 118 = 8 entries a 1024-byte page: 10 x 2^51 index pages. Records of 1 to 3
         // bytes do not fit, so the first cell that counts has 4.
         BeyondCase{"TenKeysOf110", "9007199254740991", "1", "110",
-                   "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
+                   "Max Record Count (9007199254740991) with these keys makes a file of more "
                    "than 9,223,372,036,854,775,807 bytes at page size 1,024 and record length 4, "
                    "the most the arithmetic can count; with these keys it can be at most "
                    "3,585,840,684,209,496.",
                    3585840684209496},
         // Too long for 8 entries a page below 4096: 4084 \ 263 = 15 entries a page there.
         BeyondCase{"TenKeysOf255", "9007199254740991", "1", "255",
-                   "Max Record Count (9,007,199,254,740,991) with these keys makes a file of more "
+                   "Max Record Count (9007199254740991) with these keys makes a file of more "
                    "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 4, "
                    "the most the arithmetic can count; with these keys it can be at most "
                    "1,685,855,249,338,050.",
                    1685855249338050},
         // One record a 16,384-byte page: the data pages alone.
         BeyondCase{"OneRecordAPage", "9007199254740991", "16000", "",
-                   "Max Record Count (9,007,199,254,740,991) makes a file of more than "
+                   "Max Record Count (9007199254740991) makes a file of more than "
                    "9,223,372,036,854,775,807 bytes at page size 16,384 and record length 16,000, "
                    "the most the arithmetic can count; it can be at most 562,881,208,769,526.",
                    562881208769526}),

@@ -66,41 +66,48 @@ TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     RecordCount, LimitsTest,
     ::testing::Values(
-        LimitCase{"count too large to read",
-                  Inputs("1e999", "100"),
+        LimitCase{
+            "count too large to read",
+            Inputs("1e999", "100"),
+            Input::RecordCount,
+            -1,
+            {"Max Record Count (1e999) is too large to read", "-2,147,483,648 and 2,147,483,647"}},
+        LimitCase{"count too far below 0 to read",
+                  Inputs("- 1e999", "100"),
                   Input::RecordCount,
                   -1,
-                  {"Max Record Count", "too large to read", "-2,147,483,648 and 2,147,483,647"}},
+                  {"Max Record Count (- 1e999) is too far below 0 to read",
+                   "-2,147,483,648 and 2,147,483,647"}},
         LimitCase{"count one past 32 bits",
                   Inputs("2147483648", "100"),
                   Input::RecordCount,
                   -1,
-                  {"Max Record Count (2,147,483,648)", "-2,147,483,648 and 2,147,483,647"}},
+                  {"Max Record Count (2147483648)", "-2,147,483,648 and 2,147,483,647"}},
         LimitCase{"a count that rounds past 32 bits is shown as typed",
                   Inputs("2147483647.5", "100"),
                   Input::RecordCount,
                   -1,
-                  {"Max Record Count (2,147,483,647.5)", "-2,147,483,648 and 2,147,483,647"}},
-        LimitCase{"a count typed with an exponent is shown in grouped digits",
-                  Inputs("3e9", "100"),
+                  {"Max Record Count (2147483647.5)", "-2,147,483,648 and 2,147,483,647"}},
+        LimitCase{"a count typed with an exponent is shown as typed",
+                  Inputs("3E9", "100"),
                   Input::RecordCount,
                   -1,
-                  {"Max Record Count (3,000,000,000)", "-2,147,483,648 and 2,147,483,647"}},
-        LimitCase{"a count beyond 15 digits is shown with an exponent",
-                  Inputs("1e300", "100"),
+                  {"Max Record Count (3E9)", "-2,147,483,648 and 2,147,483,647"}},
+        LimitCase{"a count with text after its number is quoted",
+                  Inputs("  1e300 pages", "100"),
                   Input::RecordCount,
                   -1,
-                  {"Max Record Count (1e+300)", "-2,147,483,648 and 2,147,483,647"}},
+                  {"Max Record Count (\"1e300 pages\")", "-2,147,483,648 and 2,147,483,647"}},
         LimitCase{"count one below 32 bits",
                   Inputs("-2147483649", "100"),
                   Input::RecordCount,
                   -1,
-                  {"Max Record Count (-2,147,483,649)", "-2,147,483,648 and 2,147,483,647"}},
+                  {"Max Record Count (-2147483649)", "-2,147,483,648 and 2,147,483,647"}},
         LimitCase{"a negative count at a tie rounds to the even one, below 32 bits",
                   Inputs("-2147483649.5", "100"),
                   Input::RecordCount,
                   -1,
-                  {"Max Record Count (-2,147,483,649.5)", "-2,147,483,648 and 2,147,483,647"}}));
+                  {"Max Record Count (-2147483649.5)", "-2,147,483,648 and 2,147,483,647"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     RecordSize, LimitsTest,
@@ -108,27 +115,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 Inputs("1000", "1D999"),
                                 Input::RecordSize,
                                 -1,
-                                {"Default Record Size", "too large to read", "-32,768 and 32,767"}},
+                                {"Default Record Size (1D999) is too large to read",
+                                 "-32,768 and 32,767"}},
                       LimitCase{"size one past 16 bits",
                                 Inputs("1000", "32768"),
                                 Input::RecordSize,
                                 -1,
-                                {"Default Record Size (32,768)", "-32,768 and 32,767"}},
+                                {"Default Record Size (32768)", "-32,768 and 32,767"}},
                       LimitCase{"size that rounds past 16 bits",
                                 Inputs("1000", "32767.5"),
                                 Input::RecordSize,
                                 -1,
-                                {"Default Record Size (32,767.5)", "-32,768 and 32,767"}},
+                                {"Default Record Size (32767.5)", "-32,768 and 32,767"}},
                       LimitCase{"size one below 16 bits",
                                 Inputs("1000", "-32769"),
                                 Input::RecordSize,
                                 -1,
-                                {"Default Record Size (-32,769)", "-32,768 and 32,767"}},
+                                {"Default Record Size (-32769)", "-32,768 and 32,767"}},
                       LimitCase{"hex size wider than 16 bits",
                                 Inputs("1000", "&H10000"),
                                 Input::RecordSize,
                                 -1,
-                                {"Default Record Size (65,536)", "-32,768 and 32,767"}}));
+                                {"Default Record Size (&H10000)", "-32,768 and 32,767"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     KeyLength, LimitsTest,
@@ -142,12 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                   InputsWithKey("1000", "100", "40000"),
                   Input::KeyLength,
                   0,
-                  {"Index 1 (40,000)", "-32,768 and 32,767"}},
+                  {"Index 1 (40000)", "-32,768 and 32,767"}},
         LimitCase{"key past 2^53: quoted as typed, not as the double it reads as",
                   InputsWithKey("1000", "100", "9007199254740993"),
                   Input::KeyLength,
                   0,
-                  {"Index 1 (9,007,199,254,740,993)", "-32,768 and 32,767"}},
+                  {"Index 1 (9007199254740993)", "-32,768 and 32,767"}},
         LimitCase{"key entry without duplicates too long for a page",
                   InputsWithKey("1000", "100", "493"),
                   Input::KeyLength,
@@ -172,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                       {"40000", "No"}}),
                   Input::KeyLength,
                   5,
-                  {"Index 6 (40,000)", "-32,768 and 32,767"}},
+                  {"Index 6 (40000)", "-32,768 and 32,767"}},
         LimitCase{"key entry arithmetic overflows 16 bits",
                   InputsWithKey("1000", "100", "32767"),
                   Input::KeyLength,
@@ -200,18 +208,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 Inputs("536870912", "504"),
                                 Input::RecordCount,
                                 -1,
-                                {"Max Record Count (536,870,912)", "more than 536,870,911",
-                                 "page size 512", "record length 504"}},
+                                {"Max Record Count (536870912) needs more than 536,870,911 data "
+                                 "and key pages at page size 512 and record length 504, the most "
+                                 "a file can count; it can be at most 536,870,911."}},
+                      // 4 records a data page and 27 entries a key page: c / 4 + 2c / 27 pages,
+                      // 536,870,911 at 1,656,630,236 records and one more at the next.
                       LimitCase{"the largest count with a key",
                                 InputsWithKey("2147483647", "100", "10"),
                                 Input::RecordCount,
                                 -1,
-                                {"Max Record Count (2,147,483,647)", "more than 536,870,911"}},
+                                {"Max Record Count (2147483647) needs more than 536,870,911 data "
+                                 "and key pages at page size 512 and record length 100, the most "
+                                 "a file can count; with these keys it can be at most "
+                                 "1,656,630,236."}},
                       LimitCase{"one data page too few",
                                 Inputs("-536870913", "504"),
                                 Input::RecordCount,
                                 -1,
-                                {"Max Record Count (-536,870,913) is too far below 0 at page "
+                                {"Max Record Count (-536870913) is too far below 0 at page "
                                  "size 512 and record length 504: there it must be at least "
                                  "-536,870,912."}},
                       // -1 record a page: the negative slot, not the count, makes the data
@@ -222,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 -1,
                                 {"Default Record Size gives the record length -500, whose record "
                                  "slot of -498 bytes is too far below 0 for Max Record Count "
-                                 "(2,000,000,000) at page size 512: there the record length "
+                                 "(2000000000) at page size 512: there the record length "
                                  "must be at least -170."}},
                       // -1 entry a key page: twice -2,000,000,000 key pages.
                       LimitCase{"a negative key entry counts the pages below 0",
@@ -230,13 +244,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 Input::KeyLength,
                                 0,
                                 {"The key length of Index 1 (-400) gives a key entry of -388 "
-                                 "bytes, too far below 0 for Max Record Count (2,000,000,000) "
+                                 "bytes, too far below 0 for Max Record Count (2000000000) "
                                  "at page size 512: there the key length must be at least -137."}},
+                      // -1 entry a key page: -2c key pages, and c / 4 data pages, -1.75c in all,
+                      // within 536,870,911 from -306,783,377 records on.
                       LimitCase{"the smallest count with -1 key entries per page",
                                 InputsWithKey("-2147483648", "100", "-508"),
                                 Input::RecordCount,
                                 -1,
-                                {"Max Record Count (-2,147,483,648)", "more than 536,870,911"}}));
+                                {"Max Record Count (-2147483648) needs more than 536,870,911 data "
+                                 "and key pages at page size 512 and record length 100, the most "
+                                 "a file can count; with these keys it must be at least "
+                                 "-306,783,377."}}));
 
 INSTANTIATE_TEST_SUITE_P(
     EmptyRecordSlot, LimitsTest,
@@ -244,22 +263,30 @@ INSTANTIATE_TEST_SUITE_P(
                                 Inputs("1000", "-2"),
                                 Input::RecordSize,
                                 -1,
-                                {"Default Record Size", "record length -2", "page size 512"}},
+                                {"Default Record Size gives the record length -2, which leaves "
+                                 "no usable record slot at page size 512: a slot must take at "
+                                 "least 1 byte and fit in the page; there Default Record Size "
+                                 "must be at least -1."}},
                       LimitCase{"the second column has length -2",
                                 Inputs("1000", "-3"),
                                 Input::RecordSize,
                                 -1,
                                 {"Default Record Size", "record length -2", "page size 512"}},
+                      // A duplicate flag without a key still adds its 8 bytes to the slot.
                       LimitCase{"a slot of 0 bytes with variable length and a duplicate flag",
                                 WithKeyRows(Inputs("1000", "-14", "Variable"), {{"0", "Yes"}}),
                                 Input::RecordSize,
                                 -1,
-                                {"record length -14", "page size 512"}},
+                                {"record length -14", "page size 512",
+                                 "there Default Record Size must be at least -13."}},
+                      // At least -506 bytes, a 512-byte page less its 6 bytes, and not 0:
+                      // the lengths from -508 to -3.
                       LimitCase{"a slot too large in magnitude for a page",
                                 Inputs("1000", "-600"),
                                 Input::RecordSize,
                                 -1,
-                                {"record length -600", "page size 512"}}));
+                                {"record length -600", "page size 512",
+                                 "there Default Record Size must lie between -508 and -7."}}));
 
 TEST(LimitsAtNextTest, FailedNextKeepsTheLengthsAndTheText) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
@@ -303,14 +330,18 @@ TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
   const Status status = state.BuildTable(inputs, sink);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().input, Input::RecordSize);
-  EXPECT_THAT(status.error().message, HasSubstr("record length -2"));
+  // The size the message states moves the lengths of this offset to -1 to 3.
+  EXPECT_THAT(status.error().message,
+              HasSubstr("record length -2, which leaves no usable record slot at page size 512: a "
+                        "slot must take at least 1 byte and fit in the page; there Default Record "
+                        "Size must be at least -6."));
   EXPECT_EQ(state.LengthOffset(), 0);
   EXPECT_EQ(answer, firstTable);
 
-  inputs.recordSize = "-2";  // read anew: the same offset now starts at length 3
+  inputs.recordSize = "-6";  // read anew: the same offset now starts at length -1
   ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
   EXPECT_EQ(state.LengthOffset(), 5);
-  const std::string secondHeader = "\r\nBlock          3    ";
+  const std::string secondHeader = "\r\nBlock         -1    ";
   EXPECT_EQ(answer.substr(825, secondHeader.size()), secondHeader);
 }
 

@@ -307,7 +307,7 @@ void AnswerWindowTest::calculateBeyondTheLimitsKeepsTheOpenReport() {
   vandrel::InputsRecord refused = FirstExample();
   refused.recordSize = "40000";
   QCOMPARE(box->text(), ModelMessage(refused, 0));
-  QVERIFY(box->text().startsWith(QStringLiteral("Default Record Size (40,000)")));
+  QVERIFY(box->text().startsWith(QStringLiteral("Default Record Size (40000)")));
   QCOMPARE(box->icon(), QMessageBox::Warning);
   QCOMPARE(box->windowTitle(), QStringLiteral("Vandrel"));
   QVERIFY(box->isModal());
@@ -333,7 +333,7 @@ void AnswerWindowTest::nextBeyondTheLimitsKeepsTheReport() {
   inputs.recordSize = "75";
   QCOMPARE(ModelMessage(inputs, 0), QString());
   const QString expected = ModelMessage(inputs, 1);
-  QVERIFY(expected.startsWith(QStringLiteral("Max Record Count (2,147,483,647)")));
+  QVERIFY(expected.startsWith(QStringLiteral("Max Record Count (2147483647)")));
   for (int attempt = 0; attempt < 2; ++attempt) {
     Next(form1);
     QMessageBox* box = LimitMessage(form1);

@@ -398,7 +398,7 @@ void WindowCouplingTest::showingAWindowWhoseLoadFailsLeavesNoneOpen() {
   const vandrel::Status shown = coupling.ShowAnswerWindow();
   QVERIFY(!shown.ok());
   QVERIFY(QString::fromStdString(shown.error().message)
-              .startsWith(QStringLiteral("Default Record Size (-40,000)")));
+              .startsWith(QStringLiteral("Default Record Size (-40000)")));
   QVERIFY(coupling.Form2() == nullptr);
   for (const QWidget* window : QApplication::topLevelWidgets()) {
     QVERIFY(!(window->objectName() == QStringLiteral("Form2") && window->isVisible()));

@@ -1,0 +1,76 @@
+#include "model/messages/quoting.h"
+
+#include <cstddef>
+#include <string>
+
+#include "model/arithmetic/number_reader.h"
+
+namespace vandrel {
+namespace {
+
+// Digits grouped in threes: "1234567" as "1,234,567".
+std::string GroupedDigits(std::string_view digits) {
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) {
+      out += ',';
+    }
+    out += digits[i];
+  }
+  return out;
+}
+
+// Characters of a text beyond these are left out of a quote, which ends in "..." then.
+constexpr std::size_t kMostQuotedCharacters = 30;
+
+// The text of a quote, without its double quotes.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool startsCharacter = (c & 0xC0) != 0x80;  // not a continuation byte of UTF-8
+    if (startsCharacter && ++characters > kMostQuotedCharacters) {
+      out += "...";
+      break;
+    }
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      const char* const hex = "0123456789abcdef";
+      out += std::string("\\x") + hex[c >> 4] + hex[c & 0xF];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// The characters that the number reader skips wherever they stand.
+constexpr std::string_view kBlanks = " \t\n";
+
+}  // namespace
+
+std::string Grouped(int64_t value) {
+  const std::string digits = std::to_string(value < 0 ? -(value + 1) + uint64_t{1} : value);
+  return (value < 0 ? "-" : "") + GroupedDigits(digits);
+}
+
+std::string QuotedText(std::string_view text) {
+  return "\"" + Escaped(text) + "\"";
+}
+
+std::string QuotedValue(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  const std::string_view typed =
+      first == std::string_view::npos
+          ? std::string_view()
+          : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+  return ReadEntireNumber(typed).isNumber ? Escaped(typed) : QuotedText(typed);
+}
+
+}  // namespace vandrel
