@@ -79,13 +79,11 @@ struct ClassicPage {
 // One cell of a size table, written into cell: the fit decision and, for a cell that fits, its
 // pages, FileSize and SpareBytes; every value 0 for a cell that does not fit. Returns the fault
 // when the cell's arithmetic leaves its limits; cell then holds nothing of use, but for a fault
-// of the page count, where it holds the slot, the records per page and the data pages. Inline:
-// a table computes 40 cells, and handing each back out of a call would cost as much as
-// computing it.
-[[nodiscard]] inline std::optional<ArithmeticFault> ComputeSizeCell(const ClassicFile& file,
-                                                                    ClassicPage page,
-                                                                    int64_t RecordLength,
-                                                                    SizeCell& cell);
+// of the page count, where it holds the slot, the records per page and the data pages. Always
+// inline, wherever it is called from: a table computes 40 cells, and handing each back out of a
+// call would cost as much as computing it.
+[[nodiscard, gnu::always_inline]] inline std::optional<ArithmeticFault> ComputeSizeCell(
+    const ClassicFile& file, ClassicPage page, int64_t RecordLength, SizeCell& cell);
 
 // The definitions, inline: every table computes its key pages and its 40 cells through them, and
 // a call that hands back its result costs as much as the arithmetic itself.
