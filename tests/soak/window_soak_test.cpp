@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@
 namespace {
 
 using vandrel::InputsRecord;
-using vandrel::ReportState;
+using vandrel::Report;
 using vandrel::Status;
 using vandrel::ui::AnswerWindow;
 using vandrel::ui::InputWindow;
@@ -44,7 +45,7 @@ enum class Step { Calculate, Next, StateChange, CloseAnswer, ChooseType };
 // The report that the open answer window must hold, kept by the size model itself.
 struct ExpectedReport {
   bool open = false;
-  ReportState state;
+  std::optional<Report> report;
   std::string text;
 };
 
@@ -158,9 +159,11 @@ class Soak {
     InputsRecord inputs;
     inputs.recordCount = texts_.recordCount;
     inputs.recordSize = texts_.recordSize;
-    inputs.recordType = texts_.variable ? "Variable" : "Fixed";
+    inputs.recordType =
+        texts_.variable ? vandrel::RecordType::Variable : vandrel::RecordType::Fixed;
     inputs.keys[0].length = texts_.length;
-    inputs.keys[0].duplicate = texts_.duplicates ? "Yes" : "No";
+    inputs.keys[0].duplicate =
+        texts_.duplicates ? vandrel::DuplicateKind::Linked : vandrel::DuplicateKind::None;
     return inputs;
   }
 
@@ -191,10 +194,9 @@ class Soak {
     ++hiddenOpenings;
     expected_ = ExpectedReport{};
     expected_.open = true;
-    const InputsRecord inputs = CurrentInputs();
-    expected_.state.LoadKeys(inputs);
+    expected_.report.emplace(vandrel::ReadInputs(CurrentInputs()));
     vandrel::TextSink sink(expected_.text, vandrel::LineEnd::CrLf);
-    if (!expected_.state.BuildTable(inputs, sink).ok()) {
+    if (!expected_.report->AddTable(sink).ok()) {
       expected_.text.clear();
     }
     expectNext_ = false;
@@ -202,8 +204,10 @@ class Soak {
 
   void Calculate() {
     const vandrel::soak::FieldTexts texts = vandrel::soak::RandomFieldTexts(random_);
+    // Any change of the form disables Next: of a text, or of a list's choice.
     const bool edited = texts.recordCount != texts_.recordCount ||
-                        texts.recordSize != texts_.recordSize || texts.length != texts_.length;
+                        texts.recordSize != texts_.recordSize || texts.length != texts_.length ||
+                        texts.variable != texts_.variable || texts.duplicates != texts_.duplicates;
     texts_ = texts;
     count_->setText(QString::fromStdString(texts.recordCount));
     size_->setText(QString::fromStdString(texts.recordSize));
@@ -224,10 +228,9 @@ class Soak {
     }
     ExpectedReport fresh;
     fresh.open = true;
-    const InputsRecord inputs = CurrentInputs();
-    fresh.state.LoadKeys(inputs);
+    fresh.report.emplace(vandrel::ReadInputs(CurrentInputs()));
     vandrel::TextSink sink(fresh.text, vandrel::LineEnd::CrLf);
-    const Status built = fresh.state.BuildTable(inputs, sink);
+    const Status built = fresh.report->AddTable(sink);
     if (!built.ok()) {
       // Refused before the open report is touched: it keeps every table it had.
       ++refusedCalculates;
@@ -252,8 +255,10 @@ class Soak {
       ++disabledNexts;
       return CheckMessage(nullptr);
     }
+    // Next goes on with the inputs of the report's Calculate, which the form still shows: any
+    // change would have disabled it.
     vandrel::TextSink sink(expected_.text, vandrel::LineEnd::CrLf);
-    const Status built = expected_.state.BuildTable(CurrentInputs(), sink);
+    const Status built = expected_.report->AddTable(sink);
     if (built.ok()) {
       ++nexted;
       longestReport = std::max(longestReport, expected_.text.size());

@@ -99,6 +99,8 @@ class AnswerWindowTest : public QObject {
   void calculateTwiceLeavesOneWindowWithTheSameReport();
   void aChangeOfAnyListDisablesNext_data();
   void aChangeOfAnyListDisablesNext();
+  void nextAfterAChangeGoesOnWithTheInputsOfCalculate_data();
+  void nextAfterAChangeGoesOnWithTheInputsOfCalculate();
   void nextShortcutWorksInBothWindows();
   void reportCanBeCopiedButNotChanged();
   void nextBringsTheNewTableIntoView();
@@ -218,6 +220,51 @@ void AnswerWindowTest::aChangeOfAnyListDisablesNext() {
   QVERIFY(!Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
   Calculate(form1);
   QVERIFY(Command(form1, QStringLiteral("NextCalculate"))->isEnabled());
+}
+
+// A report is made of the inputs its Calculate read: after any change of the form Next is
+// disabled, and a Next that still reaches the answer window appends the table of those inputs,
+// not of the form as it stands.
+void AnswerWindowTest::nextAfterAChangeGoesOnWithTheInputsOfCalculate_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("typed");  // typed into a text box; empty for a list
+  QTest::newRow("Record_Count retyped") << "Record_Count"
+                                        << "5000";
+  QTest::newRow("Record_Size retyped") << "Record_Size"
+                                       << "200";
+  QTest::newRow("Length_0 retyped") << "Length_0"
+                                    << "20";
+  QTest::newRow("Variable chosen in Record_Type") << "Record_Type"
+                                                  << "";
+  QTest::newRow("Yes chosen in Duplicate_0") << "Duplicate_0"
+                                             << "";
+}
+
+void AnswerWindowTest::nextAfterAChangeGoesOnWithTheInputsOfCalculate() {
+  QFETCH(QString, control);
+  QFETCH(QString, typed);
+  InputWindow form1;
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
+  QPushButton* next = Command(form1, QStringLiteral("NextCalculate"));
+  QVERIFY(next->isEnabled());
+  if (typed.isEmpty()) {
+    QTest::keyClick(List(form1, control), Qt::Key_Down);
+  } else {
+    Retype(TextBox(form1, control), typed);
+  }
+  QVERIFY(!next->isEnabled());
+  // The form as it now stands makes another report.
+  const QString ofTheForm = ModelReport(form1.Inputs(), 1);
+  QVERIFY(!ofTheForm.startsWith(QStringLiteral("<model refused")));
+  QVERIFY(ofTheForm != kFirstExampleTable + kFirstExampleSecondTable);
+
+  QVERIFY(form2->ShowNext().ok());
+  QCOMPARE(AnswerText(form2), kFirstExampleTable + kFirstExampleSecondTable);
+  QCOMPARE(form2->Report().tables, 2);
+  // The form keeps the change, and Next stays disabled until the next Calculate.
+  QVERIFY(!next->isEnabled());
+  QCOMPARE(ModelReport(form1.Inputs(), 1), ofTheForm);
 }
 
 // Ctrl+N is Next from either window.

@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <QtTest>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "tests/ui/ui_test_support.h"
@@ -70,19 +71,22 @@ vandrel::InputsRecord Record(const Typed& typed) {
   return inputs;
 }
 
+// Keeps a copy of the latest table it is handed.
 class Latest : public vandrel::TableSink {
  public:
-  void Take(const vandrel::SizeTable& built) override { table = built; }
+  bool Take(const vandrel::TableView& view) override {
+    table = view.table;
+    return true;
+  }
   vandrel::SizeTable table;
 };
 
 // The model's table for these inputs after `nexts` uses of Next.
 std::optional<vandrel::SizeTable> TableOf(const vandrel::InputsRecord& inputs, int nexts = 0) {
-  vandrel::ReportState state;
-  state.LoadKeys(inputs);
+  vandrel::Report report(vandrel::ReadInputs(inputs));
   Latest latest;
   for (int i = 0; i <= nexts; ++i) {
-    if (!state.BuildTable(inputs, latest).ok()) {
+    if (!report.AddTable(latest).ok()) {
       return std::nullopt;
     }
   }
@@ -338,13 +342,14 @@ void ChartWindowTest::curvesAreTheCellArithmetic() {
 void ChartWindowTest::curveShowsEveryStepOrOneCountAPixel() {
   const std::optional<vandrel::SizeTable> table = TableOf(Record(kFirstExample));
   QVERIFY(table.has_value());
-  vandrel::ReportState state;
-  state.LoadKeys(Record(kFirstExample));
+  const vandrel::Result<std::shared_ptr<const vandrel::Estimate>> estimate =
+      vandrel::OpenEstimate(vandrel::ReadInputs(Record(kFirstExample)));
+  QVERIFY(estimate.ok());
   // 1536-byte pages, 100-byte records: 15 records a page, 84 key entries a page. Up to 1000
   // records the data pages grow at 1, 16, ... 991 (67 counts), the key pages at 1, 85, ... 925
   // (12), both at 1, 421 and 841: 76 counts. The run of 0 records has one point, each of the 76
   // runs after it two, its first count and its last.
-  const vandrel::CellGrowth growth(*table, state.keys(), 2, 0);
+  const vandrel::CellGrowth growth(*table, *estimate.value(), 2, 0);
   const QList<QPointF> steps = GrowthCurve(growth, 1000, 600);
   QCOMPARE(steps.size(), 1 + 2 * 76);
   for (qsizetype i = 1; i < steps.size(); ++i) {
@@ -380,29 +385,31 @@ void ChartWindowTest::followsCalculateNextAndRefusedTables() {
   QVERIFY(second.has_value());
   QCOMPARE(Bytes(chart->tableSeries().Within(0), 2, chart->tableSeries().unit()),
            static_cast<double>(second->rows[2].cells[0].FileSize));
-  // A Next beyond the limits leaves the chart as it was.
+  // A refused Calculate leaves the chart as it was.
   Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("3000000000"));
-  QVERIFY(Command(*form1_, QStringLiteral("NextCalculate")) != nullptr);
-  // Typing disables Next: the report is extended through the answer window, as Next does.
-  DismissMessages(*form1_);
-  QVERIFY(!ShownAnswerWindow(*form1_)->ShowNext().ok());
-  QCoreApplication::sendPostedEvents();
-  QCOMPARE(BarLabels(*chart),
-           (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}));
-  // So does a refused Calculate.
   DismissMessages(*form1_);
   Calculate(*form1_);
   QCoreApplication::sendPostedEvents();
-  QCOMPARE(BarLabels(*chart).first(), QStringLiteral("105 bytes"));
-  // Calculate draws its first table in the same window.
-  Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("5000"));
-  Retype(TextBox(*form1_, QStringLiteral("Record_Size")), QStringLiteral("200"));
+  QCOMPARE(BarLabels(*chart),
+           (QStringList{"105 bytes", "106 bytes", "107 bytes", "108 bytes", "109 bytes"}));
+  // Calculate draws its first table in the same window. 2,147,483,647 records of 75 bytes: the
+  // first table fits, the second would need 536,870,912 pages at 512 bytes.
+  Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("2147483647"));
+  Retype(TextBox(*form1_, QStringLiteral("Record_Size")), QStringLiteral("75"));
   Calculate(*form1_);
   DeleteClosedWindows();
   QCoreApplication::processEvents();
   QVERIFY(!same.isNull());
   QVERIFY(same->isVisible());
-  QTRY_COMPARE_WITH_TIMEOUT(BarLabels(*chart).first(), QStringLiteral("200 bytes"), 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(BarLabels(*chart).first(), QStringLiteral("75 bytes"), 5000);
+  // A Next beyond the limits leaves the chart as it was.
+  QVERIFY(Command(*form1_, QStringLiteral("NextCalculate"))->isEnabled());
+  DismissMessages(*form1_);
+  Next(*form1_);
+  QVERIFY(form1_->findChild<QMessageBox*>(QStringLiteral("LimitMessage")) != nullptr);
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(BarLabels(*chart),
+           (QStringList{"75 bytes", "76 bytes", "77 bytes", "78 bytes", "79 bytes"}));
 }
 
 // The size axes have ticks at round numbers and hold all that is drawn; as Qt Charts lays a chart

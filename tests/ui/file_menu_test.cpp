@@ -3,6 +3,10 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -130,7 +134,36 @@ void FileMenuTest::savesTheReportAsVandrelReportsJson() {
   QCOMPARE(report.exitCode(), 0);
   const QByteArray expected = report.readAllStandardOutput();
   QVERIFY(expected.contains("\"tables\""));
-  QCOMPARE(FileBytes(path), expected);
+  const QByteArray saved = FileBytes(path);
+  QCOMPARE(saved, expected);
+
+  // Each table carries the inputs it was built from, as the estimate checked them.
+  const QJsonObject inputs{
+      {"fileFormat", "9.5"},
+      {"RecordCount", 1000},
+      {"RecordSize", 100},
+      {"RecordType", "fixed"},
+      {"keys",
+       QJsonArray{QJsonObject{{"KeyLength", 10}, {"duplicates", "none"}, {"KeyDistinct", {}}},
+                  QJsonObject{{"KeyLength", 6}, {"duplicates", "linked"}, {"KeyDistinct", 40}}}},
+      {"SystemData", false},
+      {"ReservedDuplicatePointers", 0},
+      {"BlankTruncation", false},
+      {"VariableTailAllocationTables", false},
+      {"AlternateCollatingSequences", 0},
+      {"ReferentialIntegrity", false}};
+  QJsonParseError parsed{};
+  const QJsonDocument document = QJsonDocument::fromJson(saved, &parsed);
+  QCOMPARE(parsed.error, QJsonParseError::NoError);
+  const QJsonArray tables = document.object().value(QStringLiteral("tables")).toArray();
+  QCOMPARE(tables.size(), 3);
+  // Written after the table's number and format, before its cells.
+  QCOMPARE(saved.count("\"FileFormat\":\"9.5\",\"inputs\":{\"fileFormat\":\"9.5\""), 3);
+  for (qsizetype t = 0; t < tables.size(); ++t) {
+    const QJsonObject table = tables[t].toObject();
+    QCOMPARE(table.value(QStringLiteral("table")).toInteger(), t + 1);
+    QCOMPARE(table.value(QStringLiteral("inputs")).toObject(), inputs);
+  }
 }
 
 void FileMenuTest::aFileThatCannotBeWrittenKeepsTheReport() {

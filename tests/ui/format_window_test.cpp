@@ -14,6 +14,7 @@
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;
+using vandrel::DuplicateKind;
 using vandrel::FileFormat;
 
 namespace {
@@ -112,7 +113,7 @@ void FormatWindowTest::formatInputsReachTheReport_data() {
                       QTest::keyClicks(TextBox(w, QStringLiteral("Distinct_0")), "12");
                     },
                     [](vandrel::InputsRecord& r) {
-                      r.keys[0].duplicate = "Yes";
+                      r.keys[0].duplicate = DuplicateKind::Linked;
                       r.keyDistinct[0] = "12";
                     }};
   QTest::newRow("distinct values of row 3")
@@ -122,7 +123,7 @@ void FormatWindowTest::formatInputsReachTheReport_data() {
                       QTest::keyClicks(TextBox(w, QStringLiteral("Distinct_2")), "7");
                     },
                     [](vandrel::InputsRecord& r) {
-                      r.keys[2] = {"4", "Yes"};
+                      r.keys[2] = {"4", DuplicateKind::Linked};
                       r.keyDistinct[2] = "7";
                     }};
   QTest::newRow("system data") << FormatCase{
@@ -140,7 +141,7 @@ void FormatWindowTest::formatInputsReachTheReport_data() {
         Option(w, QStringLiteral("Vats"))->click();
       },
       [](vandrel::InputsRecord& r) {
-        r.recordType = "Variable";
+        r.recordType = vandrel::RecordType::Variable;
         r.blankTruncation = true;
         r.variableTailAllocationTables = true;
       }};
@@ -247,6 +248,14 @@ void FormatWindowTest::everyFormatInputDisablesNext() {
     QTest::keyClicks(changed, "1");
   }
   QVERIFY(!next->isEnabled());
+  // A Next that still reaches the answer window goes on with the inputs of the Calculate.
+  vandrel::InputsRecord calculated = FirstExampleIn(FileFormat::Format95);
+  calculated.keys[0].duplicate = DuplicateKind::Linked;
+  calculated.recordType = vandrel::RecordType::Variable;
+  AnswerWindow* answer = ShownAnswerWindow(*form1_);
+  QVERIFY(answer != nullptr);
+  QVERIFY(answer->ShowNext().ok());
+  QCOMPARE(AnswerText(answer), ModelReport(calculated, 1));
 }
 
 void FormatWindowTest::classicKeepsRowsTwoToTenForTheNextFormat() {
@@ -263,20 +272,20 @@ void FormatWindowTest::classicKeepsRowsTwoToTenForTheNextFormat() {
   const vandrel::InputsRecord classic = form1_->Inputs();
   for (int k = 1; k < vandrel::kKeyRows; ++k) {
     QCOMPARE(QString::fromStdString(classic.keys[k].length), QString());
-    QCOMPARE(QString::fromStdString(classic.keys[k].duplicate), QStringLiteral("No"));
+    QCOMPARE(classic.keys[k].duplicate, DuplicateKind::None);
     QCOMPARE(Length(*form1_, k)->text(), QString());
   }
-  QCOMPARE(QString::fromStdString(classic.keys[0].duplicate), QStringLiteral("No"));
+  QCOMPARE(classic.keys[0].duplicate, DuplicateKind::None);
 
   QVERIFY(ChooseFormat(*form1_, QStringLiteral("8.x")));
   const vandrel::InputsRecord back = form1_->Inputs();
-  QCOMPARE(QString::fromStdString(back.keys[0].duplicate), QStringLiteral("Repeating"));
+  QCOMPARE(back.keys[0].duplicate, DuplicateKind::Repeating);
   QCOMPARE(QString::fromStdString(back.keys[1].length), QStringLiteral("20"));
-  QCOMPARE(QString::fromStdString(back.keys[1].duplicate), QStringLiteral("Yes"));
+  QCOMPARE(back.keys[1].duplicate, DuplicateKind::Linked);
   QCOMPARE(QString::fromStdString(back.keyDistinct[1]), QStringLiteral("50"));
   QVERIFY(TextBox(*form1_, QStringLiteral("Distinct_1"))->isEnabled());
   QCOMPARE(QString::fromStdString(back.keys[9].length), QStringLiteral("30"));
-  QCOMPARE(QString::fromStdString(back.keys[9].duplicate), QStringLiteral("Repeating"));
+  QCOMPARE(back.keys[9].duplicate, DuplicateKind::Repeating);
   // From one format to another the rows stay as they are.
   QVERIFY(ChooseFormat(*form1_, QStringLiteral("9.0")));
   QCOMPARE(QString::fromStdString(form1_->Inputs().keys[9].length), QStringLiteral("30"));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSet>
+#include <QVariant>
 #include <QtTest>
 #include <functional>
 
@@ -239,6 +240,10 @@ void InputWindowTest::formLoadFillsTheLists() {
   QCOMPARE(type->itemText(0), QStringLiteral("Fixed"));
   QCOMPARE(type->itemText(1), QStringLiteral("Variable"));
   QCOMPARE(type->currentText(), QStringLiteral("Fixed"));
+  // Each item carries what it means as its data; the window hands the model that, never the
+  // text.
+  QCOMPARE(type->itemData(0), QVariant(static_cast<int>(vandrel::RecordType::Fixed)));
+  QCOMPARE(type->itemData(1), QVariant(static_cast<int>(vandrel::RecordType::Variable)));
   for (int k = 0; k < 10; ++k) {
     const QComboBox* duplicate = List(form1, QStringLiteral("Duplicate_%1").arg(k));
     QVERIFY(duplicate != nullptr);
@@ -248,6 +253,8 @@ void InputWindowTest::formLoadFillsTheLists() {
     QCOMPARE(duplicate->itemText(0), QStringLiteral("No"));
     QCOMPARE(duplicate->itemText(1), QStringLiteral("Yes"));
     QCOMPARE(duplicate->currentText(), QStringLiteral("No"));
+    QCOMPARE(duplicate->itemData(0), QVariant(static_cast<int>(vandrel::DuplicateKind::None)));
+    QCOMPARE(duplicate->itemData(1), QVariant(static_cast<int>(vandrel::DuplicateKind::Linked)));
     QCOMPARE(TextBox(form1, QStringLiteral("Length_%1").arg(k))->text(), QString());
   }
   QCOMPARE(TextBox(form1, QStringLiteral("Record_Count"))->text(), QString());
@@ -275,7 +282,7 @@ void InputWindowTest::keyRowsTwoToTenCannotBeFocusedOrEdited() {
     QCOMPARE(duplicate->currentText(), QStringLiteral("No"));
     const vandrel::InputsRecord inputs = form1.Inputs();
     QCOMPARE(inputs.keys[k].length, std::string());
-    QCOMPARE(inputs.keys[k].duplicate, std::string("No"));
+    QCOMPARE(inputs.keys[k].duplicate, vandrel::DuplicateKind::None);
   }
 }
 
@@ -489,9 +496,9 @@ void InputWindowTest::inputsAreTheFieldTextsAsTyped() {
   const vandrel::InputsRecord inputs = form1.Inputs();
   QCOMPARE(inputs.recordCount, std::string(" 1 000"));
   QCOMPARE(inputs.recordSize, std::string("100.5"));
-  QCOMPARE(inputs.recordType, std::string("Variable"));
+  QCOMPARE(inputs.recordType, vandrel::RecordType::Variable);
   QCOMPARE(inputs.keys[0].length, std::string("&H1F"));
-  QCOMPARE(inputs.keys[0].duplicate, std::string("Yes"));
+  QCOMPARE(inputs.keys[0].duplicate, vandrel::DuplicateKind::Linked);
 }
 
 QTEST_MAIN(InputWindowTest)

@@ -5,12 +5,14 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVariant>
 #include <QtTest>
 
 #include "tests/ui/ui_test_support.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;
+using vandrel::DuplicateKind;
 using vandrel::FileFormat;
 
 Q_DECLARE_METATYPE(vandrel::FileFormat)
@@ -35,8 +37,24 @@ QStringList ListItems(const QComboBox* list) {
   return items;
 }
 
+// What each item of a list means, as the model reads it: its data.
+QList<QVariant> ListData(const QComboBox* list) {
+  QList<QVariant> data;
+  for (int i = 0; i < list->count(); ++i) {
+    data << list->itemData(i);
+  }
+  return data;
+}
+
+QVariant Meaning(DuplicateKind kind) {
+  return static_cast<int>(kind);
+}
+
 const QStringList kClassicItems{"No", "Yes"};
 const QStringList kFormatItems{"No", "Yes", "Repeating"};
+const QList<QVariant> kClassicData{Meaning(DuplicateKind::None), Meaning(DuplicateKind::Linked)};
+const QList<QVariant> kFormatData{Meaning(DuplicateKind::None), Meaning(DuplicateKind::Linked),
+                                  Meaning(DuplicateKind::Repeating)};
 
 }  // namespace
 
@@ -139,6 +157,7 @@ void MenuBarTest::aFormatOpensEveryKeyRow() {
     QVERIFY(Length(*form1_, k)->isEnabled());
     QVERIFY(Duplicate(*form1_, k)->isEnabled());
     QCOMPARE(ListItems(Duplicate(*form1_, k)), kFormatItems);
+    QCOMPARE(ListData(Duplicate(*form1_, k)), kFormatData);
     QCOMPARE(Duplicate(*form1_, k)->currentText(), QStringLiteral("No"));
   }
   // Tab goes on from the first row into the second, and the rows take what is typed.
@@ -151,11 +170,11 @@ void MenuBarTest::aFormatOpensEveryKeyRow() {
   ChooseItem(Duplicate(*form1_, 9), QStringLiteral("Yes"));
   const vandrel::InputsRecord inputs = form1_->Inputs();
   QCOMPARE(inputs.keys[1].length, std::string("24"));
-  QCOMPARE(inputs.keys[1].duplicate, std::string("Repeating"));
+  QCOMPARE(inputs.keys[1].duplicate, DuplicateKind::Repeating);
   QCOMPARE(inputs.keys[9].length, std::string("8"));
-  QCOMPARE(inputs.keys[9].duplicate, std::string("Yes"));
+  QCOMPARE(inputs.keys[9].duplicate, DuplicateKind::Linked);
   QCOMPARE(inputs.keys[5].length, std::string());
-  QCOMPARE(inputs.keys[5].duplicate, std::string("No"));
+  QCOMPARE(inputs.keys[5].duplicate, DuplicateKind::None);
 }
 
 // From one format to another, the rows stay as the user left them.
@@ -205,6 +224,7 @@ void MenuBarTest::classicEmptiesAndClosesRowsTwoToTen() {
   QVERIFY(Duplicate(*form1_, 0)->isEnabled());
   for (int k = 0; k < vandrel::kKeyRows; ++k) {
     QCOMPARE(ListItems(Duplicate(*form1_, k)), kClassicItems);
+    QCOMPARE(ListData(Duplicate(*form1_, k)), kClassicData);
   }
   const vandrel::InputsRecord inputs = form1_->Inputs();
   for (int k = 1; k < vandrel::kKeyRows; ++k) {
@@ -213,7 +233,7 @@ void MenuBarTest::classicEmptiesAndClosesRowsTwoToTen() {
     QCOMPARE(Length(*form1_, k)->text(), QString());
     QCOMPARE(Duplicate(*form1_, k)->currentText(), QStringLiteral("No"));
     QCOMPARE(inputs.keys[k].length, std::string());
-    QCOMPARE(inputs.keys[k].duplicate, std::string("No"));
+    QCOMPARE(inputs.keys[k].duplicate, DuplicateKind::None);
   }
   // The tab order is the one of the classic window again.
   Length(*form1_, 0)->setFocus();
@@ -282,8 +302,8 @@ void MenuBarTest::answerShowsTheFormatChosenAtCalculate() {
   vandrel::InputsRecord expected;
   expected.recordCount = "1000";
   expected.recordSize = "100";
-  expected.keys[0] = {"10", "Repeating"};
-  expected.keys[1] = {"20", "Yes"};
+  expected.keys[0] = {"10", DuplicateKind::Repeating};
+  expected.keys[1] = {"20", DuplicateKind::Linked};
   expected.fileFormat = FileFormat::Format95;
 
   QTest::mouseClick(Command(*form1_, QStringLiteral("Calculate")), Qt::LeftButton);
@@ -303,7 +323,7 @@ void MenuBarTest::answerShowsTheFormatChosenAtCalculate() {
   vandrel::InputsRecord classic;
   classic.recordCount = "1000";
   classic.recordSize = "100";
-  classic.keys[0] = {"10", "No"};
+  classic.keys[0] = {"10", DuplicateKind::None};
   QCOMPARE(AnswerText(answer), ModelReport(classic, 0));
 }
 
