@@ -11,16 +11,24 @@
 namespace vandrel::ui {
 namespace {
 
-// vandrel-report's own writer makes the document, so that the two cannot differ.
-QByteArray JsonOf(const ReportSource& report) {
+// vandrel-report's own writer makes the document, so that the two cannot differ. A report on
+// screen holds only tables within the limits, so the document holds each of them; one that
+// does not is refused rather than saved in part.
+Result<QByteArray, QString> JsonOf(const ReportSource& report) {
   std::string document;
   StringSink sink(document);
   report::JsonWriter writer(sink);
-  // A string takes every character; a report on screen holds only tables within the limits.
   bool written = writer.Begin();
   const ReportOutcome outcome = WriteReport(report.inputs, report.tables - 1, writer);
   written = written && writer.End(outcome.failure, outcome.tables);
-  return written ? QByteArray::fromStdString(document) : QByteArray();
+  if (!written || outcome.tables != report.tables) {
+    return QStringLiteral(
+               "The report could not be made as JSON: it holds %1 tables, and %2 of "
+               "them could be built again.")
+        .arg(report.tables)
+        .arg(outcome.tables);
+  }
+  return QByteArray::fromStdString(document);
 }
 
 }  // namespace
@@ -39,6 +47,7 @@ Result<QByteArray, QString> ReportBytes(const ReportSource& report, ReportKind k
   }
   return report.text.toUtf8();
 }
+
 Result<qint64, QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   const auto failure = [&path, &file] {

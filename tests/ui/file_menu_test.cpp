@@ -16,6 +16,7 @@
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/file_menu.h"
+#include "ui/report_file.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;
@@ -45,6 +46,7 @@ class FileMenuTest : public QObject {
   void savesTheReportAsText();
   void savesTheReportAsVandrelReportsJson();
   void aFileThatCannotBeWrittenKeepsTheReport();
+  void jsonOfTablesThatCannotBeBuiltIsRefused();
   void theDialogTakesAWholePath();
   void printsToAPdfFile();
   void quitClosesBothWindows();
@@ -178,6 +180,25 @@ void FileMenuTest::aFileThatCannotBeWrittenKeepsTheReport() {
   QVERIFY(!QFile::exists(path));
   QCOMPARE(AnswerText(ShownAnswerWindow(*form1_)), report);
   box->close();
+}
+
+// The JSON of a report is built anew from its inputs; a report that claims a table its inputs
+// cannot build gets no document at all, rather than one that stops short of the text.
+void FileMenuTest::jsonOfTablesThatCannotBeBuiltIsRefused() {
+  vandrel::InputsRecord inputs;
+  inputs.recordCount = "2000000000";
+  inputs.recordSize = "95";
+  inputs.keys[0].length = "4";
+  const vandrel::ReportInputs read = vandrel::ReadInputs(inputs);
+  const vandrel::Result<QByteArray, QString> one = ReportBytes({read, 1, {}}, ReportKind::Json);
+  QVERIFY(one.ok());
+  QVERIFY(one.value().startsWith("{\"tables\":[\n{\"table\":1,"));
+  // Two billion records of 95 bytes fit; the next five lengths need more pages than a file
+  // can count.
+  const vandrel::Result<QByteArray, QString> two = ReportBytes({read, 2, {}}, ReportKind::Json);
+  QVERIFY(!two.ok());
+  QCOMPARE(two.error(), QStringLiteral("The report could not be made as JSON: it holds 2 tables, "
+                                       "and 1 of them could be built again."));
 }
 
 void FileMenuTest::theDialogTakesAWholePath() {

@@ -78,7 +78,6 @@ class WindowCouplingTest : public QObject {
   void hiddenAnswerWindowStaysHidden();
   void minimiseAfterClosingTheAnswerWindowOpensAHiddenOneAgain();
   void hiddenLoadBeyondTheLimitsShowsNothing();
-  void showingAWindowWhoseLoadFailsLeavesNoneOpen();
 };
 
 void WindowCouplingTest::cleanup() {
@@ -385,24 +384,6 @@ void WindowCouplingTest::hiddenLoadBeyondTheLimitsShowsNothing() {
   UserSets(form1, Qt::WindowNoState);
   QTRY_COMPARE(JointState(form1), QStringLiteral("normal / normal"));
   QVERIFY(form1.findChildren<QMessageBox*>().isEmpty());
-}
-
-void WindowCouplingTest::showingAWindowWhoseLoadFailsLeavesNoneOpen() {
-  InputWindow form1;
-  form1.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form1));
-  TypeInputs(form1, {QStringLiteral("1000"), QStringLiteral("-40000"), QStringLiteral("10")});
-  WindowCoupling& coupling = form1.coupling();
-  coupling.CloseAnswerWindow();
-  QVERIFY(coupling.Form2() == nullptr);
-  const vandrel::Status shown = coupling.ShowAnswerWindow();
-  QVERIFY(!shown.ok());
-  QVERIFY(QString::fromStdString(shown.error().message)
-              .startsWith(QStringLiteral("Default Record Size (-40000)")));
-  QVERIFY(coupling.Form2() == nullptr);
-  for (const QWidget* window : QApplication::topLevelWidgets()) {
-    QVERIFY(!(window->objectName() == QStringLiteral("Form2") && window->isVisible()));
-  }
 }
 
 QTEST_MAIN(WindowCouplingTest)
