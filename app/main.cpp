@@ -8,7 +8,7 @@
 
 #include "app/display_opening.h"
 #include "app/display_request.h"
-#include "ui/input_window.h"
+#include "ui/windows/input_window.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "benchmarks/gui/report_session.h"
-#include "ui/chart_window.h"
-#include "ui/input_window.h"
-#include "ui/view_menu.h"
+#include "ui/chart/chart_window.h"
+#include "ui/menus/view_menu.h"
+#include "ui/windows/input_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ui/input_window.h"
+#include "ui/windows/input_window.h"
 
 namespace vandrel::bench {
 

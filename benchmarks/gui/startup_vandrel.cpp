@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "benchmarks/gui/first_paint_probe.h"
-#include "ui/input_window.h"
+#include "ui/windows/input_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

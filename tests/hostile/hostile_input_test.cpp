@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/answer_window.h"
-#include "ui/input_window.h"
+#include "ui/windows/answer_window.h"
+#include "ui/windows/input_window.h"
 
 namespace {
 

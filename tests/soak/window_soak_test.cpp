@@ -21,8 +21,8 @@
 
 #include "model/size_model.h"
 #include "tests/soak/soak_inputs.h"
-#include "ui/answer_window.h"
-#include "ui/input_window.h"
+#include "ui/windows/answer_window.h"
+#include "ui/windows/input_window.h"
 
 namespace {
 

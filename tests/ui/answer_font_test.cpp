@@ -5,7 +5,7 @@
 #include <QFontMetricsF>
 #include <QtTest>
 
-#include "ui/answer_font.h"
+#include "ui/windows/answer_font.h"
 
 using namespace vandrel::ui;
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/answer_font.h"
+#include "ui/windows/answer_font.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QtTest>
 
-#include "ui/caption_fit.h"
+#include "ui/windows/caption_fit.h"
 
 using namespace vandrel::ui;
 

@@ -24,12 +24,12 @@
 #include <optional>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/chart_file.h"
-#include "ui/chart_window.h"
-#include "ui/growth_curve.h"
-#include "ui/growth_series.h"
-#include "ui/table_series.h"
-#include "ui/view_menu.h"
+#include "ui/chart/chart_file.h"
+#include "ui/chart/chart_window.h"
+#include "ui/chart/growth_curve.h"
+#include "ui/chart/growth_series.h"
+#include "ui/chart/table_series.h"
+#include "ui/menus/view_menu.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;

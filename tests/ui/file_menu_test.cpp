@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/file_menu.h"
-#include "ui/report_file.h"
+#include "ui/menus/file_menu.h"
+#include "ui/menus/report_file.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;

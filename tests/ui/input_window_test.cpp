@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/caption_fit.h"
-#include "ui/twips_layout.h"
+#include "ui/windows/caption_fit.h"
+#include "ui/windows/twips_layout.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;

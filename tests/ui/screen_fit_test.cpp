@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/help_menu.h"
-#include "ui/screen_fit.h"
+#include "ui/menus/help_menu.h"
+#include "ui/windows/screen_fit.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "model/size_model.h"
-#include "ui/answer_window.h"
-#include "ui/input_window.h"
+#include "ui/windows/answer_window.h"
+#include "ui/windows/input_window.h"
 
 namespace vandrel::ui::test_support {
 

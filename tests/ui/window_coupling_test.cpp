@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/window_coupling.h"
+#include "ui/windows/window_coupling.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;

@@ -1,4 +1,4 @@
-#include "ui/vandrel_icon.h"
+#include "ui/windows/vandrel_icon.h"
 
 namespace vandrel::ui {
 

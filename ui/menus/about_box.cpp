@@ -1,4 +1,4 @@
-#include "ui/about_box.h"
+#include "ui/menus/about_box.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/vandrel_icon.h"
+#include "ui/windows/vandrel_icon.h"
 #include "vandrel/copyright.h"
 #include "vandrel/version.h"
 

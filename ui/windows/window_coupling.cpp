@@ -1,11 +1,11 @@
-#include "ui/window_coupling.h"
+#include "ui/windows/window_coupling.h"
 
 #include <QEvent>
 #include <QWindow>
 #include <utility>
 
-#include "ui/answer_window.h"
-#include "ui/input_window.h"
+#include "ui/windows/answer_window.h"
+#include "ui/windows/input_window.h"
 
 namespace vandrel::ui {
 namespace {

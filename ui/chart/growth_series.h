@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "model/size_model.h"
-#include "ui/size_unit.h"
+#include "ui/chart/size_unit.h"
 
 class QChart;
 class QLineSeries;

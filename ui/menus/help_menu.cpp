@@ -1,4 +1,4 @@
-#include "ui/help_menu.h"
+#include "ui/menus/help_menu.h"
 
 #include <QAction>
 #include <QDialog>
@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 
-#include "ui/about_box.h"
-#include "ui/reading_window.h"
+#include "ui/menus/about_box.h"
+#include "ui/menus/reading_window.h"
 
 namespace vandrel::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/report_file.h"
+#include "ui/menus/report_file.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "ui/input_window.h"
+#include "ui/windows/input_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -10,15 +10,15 @@
 #include <QShowEvent>
 #include <vector>
 
-#include "ui/answer_window.h"
-#include "ui/file_menu.h"
-#include "ui/format_area.h"
-#include "ui/format_menu.h"
-#include "ui/help_menu.h"
-#include "ui/warning_box.h"
-#include "ui/twips_layout.h"
-#include "ui/vandrel_icon.h"
-#include "ui/view_menu.h"
+#include "ui/menus/file_menu.h"
+#include "ui/menus/format_menu.h"
+#include "ui/menus/help_menu.h"
+#include "ui/menus/view_menu.h"
+#include "ui/windows/answer_window.h"
+#include "ui/windows/format_area.h"
+#include "ui/windows/twips_layout.h"
+#include "ui/windows/vandrel_icon.h"
+#include "ui/windows/warning_box.h"
 
 namespace vandrel::ui {
 namespace {

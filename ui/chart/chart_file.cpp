@@ -1,4 +1,4 @@
-#include "ui/chart_file.h"
+#include "ui/chart/chart_file.h"
 
 #include <QFile>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/size_model.h"
-#include "ui/report_file.h"
+#include "ui/menus/report_file.h"
 
 class QPlainTextEdit;
 class QPrinter;

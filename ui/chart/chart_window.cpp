@@ -1,4 +1,4 @@
-#include "ui/chart_window.h"
+#include "ui/chart/chart_window.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ui/chart_file.h"
-#include "ui/growth_series.h"
-#include "ui/table_series.h"
-#include "ui/vandrel_icon.h"
+#include "ui/chart/chart_file.h"
+#include "ui/chart/growth_series.h"
+#include "ui/chart/table_series.h"
+#include "ui/windows/vandrel_icon.h"
 
 namespace vandrel::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/reading_window.h"
+#include "ui/menus/reading_window.h"
 
 #include <QFile>
 #include <QKeySequence>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/screen_fit.h"
-#include "ui/vandrel_icon.h"
+#include "ui/windows/screen_fit.h"
+#include "ui/windows/vandrel_icon.h"
 
 namespace vandrel::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "model/size_model.h"
-#include "ui/window_coupling.h"
+#include "ui/windows/window_coupling.h"
 
 class QAction;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "ui/view_menu.h"
+#include "ui/menus/view_menu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,9 +9,9 @@
 #include <QShortcut>
 #include <optional>
 
-#include "ui/answer_window.h"
-#include "ui/chart_window.h"
-#include "ui/input_window.h"
+#include "ui/chart/chart_window.h"
+#include "ui/windows/answer_window.h"
+#include "ui/windows/input_window.h"
 
 namespace vandrel::ui {
 namespace {

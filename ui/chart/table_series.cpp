@@ -1,4 +1,4 @@
-#include "ui/table_series.h"
+#include "ui/chart/table_series.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/axis_range.h"
-#include "ui/chart_palette.h"
+#include "ui/chart/axis_range.h"
+#include "ui/chart/chart_palette.h"
 
 namespace vandrel::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/growth_curve.h"
+#include "ui/chart/growth_curve.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/format_menu.h"
+#include "ui/menus/format_menu.h"
 
 #include <QAction>
 #include <QActionGroup>

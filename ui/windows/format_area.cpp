@@ -1,4 +1,4 @@
-#include "ui/format_area.h"
+#include "ui/windows/format_area.h"
 
 #include <QCheckBox>
 #include <QLabel>

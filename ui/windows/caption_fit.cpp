@@ -1,4 +1,4 @@
-#include "ui/caption_fit.h"
+#include "ui/windows/caption_fit.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

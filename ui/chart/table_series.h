@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "model/size_model.h"
-#include "ui/size_unit.h"
+#include "ui/chart/size_unit.h"
 
 class QBarCategoryAxis;
 class QBarSet;

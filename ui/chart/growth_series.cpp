@@ -1,4 +1,4 @@
-#include "ui/growth_series.h"
+#include "ui/chart/growth_series.h"
 
 #include <QChart>
 #include <QLegend>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/messages/quoting.h"
-#include "ui/axis_range.h"
-#include "ui/chart_palette.h"
-#include "ui/growth_curve.h"
+#include "ui/chart/axis_range.h"
+#include "ui/chart/chart_palette.h"
+#include "ui/chart/growth_curve.h"
 
 namespace vandrel::ui {
 namespace {
@@ -57,8 +57,7 @@ GrowthSeries::GrowthSeries(QChart& chart)
   chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }
 
-void GrowthSeries::Show(const SizeTable& table, const Estimate& estimate, int column,
-                        int pixels) {
+void GrowthSeries::Show(const SizeTable& table, const Estimate& estimate, int column, int pixels) {
   const bool format = table.rules->hasLargestFile;
   last_ = format ? table.mostRecords[column].value_or(table.RecordCount) : table.RecordCount;
   std::array<QList<QPointF>, kMostPageSizes> curves;

@@ -1,4 +1,4 @@
-#include "ui/answer_font.h"
+#include "ui/windows/answer_font.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "ui/file_menu.h"
+#include "ui/menus/file_menu.h"
 
 #include <QAction>
 #include <QDir>
@@ -10,10 +10,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "ui/answer_window.h"
-#include "ui/input_window.h"
-#include "ui/report_file.h"
-#include "ui/warning_box.h"
+#include "ui/menus/report_file.h"
+#include "ui/windows/answer_window.h"
+#include "ui/windows/input_window.h"
+#include "ui/windows/warning_box.h"
 
 namespace vandrel::ui {
 namespace {

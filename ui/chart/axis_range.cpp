@@ -1,4 +1,4 @@
-#include "ui/axis_range.h"
+#include "ui/chart/axis_range.h"
 
 #include <QValueAxis>
 

@@ -1,4 +1,4 @@
-#include "ui/twips_layout.h"
+#include "ui/windows/twips_layout.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/caption_fit.h"
+#include "ui/windows/caption_fit.h"
 
 namespace vandrel::ui {
 

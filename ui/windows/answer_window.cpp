@@ -1,4 +1,4 @@
-#include "ui/answer_window.h"
+#include "ui/windows/answer_window.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/answer_font.h"
-#include "ui/format_menu.h"
-#include "ui/input_window.h"
-#include "ui/screen_fit.h"
-#include "ui/vandrel_icon.h"
-#include "ui/view_menu.h"
-#include "ui/window_coupling.h"
+#include "ui/menus/format_menu.h"
+#include "ui/menus/view_menu.h"
+#include "ui/windows/answer_font.h"
+#include "ui/windows/input_window.h"
+#include "ui/windows/screen_fit.h"
+#include "ui/windows/vandrel_icon.h"
+#include "ui/windows/window_coupling.h"
 
 namespace vandrel::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/inputs_record.h"
-#include "ui/twips_layout.h"
+#include "ui/windows/twips_layout.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/screen_fit.h"
+#include "ui/windows/screen_fit.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/size_unit.h"
+#include "ui/chart/size_unit.h"
 
 #include <array>
 
