@@ -1,9 +1,10 @@
 #pragma once
 
-// The writing pass of a table: its report text, laid out by the rules of its estimate. The
-// classic table is 825 characters with CR LF line ends, the report as the answer window holds
-// it, or 813 with LF line ends; a format's table opens with a line that names the format and has
-// a row for each of its page sizes, in wider fields.
+// The writing pass of a table: its report text, laid out by the rules of its estimate, into any
+// byte sink. The classic table is 825 characters with CR LF line ends, the report's own, or 813
+// with the LF line ends that the answer window keeps and vandrel-report writes unless asked for
+// CR LF; a format's table opens with the line of its inputs (made once for its report) and has a
+// row for each of its page sizes, in wider fields.
 
 #include <cstddef>
 #include <span>
