@@ -218,19 +218,23 @@ NegativeLengthFix FixOfTooFewPages(const FaultyCell& cell) {
 std::optional<PassingRange> UsableRecordSizes(const FaultyCell& cell) {
   const std::array<int16_t, kKeyRows> entries = EntriesOf(cell);
   const int64_t IndexPages = IndexPagesOf(cell, entries, cell.RecordCount);
-  const std::span<const int64_t> lengths = cell.RecordLengths.empty()
-                                               ? std::span<const int64_t>(&cell.RecordLength, 1)
-                                               : cell.RecordLengths;
-  const auto rowComputes = [&](int64_t RecordSize) {
-    return std::all_of(lengths.begin(), lengths.end(), [&](int64_t length) {
-      SizeCell out;
-      return Computes(cell, cell.RecordCount, length - cell.RecordSize + RecordSize, IndexPages,
-                      out);
-    });
+  const auto lengthComputes = [&](int64_t length) {
+    SizeCell out;
+    return Computes(cell, cell.RecordCount, length, IndexPages, out);
   };
+  // A size passes when no length from it to its last length fails: each length is tried once,
+  // as the window of lengths moves up with the size.
+  const int64_t lastFromSize = cell.LengthOffset + kLengthsPerTable - 1;
+  int64_t tried = cell.RecordSize;            // every length up to this one has been tried
+  int64_t lastFailing = cell.RecordSize - 1;  // the largest of them that fails
   std::optional<PassingRange> range;
   for (int64_t size = cell.RecordSize + 1; size <= std::numeric_limits<int16_t>::max(); ++size) {
-    const bool passes = rowComputes(size);
+    for (; tried < size + lastFromSize; ++tried) {
+      if (!lengthComputes(tried + 1)) {
+        lastFailing = tried + 1;
+      }
+    }
+    const bool passes = lastFailing < size;
     if (passes && !range) {
       range = PassingRange{size, std::nullopt};
     } else if (!passes && range) {

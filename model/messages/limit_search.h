@@ -15,6 +15,9 @@
 
 namespace vandrel {
 
+// The record lengths of a table: its five columns.
+inline constexpr int64_t kLengthsPerTable = 5;
+
 // A key's bytes per entry on top of its length.
 constexpr int16_t EntryOverhead(bool duplicates) {
   return duplicates ? kDuplicateEntryOverhead : kUniqueEntryOverhead;
@@ -33,8 +36,10 @@ struct FaultyCell {
   std::array<bool, kKeyRows> duplicates{};
   std::string_view RecordCountText{};  // the Max Record Count as typed
   int64_t RecordSize = 0;              // the Default Record Size, as converted
-  // The record lengths of the cell's row, RecordLength among them; RecordSize moves them all.
-  std::span<const int64_t> RecordLengths{};
+  // The distance of the first record length of the cell's table from RecordSize: the report's
+  // tables so far hold every length from RecordSize to RecordSize + LengthOffset + 4, and
+  // RecordSize moves them all.
+  int64_t LengthOffset = 0;
 };
 
 // A range of values that leave a cell computable: from least, and up to most when the values
@@ -62,8 +67,9 @@ struct NegativeLengthFix {
 };
 NegativeLengthFix FixOfTooFewPages(const FaultyCell& cell);
 
-// The Default Record Sizes nearest above the cell's with which every record length of its row
-// leaves a usable record slot and the row computes; nothing when none up to the most a 16-bit
+// The Default Record Sizes nearest above the cell's with which every record length of the
+// report up to the cell's table leaves a usable record slot and computes at the cell's page
+// size: a new report of such a size gets as far; nothing when none up to the most a 16-bit
 // size can be does.
 std::optional<PassingRange> UsableRecordSizes(const FaultyCell& cell);
 

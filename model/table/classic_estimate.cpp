@@ -111,7 +111,7 @@ ClassicEstimate::ClassicEstimate(const TableInputs& shown, const CapturedKeys& k
                   .KeyCount = keys_.KeyCount,
                   .RecordCountText = RecordCountText_,
                   .RecordSize = RecordSize_,
-                  .RecordLengths = table.RecordLength};
+                  .LengthOffset = table.RecordLength[0] - RecordSize_};
   // The keys were read for IndexPages already, so each of them converts.
   for (int k = 0; k < keys_.KeyCount; ++k) {
     cell.KeyLength[k] = keys_.KeyLength[k] ? ToInt16(*keys_.KeyLength[k]).value_or(0) : 0;

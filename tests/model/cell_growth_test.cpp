@@ -11,8 +11,10 @@
 #include <ostream>
 #include <vector>
 
+#include "model/inputs_record.h"
+#include "model/report/report.h"
 #include "model/table/cell_growth.h"
-#include "model/table/report_state.h"
+#include "model/table/estimate.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
@@ -41,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const GrowthCase& c) {
 
 // 8.x, a key of 20 bytes with linked duplicates of 10 distinct values, 100-byte records.
 InputsRecord LinkedTenValues() {
-  InputsRecord inputs = InputsWithKey("1000000", "100", "20", "Yes");
+  InputsRecord inputs = InputsWithKey("1000000", "100", "20", DuplicateKind::Linked);
   inputs.fileFormat = FileFormat::Format8x;
   inputs.keyDistinct[0] = "10";
   return inputs;
@@ -51,11 +53,10 @@ class CellGrowthTest : public ::testing::TestWithParam<GrowthCase> {};
 
 TEST_P(CellGrowthTest, CellsAndStepsAtTheirCounts) {
   const GrowthCase& c = GetParam();
-  ReportState state;
-  state.LoadKeys(c.inputs);
+  Report report(ReadInputs(c.inputs));
   test_support::LatestTable latest;
-  ASSERT_TRUE(state.BuildTable(c.inputs, latest).ok());
-  const CellGrowth growth(latest.table, state.keys(), c.row, c.column);
+  ASSERT_TRUE(report.AddTable(latest).ok());
+  const CellGrowth growth(report.latestTable(), *report.estimate(), c.row, c.column);
   for (const CountCase& count : c.counts) {
     TableCell cell;
     ASSERT_FALSE(growth.CellAt(count.RecordCount, cell)) << count.RecordCount;
@@ -77,56 +78,55 @@ TEST_P(CellGrowthTest, CellsAndStepsAtTheirCounts) {
 // allocation pages and 6 more (fixed, key, directory).
 // 8.x, 4096-byte pages: records of 110 bytes, 37 a page; the 10 linked values take 2 index pages
 // from the first record on, and the index grows no more.
-INSTANTIATE_TEST_SUITE_P(Counts, CellGrowthTest,
-                         ::testing::Values(GrowthCase{"classic",
-                                                      InputsWithKey("1000", "100", "10"),
-                                                      2,
-                                                      0,
-                                                      {{0, int64_t{6} * 1536, 0},
-                                                       {1, int64_t{9} * 1536, 15},
-                                                       {15, int64_t{9} * 1536, 15},
-                                                       {16, int64_t{10} * 1536, 30},
-                                                       {76, int64_t{14} * 1536, 84},
-                                                       {84, int64_t{14} * 1536, 84},
-                                                       {85, int64_t{16} * 1536, 90},
-                                                       {1000, 148992, 1005}}},
-                                           GrowthCase{"classic, duplicates",
-                                                      InputsWithKey("1000", "100", "10", "Yes"),
-                                                      2,
-                                                      0,
-                                                      {{0, int64_t{6} * 1536, 0},
-                                                       {13, int64_t{9} * 1536, 13},
-                                                       {14, int64_t{10} * 1536, 26},
-                                                       {1000, 173568, 1001}}},
-                                           GrowthCase{"9.5",
-                                                      FormatInputsWithKey(FileFormat::Format95,
-                                                                          "1000", "100"),
-                                                      0,
-                                                      0,
-                                                      {{0, int64_t{8} * 1024, 0},
-                                                       {1, int64_t{11} * 1024, 9},
-                                                       {9, int64_t{11} * 1024, 9},
-                                                       {10, int64_t{12} * 1024, 18},
-                                                       {50, int64_t{16} * 1024, 54},
-                                                       {56, int64_t{17} * 1024, 56},
-                                                       {1000, 159744, 1008}}},
-                                           GrowthCase{"8.x, linked values given",
-                                                      LinkedTenValues(),
-                                                      7,
-                                                      0,
-                                                      {{0, int64_t{8} * 4096, 0},
-                                                       {1, int64_t{11} * 4096, 37},
-                                                       {10, int64_t{11} * 4096, 37},
-                                                       {38, int64_t{12} * 4096, 74},
-                                                       {1000000, 110796800, 1000036}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CellGrowthTest,
+    ::testing::Values(GrowthCase{"classic",
+                                 InputsWithKey("1000", "100", "10"),
+                                 2,
+                                 0,
+                                 {{0, int64_t{6} * 1536, 0},
+                                  {1, int64_t{9} * 1536, 15},
+                                  {15, int64_t{9} * 1536, 15},
+                                  {16, int64_t{10} * 1536, 30},
+                                  {76, int64_t{14} * 1536, 84},
+                                  {84, int64_t{14} * 1536, 84},
+                                  {85, int64_t{16} * 1536, 90},
+                                  {1000, 148992, 1005}}},
+                      GrowthCase{"classic, duplicates",
+                                 InputsWithKey("1000", "100", "10", DuplicateKind::Linked),
+                                 2,
+                                 0,
+                                 {{0, int64_t{6} * 1536, 0},
+                                  {13, int64_t{9} * 1536, 13},
+                                  {14, int64_t{10} * 1536, 26},
+                                  {1000, 173568, 1001}}},
+                      GrowthCase{"9.5",
+                                 FormatInputsWithKey(FileFormat::Format95, "1000", "100"),
+                                 0,
+                                 0,
+                                 {{0, int64_t{8} * 1024, 0},
+                                  {1, int64_t{11} * 1024, 9},
+                                  {9, int64_t{11} * 1024, 9},
+                                  {10, int64_t{12} * 1024, 18},
+                                  {50, int64_t{16} * 1024, 54},
+                                  {56, int64_t{17} * 1024, 56},
+                                  {1000, 159744, 1008}}},
+                      GrowthCase{"8.x, linked values given",
+                                 LinkedTenValues(),
+                                 7,
+                                 0,
+                                 {{0, int64_t{8} * 4096, 0},
+                                  {1, int64_t{11} * 4096, 37},
+                                  {10, int64_t{11} * 4096, 37},
+                                  {38, int64_t{12} * 4096, 74},
+                                  {1000000, 110796800, 1000036}}}));
 
 TEST(CellGrowthTest, ClassicCountsBeyond32BitsHaveNoCell) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  ReportState state;
-  state.LoadKeys(inputs);
+  Report report(ReadInputs(inputs));
   test_support::LatestTable latest;
-  ASSERT_TRUE(state.BuildTable(inputs, latest).ok());
-  const CellGrowth growth(latest.table, state.keys(), 0, 0);
+  ASSERT_TRUE(report.AddTable(latest).ok());
+  const CellGrowth growth(report.latestTable(), *report.estimate(), 0, 0);
   TableCell cell;
   EXPECT_EQ(growth.CellAt(int64_t{std::numeric_limits<int32_t>::max()} + 1, cell),
             ArithmeticFault::TooManyPages);

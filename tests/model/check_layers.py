@@ -2,8 +2,8 @@
 """Fails when a file of the size model includes a layer above its own, or any window code.
 
 The layers of model/, from the bottom up: the headers at its top (the shared vocabulary),
-arithmetic/, messages/, inputs/, table/, text/ and report/. A file may include its own layer and those
-below it; model/size_model.h, the chief header, includes them all.
+arithmetic/, messages/, inputs/, table/, text/ and report/. A file may include its own layer and
+those below it; model/size_model.h, the chief header, includes them all.
 """
 
 import pathlib

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "model/inputs/format_inputs.h"
+#include "model/inputs/report_inputs.h"
+#include "model/inputs_record.h"
+#include "model/report/report.h"
+#include "model/table/estimate.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
@@ -20,9 +24,9 @@ using test_support::FormatInputsWithKey;
 
 using ::testing::HasSubstr;
 
-InputsRecord With(InputsRecord inputs, int row, std::string length, std::string duplicate,
+InputsRecord With(InputsRecord inputs, int row, std::string length, DuplicateKind duplicate,
                   std::string distinct = "") {
-  inputs.keys[row] = {std::move(length), std::move(duplicate)};
+  inputs.keys[row] = {std::move(length), duplicate};
   inputs.keyDistinct[row] = std::move(distinct);
   return inputs;
 }
@@ -38,7 +42,7 @@ InputsRecord Sequences(InputsRecord inputs, std::string sequences) {
 }
 
 Result<FormatTableInputs> Read(const InputsRecord& inputs) {
-  return ReadFormatInputs(CaptureFormatKeys(inputs), inputs);
+  return CheckFormatInputs(ReadInputs(inputs));
 }
 
 struct RefusedCase {
@@ -99,14 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Input::RecordSize, -1,
                     "Default Record Size (-1) must be a whole number between 0 and 65,535 in "
                     "the 7.x format."},
-        RefusedCase{"KeyLongerThan255", With(k95, 0, "256", "No"), Input::KeyLength, 0,
+        RefusedCase{"KeyLongerThan255", With(k95, 0, "256", DuplicateKind::None), Input::KeyLength,
+                    0,
                     "The key length of Index 1 (256) must be a whole number between 1 and 255 "
                     "in the 9.5 format."},
-        RefusedCase{"KeyOfLength0", With(k95, 2, "0", "Yes"), Input::KeyLength, 2,
+        RefusedCase{"KeyOfLength0", With(k95, 2, "0", DuplicateKind::Linked), Input::KeyLength, 2,
                     "The key length of Index 3 (0) must be a whole number between 1 and 255 in "
                     "the 9.5 format."},
         // A text that is not a number is quoted as given, in every field.
-        RefusedCase{"KeyWithoutNumber", With(k95, 1, "ten", "No"), Input::KeyLength, 1,
+        RefusedCase{"KeyWithoutNumber", With(k95, 1, "ten", DuplicateKind::None), Input::KeyLength,
+                    1,
                     "The key length of Index 2 (\"ten\") is not a number; it must be a whole "
                     "number between 1 and 255 in the 9.5 format."},
         RefusedCase{
@@ -114,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
             Input::RecordSize, -1,
             "Default Record Size (\"100 bytes\") is not a number; it must be a whole number "
             "between 0 and 65,535 in the 9.0 format."},
-        RefusedCase{"DistinctWithoutNumber", With(k95, 1, "8", "Yes", "many"), Input::KeyDistinct,
-                    1,
+        RefusedCase{"DistinctWithoutNumber", With(k95, 1, "8", DuplicateKind::Linked, "many"),
+                    Input::KeyDistinct, 1,
                     "--distinct of Index 2 (\"many\") is not a number; it must be a whole number "
                     "between 1 and the Max Record Count (1,000)."},
         RefusedCase{"ReservedPointersWithLetters", Reserving(k95, "2x"),
@@ -135,23 +141,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Input::AlternateCollatingSequences, -1,
                     "--acs-pages (-1) must be a whole number between 0 and the number of keys "
                     "(1)."},
-        RefusedCase{"CollatingSequencesWithoutKeys", Sequences(With(k95, 0, "", "No"), "1"),
+        RefusedCase{"CollatingSequencesWithoutKeys",
+                    Sequences(With(k95, 0, "", DuplicateKind::None), "1"),
                     Input::AlternateCollatingSequences, -1,
                     "--acs-pages (1) must be a whole number between 0 and the number of keys "
                     "(0)."},
         // An exponent too long for any double, which reads as 0, is quoted as typed too.
-        RefusedCase{"KeyWithAnExponentTooLong", With(k95, 0, "1e-99999999999999999999", "No"),
-                    Input::KeyLength, 0,
+        RefusedCase{"KeyWithAnExponentTooLong",
+                    With(k95, 0, "1e-99999999999999999999", DuplicateKind::None), Input::KeyLength,
+                    0,
                     "The key length of Index 1 (1e-99999999999999999999) must be a whole number "
                     "between 1 and 255 in the 9.5 format."},
-        RefusedCase{"FractionalKey", With(k95, 0, "10.5", "No"), Input::KeyLength, 0,
+        RefusedCase{"FractionalKey", With(k95, 0, "10.5", DuplicateKind::None), Input::KeyLength, 0,
                     "The key length of Index 1 (10.5) must be a whole number between 1 and 255 "
                     "in the 9.5 format."},
-        RefusedCase{"DistinctBeyondRecordCount", With(k95, 1, "8", "Yes", "1001"),
+        RefusedCase{"DistinctBeyondRecordCount", With(k95, 1, "8", DuplicateKind::Linked, "1001"),
                     Input::KeyDistinct, 1,
                     "--distinct of Index 2 (1001) must be a whole number between 1 and the Max "
                     "Record Count (1,000)."},
-        RefusedCase{"DistinctBelow1", With(k95, 0, "8", "Yes", "0"), Input::KeyDistinct, 0,
+        RefusedCase{"DistinctBelow1", With(k95, 0, "8", DuplicateKind::Linked, "0"),
+                    Input::KeyDistinct, 0,
                     "--distinct of Index 1 (0) must be a whole number between 1 and the Max Record "
                     "Count (1,000)."},
         RefusedCase{"ReservedPointersBeyond7x",
@@ -182,12 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "--reserved-dup-pointers (-1e999) is too far below 0 to read as a number; it "
                     "must be a whole number between 0 and 2,046 in the 9.5 format."},
         // With no records no distinct values can be given: the message says what can be done.
-        RefusedCase{
-            "DistinctWithoutRecords",
-            With(FormatInputsWithKey(FileFormat::Format95, "0", "100"), 0, "10", "Yes", "1"),
-            Input::KeyDistinct, 0,
-            "--distinct of Index 1 needs a Max Record Count of at least 1, and it is 0: "
-            "raise Max Record Count or leave out --distinct."}),
+        RefusedCase{"DistinctWithoutRecords",
+                    With(FormatInputsWithKey(FileFormat::Format95, "0", "100"), 0, "10",
+                         DuplicateKind::Linked, "1"),
+                    Input::KeyDistinct, 0,
+                    "--distinct of Index 1 needs a Max Record Count of at least 1, and it is 0: "
+                    "raise Max Record Count or leave out --distinct."}),
     [](const ::testing::TestParamInfo<RefusedCase>& testCase) {
       return std::string(testCase.param.what);
     });
@@ -199,7 +208,7 @@ TEST(FormatInputsRefused, TheWindowNamesItsFields) {
     std::string message;
   };
   const Case cases[] = {
-      {With(k95, 1, "8", "Yes", "many"),
+      {With(k95, 1, "8", DuplicateKind::Linked, "many"),
        "Distinct of Index 2 (\"many\") is not a number; it must be a whole number between 1 "
        "and the Max Record Count (1,000)."},
       {Reserving(k95, "2x"),
@@ -208,7 +217,8 @@ TEST(FormatInputsRefused, TheWindowNamesItsFields) {
       {Sequences(k95, "2"),
        "Alternate Collating Sequences (2) must be a whole number between 0 and the number of keys "
        "(1)."},
-      {With(FormatInputsWithKey(FileFormat::Format95, "0", "100"), 0, "10", "Yes", "1"),
+      {With(FormatInputsWithKey(FileFormat::Format95, "0", "100"), 0, "10", DuplicateKind::Linked,
+            "1"),
        "Distinct of Index 1 needs a Max Record Count of at least 1, and it is 0: raise Max "
        "Record Count or leave Distinct empty."},
   };
@@ -358,20 +368,27 @@ INSTANTIATE_TEST_SUITE_P(
 // other pages to any file.
 TEST(FormatInputs, MoreOfTheFile) {
   InputsRecord inputs =
-      With(FormatInputsWithKey(FileFormat::Format8x, "1000", "100"), 1, "4", "Yes");
+      With(FormatInputsWithKey(FileFormat::Format8x, "1000", "100"), 1, "4", DuplicateKind::Linked);
   inputs.blankTruncation = true;
   inputs.variableTailAllocationTables = true;
   inputs.alternateCollatingSequences = " 2 ";
   inputs.referentialIntegrity = true;
-  for (const char* type : {"Variable", "Fixed"}) {
+  for (const RecordType type : {RecordType::Variable, RecordType::Fixed}) {
     inputs.recordType = type;
     const Result<FormatTableInputs> read = Read(inputs);
     ASSERT_TRUE(read.ok()) << read.error().message;
-    const bool variable = std::string(type) == "Variable";
-    EXPECT_EQ(read.value().inputs.blankTruncation, variable) << type;
-    EXPECT_EQ(read.value().inputs.variableTailAllocationTables, variable) << type;
-    EXPECT_EQ(read.value().inputs.alternateCollatingSequences, 2) << type;
-    EXPECT_TRUE(read.value().inputs.referentialIntegrity) << type;
+    const bool variable = type == RecordType::Variable;
+    EXPECT_EQ(read.value().inputs.variable, variable);
+    EXPECT_EQ(read.value().inputs.blankTruncation, variable) << variable;
+    EXPECT_EQ(read.value().inputs.variableTailAllocationTables, variable) << variable;
+    EXPECT_EQ(read.value().inputs.alternateCollatingSequences, 2) << variable;
+    EXPECT_TRUE(read.value().inputs.referentialIntegrity) << variable;
+    // As they are shown: the same.
+    EXPECT_EQ(read.value().shown.recordType, type);
+    EXPECT_EQ(read.value().shown.blankTruncation, variable) << variable;
+    EXPECT_EQ(read.value().shown.variableTailAllocationTables, variable) << variable;
+    EXPECT_EQ(read.value().shown.alternateCollatingSequences, 2) << variable;
+    EXPECT_TRUE(read.value().shown.referentialIntegrity) << variable;
   }
   // Without them: none of each.
   const Result<FormatTableInputs> plain = Read(k95);
@@ -385,28 +402,29 @@ TEST(FormatInputs, MoreOfTheFile) {
 // The largest values of every range are taken.
 TEST(FormatInputs, TakesTheEndsOfEveryRange) {
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "9007199254740991", "65535");
-  inputs = With(inputs, 0, "255", "Yes", "9007199254740991");
+  inputs = With(inputs, 0, "255", DuplicateKind::Linked, "9007199254740991");
   inputs = Reserving(inputs, "2046");
   const Result<FormatTableInputs> read = Read(inputs);
   ASSERT_TRUE(read.ok()) << read.error().message;
   EXPECT_EQ(read.value().inputs.RecordCount, 9007199254740991);
-  EXPECT_EQ(read.value().RecordSize, 65535);
+  EXPECT_EQ(read.value().shown.RecordSize, 65535);
   EXPECT_EQ(read.value().inputs.ReservedDuplicatePointers, 2046);
   EXPECT_EQ(read.value().inputs.keys[0].KeyLength, 255);
   EXPECT_EQ(read.value().inputs.keys[0].Entries, 9007199254740991);
 }
 
-// Every row with a length is a key, wherever it stands; its list makes its kind, and only a key
-// with linked duplicates reads its distinct values.
+// Every row with a length is a key, wherever it stands; its Duplicate list makes its kind, and
+// only a key with linked duplicates reads its distinct values.
 TEST(FormatInputs, KeysAreTheRowsWithALength) {
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "1 000", "100");
-  inputs.recordType = "Variable";
+  inputs.recordType = RecordType::Variable;
   inputs.systemData = true;
-  inputs = With(inputs, 0, "10", "Repeating", "5");  // not linked: 1000 entries
-  inputs = With(inputs, 1, " \t\n", "Yes", "7");     // only blanks: no key
-  inputs = With(inputs, 3, "4", "Yes", "50");
-  inputs = With(inputs, 5, "&H10", "yes");      // only "Yes" is linked
-  inputs = With(inputs, 9, "2e1", "Yes", " ");  // no distinct values given: as many as records
+  inputs = With(inputs, 0, "10", DuplicateKind::Repeating, "5");  // not linked: 1000 entries
+  inputs = With(inputs, 1, " \t\n", DuplicateKind::Linked, "7");  // only blanks: no key
+  inputs = With(inputs, 3, "4", DuplicateKind::Linked, "50");
+  inputs = With(inputs, 5, "&H10", DuplicateKind::None, "3");  // no duplicates: 1000 entries
+  // No distinct values given: as many as records.
+  inputs = With(inputs, 9, "2e1", DuplicateKind::Linked, " ");
   const Result<FormatTableInputs> read = Read(inputs);
   ASSERT_TRUE(read.ok()) << read.error().message;
   const FormatInputs& keys = read.value().inputs;
@@ -427,20 +445,31 @@ TEST(FormatInputs, KeysAreTheRowsWithALength) {
   }
 }
 
-// The key rows are those of the load; the other inputs are read for every table.
-TEST(FormatInputs, KeyRowsCapturedOnceTableInputsReadAnew) {
-  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format8x, "1000", "100");
-  const FormatKeyRows keys = CaptureFormatKeys(inputs);
-  inputs.keys[0].length = "300";
-  inputs.fileFormat = FileFormat::Format6x;
-  inputs.recordCount = "2000";
-  inputs.reservedDuplicatePointers = "3";
-  const Result<FormatTableInputs> read = ReadFormatInputs(keys, inputs);
-  ASSERT_TRUE(read.ok()) << read.error().message;
-  EXPECT_EQ(read.value().inputs.format, FileFormat::Format8x);
-  EXPECT_EQ(read.value().inputs.keys[0].KeyLength, 10);
-  EXPECT_EQ(read.value().inputs.RecordCount, 2000);
-  EXPECT_EQ(read.value().inputs.ReservedDuplicatePointers, 3);
+// A report checks its inputs once, when it opens: every table it builds, first or after Next,
+// shows those inputs and is built from them.
+TEST(FormatInputs, EveryTableOfAReportHasTheInputsOfItsOpening) {
+  InputsRecord fields = FormatInputsWithKey(FileFormat::Format8x, "2000", "100");
+  fields.reservedDuplicatePointers = "3";
+  Report report(ReadInputs(fields));
+  ASSERT_NE(report.estimate(), nullptr);
+  EXPECT_EQ(report.inputs().RecordCount.text, "2000");
+  EXPECT_EQ(report.inputs().ReservedDuplicatePointers.text, "3");
+  for (int64_t n = 0; n < 3; ++n) {
+    test_support::LatestTable latest;
+    ASSERT_TRUE(report.AddTable(latest).ok());
+    EXPECT_EQ(latest.inputs.format, FileFormat::Format8x);
+    EXPECT_EQ(latest.inputs.RecordCount, 2000);
+    EXPECT_EQ(latest.inputs.RecordSize, 100);
+    ASSERT_EQ(latest.inputs.KeyCount, 1);
+    EXPECT_EQ(latest.inputs.keys[0].KeyLength, 10);
+    EXPECT_EQ(latest.inputs.ReservedDuplicatePointers, 3);
+    EXPECT_EQ(latest.inputsLine,
+              "File format 8.x: 2,000 records of 100 bytes, fixed length; key 10; 3 reserved "
+              "duplicate pointers");
+    EXPECT_EQ(latest.table.RecordCount, 2000);
+    EXPECT_EQ(latest.table.RecordSize, 100);
+    EXPECT_EQ(latest.table.RecordLength[0], 100 + 5 * n);
+  }
 }
 
 }  // namespace

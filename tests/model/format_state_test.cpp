@@ -1,19 +1,27 @@
-// The answer window's model state in a file format: the format captured with the key rows at
-// the load, every table of the report in that format, Next moving on in it, and a refused table
-// leaving the report as it was.
+// A report in a file format: every table in the format it was opened in, Next moving on in it,
+// and a table refused by its inputs, by the arithmetic or by its sink leaving the report as it
+// was.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
-#include "model/table/report_state.h"
+#include "model/inputs_record.h"
+#include "model/report/report.h"
+#include "model/table/estimate.h"
+#include "model/table/size_table.h"
 #include "model/text/report_writer.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
 namespace {
 
+using test_support::ExpectSameTable;
 using test_support::FormatInputsWithKey;
+using test_support::LatestTable;
+using ::testing::HasSubstr;
 
 // The lines of the first 9.5 table of 1,000 records of 100 bytes with a key of 10 bytes that
 // this test reads: its inputs line and its header (worked out beside the whole table in
@@ -28,56 +36,153 @@ const std::string kHeader105 =
     "                  109      \r\n";
 constexpr std::size_t kTableChars95 = 975;  // 2 + 67 + 2 + 8 lines of 111 and their line ends
 
-TEST(FormatState, EveryTableInTheFormatOfTheLoad) {
-  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "1000", "100");
-  ReportState state;
+TEST(FormatReport, EveryTableInTheFormatItWasOpenedIn) {
+  const InputsRecord fields = FormatInputsWithKey(FileFormat::Format95, "1000", "100");
+  Report report(ReadInputs(fields));
+  EXPECT_EQ(report.format(), FileFormat::Format95);
   std::string answer;
   TextSink sink(answer, LineEnd::CrLf);
-  state.LoadKeys(inputs);
-  EXPECT_EQ(state.format(), FileFormat::Format95);
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
+  ASSERT_TRUE(report.AddTable(sink).ok());
   ASSERT_EQ(answer.size(), kTableChars95);
   EXPECT_EQ(answer.substr(0, kFormatLine.size() + kHeader100.size()), kFormatLine + kHeader100);
 
-  // The format is the one of the load, whatever the inputs say later.
-  inputs.fileFormat = FileFormat::Classic;
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
+  // A report of other inputs, opened meanwhile, is a report of its own: a classic table.
+  InputsRecord classic = fields;
+  classic.fileFormat = FileFormat::Classic;
+  Report other(ReadInputs(classic));
+  std::string otherAnswer;
+  TextSink otherSink(otherAnswer, LineEnd::CrLf);
+  ASSERT_TRUE(other.AddTable(otherSink).ok());
+  EXPECT_EQ(other.format(), FileFormat::Classic);
+  EXPECT_EQ(otherAnswer.size(), kTableChars);
+  EXPECT_EQ(otherAnswer.substr(0, 7), "\r\nBlock");
+
+  // Next in the first report moves on in 9.5, with the inputs line of its opening.
+  ASSERT_TRUE(report.AddTable(sink).ok());
   ASSERT_EQ(answer.size(), 2 * kTableChars95);
   EXPECT_EQ(answer.substr(kTableChars95, kFormatLine.size() + kHeader105.size()),
             kFormatLine + kHeader105);
-
-  // A fresh load in Classic gives the classic table again.
-  answer.clear();
-  state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
-  EXPECT_EQ(answer.size(), kTableChars);
-  EXPECT_EQ(answer.substr(0, 7), "\r\nBlock");
+  EXPECT_EQ(report.tables(), 2);
+  EXPECT_EQ(report.LengthOffset(), 5);
 }
 
-// A table refused by its inputs appends nothing, and Next stays where it was.
-TEST(FormatState, RefusedTableLeavesTheReport) {
-  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format8x, "1000", "100");
-  inputs.keys[1] = {"8", "Yes"};
-  inputs.keyDistinct[1] = "500";
-  ReportState state;
+// Inputs beyond the limits refuse the report when it opens: no table, however often tried.
+TEST(FormatReport, RefusedInputsMakeNoTable) {
+  InputsRecord fields = FormatInputsWithKey(FileFormat::Format8x, "400", "100");
+  fields.keys[1] = {"8", DuplicateKind::Linked};
+  fields.keyDistinct[1] = "500";  // more distinct values than records
+  Report report(ReadInputs(fields));
+  EXPECT_EQ(report.estimate(), nullptr);
   std::string answer;
   TextSink sink(answer, LineEnd::CrLf);
-  state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Status refused = report.AddTable(sink);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().input, Input::KeyDistinct);
+    EXPECT_EQ(refused.error().keyRow, 1);
+    EXPECT_EQ(refused.error().message,
+              "Distinct of Index 2 (500) must be a whole number between 1 and the Max Record "
+              "Count (400).");
+    EXPECT_EQ(report.tables(), 0);
+    EXPECT_EQ(answer, "");
+  }
+}
+
+// 600,000,000,000,000 records of 8,181 to 8,185 bytes fit only 16,384-byte pages of 9.5, two a
+// page (2 x 8,187 = 16,374 bytes): 3 x 10^14 data pages, some 4.9 x 10^18 bytes. After Next,
+// records of 8,186 bytes and more fit one a page: 9.8 x 10^18 bytes, beyond 64 bits. With one
+// record a page the length does not matter, so the largest count is that of 16,000 bytes in
+// format_table_test.cpp.
+TEST(FormatReport, ARefusedNextKeepsTheLatestTable) {
+  InputsRecord fields = FormatInputsWithKey(FileFormat::Format95, "600000000000000", "8181");
+  fields.keys[0] = {};
+  Report report(ReadInputs(fields));
+  std::string answer;
+  TextSink sink(answer, LineEnd::CrLf);
+  ASSERT_TRUE(report.AddTable(sink).ok());
   const std::string first = answer;
+  const SizeTable firstTable = report.latestTable();
+  ASSERT_EQ(firstTable.RecordLength[0], 8181);
+  ASSERT_TRUE(firstTable.rows[4].cells[0].fits);
+  EXPECT_EQ(firstTable.rows[4].cells[0].RecordsPerPage, 2);
 
-  inputs.recordCount = "400";  // fewer records than the distinct values captured at the load
-  const Status refused = state.BuildTable(inputs, sink);
-  ASSERT_FALSE(refused.ok());
-  EXPECT_EQ(refused.error().input, Input::KeyDistinct);
-  EXPECT_EQ(refused.error().keyRow, 1);
-  EXPECT_EQ(answer, first);
-  EXPECT_EQ(state.LengthOffset(), 0);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Status refused = report.AddTable(sink);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().input, Input::RecordCount);
+    EXPECT_EQ(refused.error().message,
+              "Max Record Count (600000000000000) makes a file of more than "
+              "9,223,372,036,854,775,807 bytes at page size 16,384 and record length 8,186, the "
+              "most the arithmetic can count; it can be at most 562,881,208,769,526.");
+    EXPECT_EQ(answer, first);
+    EXPECT_EQ(report.tables(), 1);
+    EXPECT_EQ(report.LengthOffset(), 0);
+    ExpectSameTable(report.latestTable(), firstTable);
+  }
+}
 
-  inputs.recordCount = "1000";
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
-  EXPECT_EQ(state.LengthOffset(), 5);
-  EXPECT_NE(answer.find("Block             105", first.size()), std::string::npos);
+// Refuses every table it is handed.
+class RefusingSink : public TableSink {
+ public:
+  bool Take(const TableView& /*view*/) override {
+    ++offered;
+    return false;
+  }
+  int offered = 0;
+};
+
+// A table its sink does not take leaves the report as it was, and the next sink gets that table.
+TEST(FormatReport, ATableTheSinkRefusesIsBuiltAgain) {
+  Report report(ReadInputs(FormatInputsWithKey(FileFormat::Format95, "1000", "100")));
+  LatestTable latest;
+  ASSERT_TRUE(report.AddTable(latest).ok());
+  const SizeTable firstTable = report.latestTable();
+
+  RefusingSink refusing;
+  EXPECT_TRUE(report.AddTable(refusing).ok());
+  EXPECT_EQ(refusing.offered, 1);
+  EXPECT_EQ(report.tables(), 1);
+  EXPECT_EQ(report.LengthOffset(), 0);
+  ExpectSameTable(report.latestTable(), firstTable);
+
+  std::string answer;
+  TextSink sink(answer, LineEnd::CrLf);
+  ASSERT_TRUE(report.AddTable(sink).ok());
+  EXPECT_EQ(report.tables(), 2);
+  EXPECT_EQ(report.LengthOffset(), 5);
+  EXPECT_EQ(answer.substr(0, kFormatLine.size() + kHeader105.size()), kFormatLine + kHeader105);
+}
+
+// WriteReport ends where the sink refuses: the tables it took, and that it refused one.
+TEST(FormatReport, WriteReportStopsAtARefusingSink) {
+  const ReportInputs inputs = ReadInputs(FormatInputsWithKey(FileFormat::Format95, "1000", "100"));
+  RefusingSink refusing;
+  const ReportOutcome refused = WriteReport(inputs, 3, refusing);
+  EXPECT_TRUE(refused.failure.ok());
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(refused.tables, 0);
+  EXPECT_EQ(refusing.offered, 1);
+
+  LatestTable latest;
+  const ReportOutcome written = WriteReport(inputs, 3, latest);
+  EXPECT_TRUE(written.failure.ok());
+  EXPECT_FALSE(written.refused);
+  EXPECT_EQ(written.tables, 4);
+  EXPECT_EQ(latest.tables, 4);
+  EXPECT_EQ(latest.table.RecordLength[0], 115);
+}
+
+// WriteReport ends at the first table beyond the limits, with the tables before it.
+TEST(FormatReport, WriteReportStopsAtARefusedTable) {
+  InputsRecord fields = FormatInputsWithKey(FileFormat::Format95, "600000000000000", "8181");
+  fields.keys[0] = {};
+  LatestTable latest;
+  const ReportOutcome outcome = WriteReport(ReadInputs(fields), 2, latest);
+  ASSERT_FALSE(outcome.failure.ok());
+  EXPECT_THAT(outcome.failure.error().message, HasSubstr("record length 8,186"));
+  EXPECT_FALSE(outcome.refused);
+  EXPECT_EQ(outcome.tables, 1);
+  EXPECT_EQ(latest.tables, 1);
 }
 
 }  // namespace

@@ -6,15 +6,21 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "model/table/format_cells.h"
-#include "model/table/report_state.h"
+#include "model/arithmetic/most_records.h"
+#include "model/inputs/table_inputs.h"
+#include "model/inputs_record.h"
+#include "model/report/report.h"
+#include "model/table/estimate.h"
+#include "model/table/estimate_rules.h"
 #include "model/table/size_table.h"
+#include "model/text/inputs_line.h"
 #include "model/text/report_writer.h"
 #include "tests/model/test_inputs.h"
 
@@ -32,11 +38,16 @@ constexpr std::size_t kFormatLineChars = 111;
 // The cells of the table of a format at LengthOffset, as a report computes them, its best cells
 // and the most records they hold; or why there is none.
 Status ComputeAt(const InputsRecord& inputs, int64_t LengthOffset, SizeTable& table) {
-  table.rules = &RulesOf(inputs.fileFormat);
-  Status computed = ComputeFormatCells(CaptureFormatKeys(inputs), inputs, LengthOffset, table);
+  const Result<std::shared_ptr<const Estimate>> opened = OpenEstimate(ReadInputs(inputs));
+  if (!opened.ok()) {
+    return opened.error();
+  }
+  const Estimate& estimate = *opened.value();
+  table.rules = &estimate.rules();
+  Status computed = estimate.ComputeCells(LengthOffset, table);
   if (computed.ok()) {
     FindBestCells(table);
-    FindMostRecords(table);
+    FindMostRecords(estimate, MostOf::BestCells, table);
   }
   return computed;
 }
@@ -48,9 +59,21 @@ SizeTable Computed(const InputsRecord& inputs, int64_t LengthOffset = 0) {
   return table;
 }
 
-// The report text of a table, with CR LF line ends, behind text.
-std::string Written(const SizeTable& table, std::string text = {}) {
-  TextSink(text, LineEnd::CrLf).Take(table);
+// The report text of the first table of a report of these inputs, with CR LF line ends, behind
+// text.
+std::string Written(const InputsRecord& inputs, std::string text = {}) {
+  Report report(ReadInputs(inputs));
+  TextSink sink(text, LineEnd::CrLf);
+  const Status built = report.AddTable(sink);
+  EXPECT_TRUE(built.ok()) << built.error().message;
+  return text;
+}
+
+// The report text of a table set by hand, built from these inputs.
+std::string WrittenTable(const SizeTable& table, const TableInputs& inputs) {
+  const std::string line = InputsLine(inputs, TableWidth(table.rules->layout));
+  std::string text;
+  EXPECT_TRUE(TextSink(text, LineEnd::CrLf).Take({table, inputs, line, 1}));
   return text;
 }
 
@@ -86,7 +109,8 @@ Most    1,824,671,184        1,824,671,184        1,824,671,184        1,824,671
 )";
 
 TEST(FormatTable, FirstExampleIn95) {
-  const SizeTable table = Computed(FormatInputsWithKey(FileFormat::Format95, "1000", "100"));
+  const InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "1000", "100");
+  const SizeTable table = Computed(inputs);
   ASSERT_EQ(table.rowCount, 5);
   const Five pageSizes = {1024, 2048, 4096, 8192, 16384};
   const Five indexPages = {36, 18, 10, 6, 4};
@@ -99,7 +123,7 @@ TEST(FormatTable, FirstExampleIn95) {
   EXPECT_EQ(table.BestSpare, (Five{10, 9, 8, 7, 6}));
   EXPECT_EQ(table.MinimumSize, 159744);
 
-  const std::string answer = Written(table, "before");
+  const std::string answer = Written(inputs, "before");
   EXPECT_EQ(answer, "before" + CrLf(kFirstExample95));
   EXPECT_EQ(table.mostRecords,
             (FiveBest{1824671184, 1824671184, 1824671184, 1824671184, 1824671184}));
@@ -108,7 +132,8 @@ TEST(FormatTable, FirstExampleIn95) {
 // 6.x has the eight classic page sizes, and its own header: 1,000 records of 100 bytes at 512
 // bytes take 506 \ 102 = 4 a page, like the classic; 27 entries of the key a page.
 TEST(FormatTable, RowsOf6x) {
-  const SizeTable table = Computed(FormatInputsWithKey(FileFormat::Format6x, "1000", "100"));
+  const InputsRecord inputs = FormatInputsWithKey(FileFormat::Format6x, "1000", "100");
+  const SizeTable table = Computed(inputs);
   ASSERT_EQ(table.rowCount, 8);
   for (int r = 0; r < 8; ++r) {
     EXPECT_EQ(table.rows[r].PageSize, 512 * (r + 1));
@@ -116,7 +141,7 @@ TEST(FormatTable, RowsOf6x) {
   // 250 data pages, 76 index pages, 2 allocation, 2 fixed and 2 for the key: 332 pages.
   EXPECT_EQ(table.rows[0].cells[0].FileSize, 169984);
   EXPECT_EQ(table.rows[0].cells[0].SpareBytes, 24);
-  const std::string answer = Written(table);
+  const std::string answer = Written(inputs);
   const std::string first =
       "\r\nFile format 6.x: 1,000 records of 100 bytes, fixed length; key 10\r\n";
   EXPECT_EQ(answer.substr(0, first.size()), first);
@@ -140,7 +165,7 @@ TEST(FormatTable, CellsBeyondTheLimitAreNeverBest) {
       EXPECT_EQ(CellMarker(table, j, table.rows[r].cells[j]), '!') << r << " " << j;
     }
   }
-  const std::string answer = Written(table);
+  const std::string answer = Written(inputs);
   // The row of 4096, first column: 5,122,519,040 bytes with its mark, and 0 spare bytes.
   const std::string row4096 = answer.substr(answer.find("\r\n  4096") + 2, kFormatLineChars);
   EXPECT_EQ(row4096.substr(0, 27), "  4096   ! 5122519040     0");
@@ -166,7 +191,7 @@ TEST_P(FormatAnswerTest, ProposesOnlyWhereABestCellIs) {
   const AnswerCase& c = GetParam();
   InputsRecord inputs = FormatInputsWithKey(c.format, c.count, c.size);
   inputs.keys[0] = {};
-  const std::string answer = Written(Computed(inputs));
+  const std::string answer = Written(inputs);
   const std::size_t at = answer.find("\r\nAnswer") + 2;
   EXPECT_EQ(answer.substr(at, answer.find('\r', at) - at), c.answer);
 }
@@ -218,6 +243,77 @@ TEST(FormatTable, BestAmongTheCellsWithinTheLimit) {
   EXPECT_EQ(CellMarker(table, 0, table.rows[3].cells[0]), ' ');
 }
 
+// 1,000 records of 2,000 bytes without keys in 6.x: records of 2,002 to 2,006 bytes fit one a
+// page from 2048 to 3584 bytes and two a page at 4096; none fits 512 to 1536. At 2048, 1,000 data
+// pages, 2 allocation and 3 fixed pages make the smallest file of every column, 2,058,240 bytes
+// (at 4096, 505 pages: 2,068,480). Within 4 GiB, a cell of one record a page of P bytes holds
+// the most N with N + ceil(N / ((P - 8) / 2)) + 3 <= 4 GiB / P, N = q x (P - 8) / 2 + s:
+//   2048: N + ceil(N / 1020) <= 2,097,149: N = 2054 x 1020 + 14 = 2,095,094
+//   2560: N + ceil(N / 1276) <= 1,677,718: N = 1313 x 1276 + 1016 = 1,676,404
+//   3072: N + ceil(N / 1532) <= 1,398,098: N = 912 x 1532 + 1 = 1,397,185
+//   3584: N + ceil(N / 1788) <= 1,198,369: N = 669 x 1788 + 1527 = 1,197,699
+// At 4096, two a page, the most data pages are 1,048,060 (most_records_test.cpp): 2,096,120.
+struct MostOfCase {
+  const char* what;
+  MostOf which;
+  std::array<std::optional<int64_t>, 8> cellMost;  // of each row, the same in every column
+};
+
+std::ostream& operator<<(std::ostream& out, const MostOfCase& c) {
+  return out << c.what;
+}
+
+class MostOfTest : public ::testing::TestWithParam<MostOfCase> {};
+
+TEST_P(MostOfTest, FindsTheMostRecordsOfTheCellsItIsAskedFor) {
+  const MostOfCase& c = GetParam();
+  InputsRecord inputs = FormatInputsWithKey(FileFormat::Format6x, "1000", "2000");
+  inputs.keys[0] = {};
+  Report report(ReadInputs(inputs));
+  test_support::LatestTable latest(c.which);
+  ASSERT_TRUE(report.AddTable(latest).ok());
+  const SizeTable& table = latest.table;
+  ASSERT_EQ(table.rowCount, 8);
+  EXPECT_EQ(table.MinimumSize, 2058240);
+  for (int r = 0; r < table.rowCount; ++r) {
+    for (int j = 0; j < kColumns; ++j) {
+      EXPECT_EQ(table.cellMost[r][j], c.cellMost[r]) << "row " << r << " column " << j;
+    }
+  }
+  for (int j = 0; j < kColumns; ++j) {
+    EXPECT_EQ(CellMarker(table, j, table.rows[3].cells[j]), '*') << "column " << j;
+  }
+  // The most of each column, that of its best cell, whichever cells were asked for.
+  EXPECT_EQ(table.mostRecords, (FiveBest{2095094, 2095094, 2095094, 2095094, 2095094}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MostOfTest,
+    ::testing::Values(MostOfCase{"BestCells",
+                                 MostOf::BestCells,
+                                 {std::nullopt, std::nullopt, std::nullopt, 2095094, std::nullopt,
+                                  std::nullopt, std::nullopt, std::nullopt}},
+                      MostOfCase{"EveryCell",
+                                 MostOf::EveryCell,
+                                 {std::nullopt, std::nullopt, std::nullopt, 2095094, 1676404,
+                                  1397185, 1197699, 2096120}}),
+    [](const ::testing::TestParamInfo<MostOfCase>& testCase) {
+      return std::string(testCase.param.what);
+    });
+
+// The classic estimate knows no largest file: no cell has a most, whatever the sink asks for.
+TEST(MostOf, AClassicTableHasNone) {
+  for (const MostOf which : {MostOf::BestCells, MostOf::EveryCell}) {
+    Report report(ReadInputs(test_support::InputsWithKey("1000", "100", "10")));
+    test_support::LatestTable latest(which);
+    ASSERT_TRUE(report.AddTable(latest).ok());
+    for (int r = 0; r < latest.table.rowCount; ++r) {
+      EXPECT_EQ(latest.table.cellMost[r], FiveBest{}) << "row " << r;
+    }
+    EXPECT_EQ(latest.table.mostRecords, FiveBest{});
+  }
+}
+
 // A size too long for its field loses leading digits, but never its "!".
 TEST(FormatReportWriter, BeyondTheLimitKeepsItsMark) {
   SizeTable table;
@@ -227,7 +323,7 @@ TEST(FormatReportWriter, BeyondTheLimitKeepsItsMark) {
   table.rows[0].cells[0] = {{true, 10, 1, 1, 2, 1, 123456789012345, 0}, false};
   table.rows[0].cells[1] = {{true, 10, 1, 1, 2, 1, 12345678901234, 0}, false};
   table.rows[0].cells[2] = {{true, 10, 1, 1, 2, 1, 1234567890123, 0}, false};
-  const std::string answer = Written(table);
+  const std::string answer = WrittenTable(table, {.format = FileFormat::Format95});
   const std::string row = answer.substr(answer.find("\r\n 16384") + 2, kFormatLineChars);
   EXPECT_EQ(row.substr(6, 15), "!23456789012345");
   EXPECT_EQ(row.substr(27, 15), "!12345678901234");
@@ -245,10 +341,10 @@ std::ostream& operator<<(std::ostream& out, const InputsLineCase& c) {
   return out << c.what;
 }
 
-InputsRecord FormatInputs(FileFormat format, std::string count, std::string size, std::string type,
+InputsRecord FormatInputs(FileFormat format, std::string count, std::string size, RecordType type,
                           std::initializer_list<std::pair<KeyRowText, std::string>> keys,
                           bool systemData = false, std::string reserved = "") {
-  InputsRecord inputs = test_support::Inputs(std::move(count), std::move(size), std::move(type));
+  InputsRecord inputs = test_support::Inputs(std::move(count), std::move(size), type);
   inputs.fileFormat = format;
   int k = 0;
   for (const auto& [row, distinct] : keys) {
@@ -275,10 +371,10 @@ InputsRecord WithMoreOfTheFile(InputsRecord inputs) {
 
 // Ten linked keys of 255 bytes, each with a billion distinct values.
 InputsRecord TenLinkedKeys() {
-  InputsRecord inputs =
-      FormatInputs(FileFormat::Format90, "9000000000", "65535", "Variable", {}, true, "510");
+  InputsRecord inputs = FormatInputs(FileFormat::Format90, "9000000000", "65535",
+                                     RecordType::Variable, {}, true, "510");
   for (int k = 0; k < kKeyRows; ++k) {
-    inputs.keys[k] = {"255", "Yes"};
+    inputs.keys[k] = {"255", DuplicateKind::Linked};
     inputs.keyDistinct[k] = "1000000000";
   }
   return inputs;
@@ -289,7 +385,7 @@ class InputsLineTest : public ::testing::TestWithParam<InputsLineCase> {};
 // The first line says what the table was built from, within the table's width.
 TEST_P(InputsLineTest, SaysWhatTheTableWasBuiltFrom) {
   const InputsLineCase& c = GetParam();
-  const std::string text = Written(Computed(c.inputs));
+  const std::string text = Written(c.inputs);
   const std::size_t header = text.find("\r\nBlock ");
   ASSERT_NE(header, std::string::npos);
   std::string line = text.substr(2, header - 2);
@@ -305,34 +401,38 @@ TEST_P(InputsLineTest, SaysWhatTheTableWasBuiltFrom) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputsLineTest,
     ::testing::Values(
-        // The issue's example: 111 characters, the table's width, on one line.
+        // 111 characters, the table's width: one line.
         InputsLineCase{"LinkedAndRepeating",
-                       FormatInputs(FileFormat::Format95, "1000000", "100", "Fixed",
-                                    {{{"10", "Yes"}, "1000"}, {{"20", "Repeating"}, ""}}),
+                       FormatInputs(FileFormat::Format95, "1000000", "100", RecordType::Fixed,
+                                    {{{"10", DuplicateKind::Linked}, "1000"},
+                                     {{"20", DuplicateKind::Repeating}, ""}}),
                        "File format 9.5: 1,000,000 records of 100 bytes, fixed length; keys 10 "
                        "(linked, 1,000 distinct), 20 (repeating)"},
-        InputsLineCase{"VariableWithEveryOtherInput",
-                       FormatInputs(FileFormat::Format8x, "1", "1", "Variable",
-                                    {{{"10", "No"}, ""}, {{"12", "Yes"}, ""}}, true, "1"),
-                       "File format 8.x: 1 record of 1 byte, variable length; keys 10, 12 "
-                       "(linked, all distinct); system data;|1 reserved duplicate pointer"},
+        InputsLineCase{
+            "VariableWithEveryOtherInput",
+            FormatInputs(FileFormat::Format8x, "1", "1", RecordType::Variable,
+                         {{{"10", DuplicateKind::None}, ""}, {{"12", DuplicateKind::Linked}, ""}},
+                         true, "1"),
+            "File format 8.x: 1 record of 1 byte, variable length; keys 10, 12 "
+            "(linked, all distinct); system data;|1 reserved duplicate pointer"},
         // Blank truncation with VATs, the ACS pages and the RI page close the line.
+        InputsLineCase{"MoreOfTheFile",
+                       WithMoreOfTheFile(FormatInputs(
+                           FileFormat::Format95, "1000", "100", RecordType::Variable,
+                           {{{"10", DuplicateKind::None}, ""}, {{"20", DuplicateKind::None}, ""}})),
+                       // 102 characters to the VATs; with the ACS pages, 115.
+                       "File format 9.5: 1,000 records of 100 bytes, variable length; keys 10, 20; "
+                       "blank truncation with VATs;|2 ACS pages; RI page"},
         InputsLineCase{
-            "MoreOfTheFile",
-            WithMoreOfTheFile(FormatInputs(FileFormat::Format95, "1000", "100", "Variable",
-                                           {{{"10", "No"}, ""}, {{"20", "No"}, ""}})),
-            // 102 characters to the VATs; with the ACS pages, 115.
-            "File format 9.5: 1,000 records of 100 bytes, variable length; keys 10, 20; "
-            "blank truncation with VATs;|2 ACS pages; RI page"},
-        InputsLineCase{"NoKeys",
-                       FormatInputs(FileFormat::Format6x, "0", "0", "Fixed", {}, false, "2"),
-                       "File format 6.x: 0 records of 0 bytes, fixed length; no keys; 2 reserved "
-                       "duplicate pointers"},
-        InputsLineCase{
-            "OneKey",
-            FormatInputs(FileFormat::Format7x, "2500", "1000", "Fixed", {{{"8", "Repeating"}, ""}}),
-            "File format 7.x: 2,500 records of 1,000 bytes, fixed length; key 8 "
-            "(repeating)"},
+            "NoKeys",
+            FormatInputs(FileFormat::Format6x, "0", "0", RecordType::Fixed, {}, false, "2"),
+            "File format 6.x: 0 records of 0 bytes, fixed length; no keys; 2 reserved "
+            "duplicate pointers"},
+        InputsLineCase{"OneKey",
+                       FormatInputs(FileFormat::Format7x, "2500", "1000", RecordType::Fixed,
+                                    {{{"8", DuplicateKind::Repeating}, ""}}),
+                       "File format 7.x: 2,500 records of 1,000 bytes, fixed length; key 8 "
+                       "(repeating)"},
         // Wrapped between pieces, a key and what it is on one line: the first line takes 73
         // characters and "keys 255 (linked, 1,000,000,000 distinct)," 42 more, too many; each
         // key with its comma takes 37, so two a line (75), three would be 113.
@@ -362,20 +462,27 @@ TEST(FormatReportWriter, TableTextCharsIsAnUpperBound) {
     table.rules = &RulesOf(format);
     table.rowCount = static_cast<int>(RulesOf(format).pageSizes.size());
     table.RecordCount = kMostFormatRecords;
-    table.formatInputs.RecordCount = kMostFormatRecords;
-    table.formatInputs.ReservedDuplicatePointers = 2046;
-    table.formatInputs.blankTruncation = true;
-    table.formatInputs.variableTailAllocationTables = true;
-    table.formatInputs.alternateCollatingSequences = kKeyRows;
-    table.formatInputs.referentialIntegrity = true;
-    for (FormatKey& key : table.formatInputs.keys) {
-      key.Entries = kMostFormatRecords;
+    TableInputs inputs{.format = format,
+                       .RecordCount = kMostFormatRecords,
+                       .RecordSize = 65535,
+                       .recordType = RecordType::Variable,
+                       .KeyCount = kKeyRows,
+                       .systemData = true,
+                       .ReservedDuplicatePointers = 2046,
+                       .blankTruncation = true,
+                       .variableTailAllocationTables = true,
+                       .alternateCollatingSequences = kKeyRows,
+                       .referentialIntegrity = true};
+    for (KeyInput& key : inputs.keys) {
+      key = {.KeyLength = 255, .duplicates = DuplicateKind::Linked, .distinct = kMostFormatRecords};
     }
+    const std::string line = InputsLine(inputs, TableWidth(table.rules->layout));
+    const TableView view{.table = table, .inputs = inputs, .inputsLine = line, .number = 1};
     // No cell holds more than 256 GiB of records of 6 bytes: 45,812,984,490.
     table.mostRecords.fill(45812984490);
     const std::size_t bound = TableTextChars(*table.rules);
     std::string text(bound, '\0');
-    const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
+    const std::size_t written = WriteTableText(view, LineEnd::CrLf, text);
     ASSERT_GT(written, 0u);
     ASSERT_LE(written, bound);
     text.resize(written);
@@ -388,7 +495,7 @@ TEST(FormatReportWriter, TableTextCharsIsAnUpperBound) {
     EXPECT_EQ(text.substr(text.size() - 23), " 45,812,984,490      \r\n");
     // One character less than the bound is refused rather than overrun.
     std::string shorter(bound - 1, '\0');
-    EXPECT_EQ(WriteTableText(table, LineEnd::CrLf, shorter), 0u);
+    EXPECT_EQ(WriteTableText(view, LineEnd::CrLf, shorter), 0u);
   }
 }
 
@@ -419,7 +526,7 @@ Status FirstTableOf(const std::string& count, const BeyondCase& c) {
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, count, c.size);
   inputs.keys[0] = {};
   for (int k = 0; !c.key.empty() && k < kKeyRows; ++k) {
-    inputs.keys[k] = {c.key, "Repeating"};
+    inputs.keys[k] = {c.key, DuplicateKind::Repeating};
   }
   SizeTable table;
   return ComputeAt(inputs, 0, table);

@@ -8,12 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "model/table/report_state.h"
+#include "model/inputs_record.h"
+#include "model/report/report.h"
+#include "model/table/estimate.h"
+#include "model/table/size_table.h"
+#include "model/text/report_writer.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
 namespace {
 
+using test_support::ExpectSameTable;
 using test_support::Inputs;
 using test_support::InputsWithKey;
 using ::testing::HasSubstr;
@@ -33,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const LimitCase& c) {
 }
 
 InputsRecord WithKeyRows(InputsRecord inputs,
-                         std::vector<std::pair<std::string, std::string>> rows) {
+                         std::vector<std::pair<std::string, DuplicateKind>> rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     inputs.keys[i] = {rows[i].first, rows[i].second};
   }
@@ -44,11 +49,10 @@ class LimitsTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
   const LimitCase& c = GetParam();
-  ReportState state;
+  Report report(ReadInputs(c.inputs));
   std::string answer = kEarlierText;
   TextSink sink(answer, LineEnd::CrLf);
-  state.LoadKeys(c.inputs);
-  const Status status = state.BuildTable(c.inputs, sink);
+  const Status status = report.AddTable(sink);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(answer, kEarlierText);
   EXPECT_EQ(status.error().input, c.input);
@@ -57,10 +61,11 @@ TEST_P(LimitsTest, RefusesTheTableAndLeavesTheTextAsItWas) {
     EXPECT_THAT(status.error().message, HasSubstr(fragment));
   }
   // Tried again, the table fails alike: the refusal changed nothing.
-  const Status again = state.BuildTable(c.inputs, sink);
+  const Status again = report.AddTable(sink);
   ASSERT_FALSE(again.ok());
   EXPECT_EQ(again.error().message, status.error().message);
   EXPECT_EQ(answer, kEarlierText);
+  EXPECT_EQ(report.tables(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,22 +167,23 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {"Index 1 (493)", "512-byte key page", "without duplicates", "at most 492"}},
         LimitCase{"key entry with duplicates too long for a page",
-                  InputsWithKey("1000", "100", "489", "Yes"),
+                  InputsWithKey("1000", "100", "489", DuplicateKind::Linked),
                   Input::KeyLength,
                   0,
                   {"Index 1 (489)", "512-byte key page", "with duplicates", "at most 488"}},
         LimitCase{"second key row too long",
-                  WithKeyRows(Inputs("1000", "100"), {{"10", "No"}, {"493", "No"}}),
+                  WithKeyRows(Inputs("1000", "100"),
+                              {{"10", DuplicateKind::None}, {"493", DuplicateKind::None}}),
                   Input::KeyLength,
                   1,
                   {"Index 2 (493)", "at most 492"}},
         LimitCase{"sixth key row past 16 bits",
-                  WithKeyRows(Inputs("1000", "100"), {{"10", "No"},
-                                                      {"10", "No"},
-                                                      {"10", "No"},
-                                                      {"10", "No"},
-                                                      {"10", "No"},
-                                                      {"40000", "No"}}),
+                  WithKeyRows(Inputs("1000", "100"), {{"10", DuplicateKind::None},
+                                                      {"10", DuplicateKind::None},
+                                                      {"10", DuplicateKind::None},
+                                                      {"10", DuplicateKind::None},
+                                                      {"10", DuplicateKind::None},
+                                                      {"40000", DuplicateKind::None}}),
                   Input::KeyLength,
                   5,
                   {"Index 6 (40000)", "-32,768 and 32,767"}},
@@ -192,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {"Index 1 (-8)", "0 bytes", "8 bytes"}},
         LimitCase{"key entry of 0 bytes with duplicates",
-                  InputsWithKey("1000", "100", "-12", "Yes"),
+                  InputsWithKey("1000", "100", "-12", DuplicateKind::Linked),
                   Input::KeyLength,
                   0,
                   {"Index 1 (-12)", "0 bytes", "12 bytes"}},
@@ -240,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "must be at least -170."}},
                       // -1 entry a key page: twice -2,000,000,000 key pages.
                       LimitCase{"a negative key entry counts the pages below 0",
-                                InputsWithKey("2000000000", "100", "-400", "Yes"),
+                                InputsWithKey("2000000000", "100", "-400", DuplicateKind::Linked),
                                 Input::KeyLength,
                                 0,
                                 {"The key length of Index 1 (-400) gives a key entry of -388 "
@@ -274,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Default Record Size", "record length -2", "page size 512"}},
                       // A duplicate flag without a key still adds its 8 bytes to the slot.
                       LimitCase{"a slot of 0 bytes with variable length and a duplicate flag",
-                                WithKeyRows(Inputs("1000", "-14", "Variable"), {{"0", "Yes"}}),
+                                WithKeyRows(Inputs("1000", "-14", RecordType::Variable),
+                                            {{"0", DuplicateKind::Linked}}),
                                 Input::RecordSize,
                                 -1,
                                 {"record length -14", "page size 512",
@@ -288,61 +295,59 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"record length -600", "page size 512",
                                  "there Default Record Size must lie between -508 and -7."}}));
 
-TEST(LimitsAtNextTest, FailedNextKeepsTheLengthsAndTheText) {
-  InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  ReportState state;
-  std::string answer;
+// Inputs that the arithmetic refuses refuse the report once, when it opens: every table tried
+// after is refused alike, and none is handed to the sink.
+TEST(LimitsAtOpeningTest, RefusedInputsRefuseEveryTable) {
+  Report report(ReadInputs(InputsWithKey("1e999", "100", "10")));
+  EXPECT_EQ(report.estimate(), nullptr);
+  std::string answer = kEarlierText;
   TextSink sink(answer, LineEnd::CrLf);
-  state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
-  const std::string firstTable = answer;
-  ASSERT_EQ(firstTable.size(), 825u);
-
-  inputs.recordCount = "1e999";
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const Status status = state.BuildTable(inputs, sink);
+    const Status status = report.AddTable(sink);
     ASSERT_FALSE(status.ok());
     EXPECT_THAT(status.error().message, HasSubstr("Max Record Count"));
-    EXPECT_EQ(state.LengthOffset(), 0);
-    EXPECT_EQ(answer, firstTable);
+    EXPECT_EQ(report.LengthOffset(), 0);
+    EXPECT_EQ(report.tables(), 0);
+    EXPECT_EQ(answer, kEarlierText);
   }
-
-  inputs.recordCount = "1000";
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
-  EXPECT_EQ(state.LengthOffset(), 5);
-  ASSERT_EQ(answer.size(), 1650u);
-  EXPECT_EQ(answer.substr(0, 825), firstTable);
-  const std::string secondHeader = "\r\nBlock        105    ";
-  EXPECT_EQ(answer.substr(825, secondHeader.size()), secondHeader);
 }
 
+// A refused Next keeps the text, the lengths and the latest table, and is refused alike when
+// tried again.
 TEST(LimitsAtNextTest, LengthsThatOnlyNextReachesFailWithoutMovingOn) {
   // A record size of -7 gives the lengths -7 to -3 first, then -2 to 2 after Next: length -2
   // leaves a slot of 0 bytes.
-  InputsRecord inputs = Inputs("1000", "-7");
-  ReportState state;
+  Report report(ReadInputs(Inputs("1000", "-7")));
   std::string answer;
   TextSink sink(answer, LineEnd::CrLf);
-  state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
+  ASSERT_TRUE(report.AddTable(sink).ok());
   const std::string firstTable = answer;
+  ASSERT_EQ(firstTable.size(), 825u);
+  const SizeTable latest = report.latestTable();
+  ASSERT_EQ(latest.RecordLength[0], -7);
 
-  const Status status = state.BuildTable(inputs, sink);
-  ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error().input, Input::RecordSize);
-  // The size the message states moves the lengths of this offset to -1 to 3.
-  EXPECT_THAT(status.error().message,
-              HasSubstr("record length -2, which leaves no usable record slot at page size 512: a "
-                        "slot must take at least 1 byte and fit in the page; there Default Record "
-                        "Size must be at least -6."));
-  EXPECT_EQ(state.LengthOffset(), 0);
-  EXPECT_EQ(answer, firstTable);
-
-  inputs.recordSize = "-6";  // read anew: the same offset now starts at length -1
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
-  EXPECT_EQ(state.LengthOffset(), 5);
-  const std::string secondHeader = "\r\nBlock         -1    ";
-  EXPECT_EQ(answer.substr(825, secondHeader.size()), secondHeader);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Status status = report.AddTable(sink);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error().input, Input::RecordSize);
+    // The size the message states is the smallest whose report holds these two tables: its
+    // lengths, -1 to 8, pass the length -2 that leaves a slot of 0 bytes.
+    EXPECT_THAT(status.error().message,
+                HasSubstr("record length -2, which leaves no usable record slot at page size 512: "
+                          "a slot must take at least 1 byte and fit in the page; there Default "
+                          "Record Size must be at least -1."));
+    EXPECT_EQ(report.LengthOffset(), 0);
+    EXPECT_EQ(report.tables(), 1);
+    EXPECT_EQ(answer, firstTable);
+    ExpectSameTable(report.latestTable(), latest);
+  }
+  // With that size, the report of the same two tables goes through: its second table starts at
+  // length 4. One below, its first table already holds the length -2.
+  EXPECT_FALSE(test_support::ReportText(Inputs("1000", "-2"), 1).ok());
+  const Result<std::string> text = test_support::ReportText(Inputs("1000", "-1"), 1);
+  ASSERT_TRUE(text.ok()) << text.error().message;
+  const std::string secondHeader = "\r\nBlock          4    ";
+  EXPECT_EQ(text.value().substr(825, secondHeader.size()), secondHeader);
 }
 
 }  // namespace

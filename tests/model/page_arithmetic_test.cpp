@@ -58,8 +58,8 @@ void ExpectOutcome(const Result<T, ArithmeticFault>& result, const Outcome<T>& e
 
 // Twice the key pages of one key at one page size, as a table counts them: its entries per key
 // page, then the pages of RecordCount entries.
-Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t PageSize,
-                                          int16_t KeyLength, int16_t entryOverhead) {
+Result<int64_t, ArithmeticFault> KeyPages(int32_t RecordCount, int16_t PageSize, int16_t KeyLength,
+                                          int16_t entryOverhead) {
   const Result<int16_t, ArithmeticFault> entries =
       EntriesPerPage(PageSize, KeyLength, entryOverhead);
   if (!entries.ok()) {
@@ -83,8 +83,7 @@ class UniqueKeyPagesTest : public ::testing::TestWithParam<KeyPagesCase> {};
 
 TEST_P(UniqueKeyPagesTest, CountsPagesOfAKeyWithoutDuplicates) {
   const KeyPagesCase& c = GetParam();
-  ExpectOutcome(KeyPages(c.RecordCount, c.PageSize, c.KeyLength, kUniqueEntryOverhead),
-                c.expected);
+  ExpectOutcome(KeyPages(c.RecordCount, c.PageSize, c.KeyLength, kUniqueEntryOverhead), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,10 +8,16 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "model/table/classic_cells.h"
+#include "model/arithmetic/format_facts.h"
+#include "model/inputs/table_inputs.h"
+#include "model/inputs_record.h"
+#include "model/report/report.h"
+#include "model/table/classic_estimate.h"
+#include "model/table/estimate.h"
 #include "model/table/size_table.h"
 #include "model/text/report_field.h"
 #include "model/text/report_writer.h"
@@ -44,7 +50,7 @@ std::string TableText(const TableLines& lines, const std::string& lineEnd = "\r\
 }
 
 // The answer text of a window that loaded with these inputs and then took `nexts` uses of Next.
-std::string Report(const InputsRecord& inputs, int nexts) {
+std::string AnswerText(const InputsRecord& inputs, int nexts) {
   const Result<std::string> text = test_support::ReportText(inputs, nexts);
   EXPECT_TRUE(text.ok()) << text.error().message;
   return text.ok() ? text.value() : std::string();
@@ -55,9 +61,16 @@ SizeTable HandTable() {
   SizeTable table;
   table.rowCount = kPageSizes;
   for (int row = 0; row < kPageSizes; ++row) {
-    table.rows[row].PageSize = PageSizeOfRow(row);
+    table.rows[row].PageSize = kClassicPageSizes[static_cast<std::size_t>(row)];
   }
   return table;
+}
+
+// The text of a classic table, which shows no inputs line: its view needs no inputs.
+std::size_t WriteClassicTable(const SizeTable& table, LineEnd lineEnd, std::span<char> text) {
+  const TableInputs inputs;
+  return WriteTableText({.table = table, .inputs = inputs, .inputsLine = {}, .number = 1}, lineEnd,
+                        text);
 }
 
 struct ReportCase {
@@ -75,7 +88,7 @@ class ReportTest : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(ReportTest, WritesTheTableExactly) {
   const ReportCase& c = GetParam();
-  const std::string answer = Report(c.inputs, c.nexts);
+  const std::string answer = AnswerText(c.inputs, c.nexts);
   ASSERT_EQ(answer.size(), kTableChars * (c.nexts + 1));
   EXPECT_EQ(answer.substr(kTableChars * c.nexts), TableText(c.expected));
 }
@@ -84,9 +97,17 @@ TEST_P(ReportTest, WritesTheSameTableWithLineFeeds) {
   const ReportCase& c = GetParam();
   const SizeTable table = BuiltTable(c.inputs, c.nexts);
   std::array<char, kTableChars> text;
-  const std::size_t written = WriteTableText(table, LineEnd::Lf, text);
+  const std::size_t written = WriteClassicTable(table, LineEnd::Lf, text);
   ASSERT_EQ(written, kTableChars - kTableLines);
   EXPECT_EQ(std::string(text.data(), written), TableText(c.expected, "\n"));
+  // A report written with LF line ends, as the answer window keeps it, ends in that table.
+  std::string answer;
+  TextSink sink(answer, LineEnd::Lf);
+  const ReportOutcome outcome = WriteReport(ReadInputs(c.inputs), c.nexts, sink);
+  ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.error().message;
+  EXPECT_EQ(outcome.tables, c.nexts + 1);
+  ASSERT_EQ(answer.size(), (kTableChars - kTableLines) * (c.nexts + 1));
+  EXPECT_EQ(answer.substr((kTableChars - kTableLines) * c.nexts), TableText(c.expected, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,8 +241,8 @@ std::vector<std::string> CrLfLines(const std::string& text) {
 TEST(ReportLayoutTest, EveryTableHasTwelveLinesOfFixedLength) {
   for (const InputsRecord& inputs :
        {InputsWithKey("1000", "100", "10"), Inputs("", ""), InputsWithKey("2000000", "3000", "10"),
-        Inputs("0", "-505"), InputsWithKey("1000", "32767", "0", "Yes")}) {
-    const std::string answer = Report(inputs, 0);
+        Inputs("0", "-505"), InputsWithKey("1000", "32767", "0", DuplicateKind::Linked)}) {
+    const std::string answer = AnswerText(inputs, 0);
     const std::vector<std::string> lines = CrLfLines(answer);
     ASSERT_EQ(lines.size(), 13u);  // twelve lines, then nothing behind the last CR LF
     std::vector<std::size_t> lengths;
@@ -237,14 +258,14 @@ TEST(ReportLayoutTest, EveryTableHasTwelveLinesOfFixedLength) {
 }
 
 TEST(ReportLayoutTest, FirstTableMarksOneSmallestCellAndFourBestCells) {
-  const std::string answer = Report(InputsWithKey("1000", "100", "10"), 0);
+  const std::string answer = AnswerText(InputsWithKey("1000", "100", "10"), 0);
   EXPECT_EQ(std::count(answer.begin(), answer.end(), '*'), 1);
   EXPECT_EQ(std::count(answer.begin(), answer.end(), '#'), 4);
   EXPECT_EQ(answer.substr(0, 7), "\r\nBlock");
 }
 
 TEST(ReportLayoutTest, TablesFollowEachOtherWithOneEmptyLineBetween) {
-  const std::string answer = Report(InputsWithKey("1000", "100", "10"), 2);
+  const std::string answer = AnswerText(InputsWithKey("1000", "100", "10"), 2);
   ASSERT_EQ(answer.size(), 2475u);
   const std::string joint = "   7 \r\n\r\nBlock        105";
   EXPECT_EQ(answer.substr(825 - 7, joint.size()), joint);
@@ -253,12 +274,10 @@ TEST(ReportLayoutTest, TablesFollowEachOtherWithOneEmptyLineBetween) {
 }
 
 TEST(ReportLayoutTest, TableIsAppendedBehindTheTextAlreadyThere) {
-  const InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  ReportState state;
+  Report report(ReadInputs(InputsWithKey("1000", "100", "10")));
   std::string answer = "text already there";
   TextSink sink(answer, LineEnd::CrLf);
-  state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
+  ASSERT_TRUE(report.AddTable(sink).ok());
   ASSERT_EQ(answer.size(), 18u + 825u);
   EXPECT_EQ(answer.substr(0, 20), "text already there\r\n");
 }
@@ -280,7 +299,7 @@ TEST(ReportFieldsTest, NumbersOfAnyLengthKeepTheirLastCharacters) {
   cells[4].SpareBytes = INT64_MIN;
 
   std::array<char, kTableChars> text;
-  const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
+  const std::size_t written = WriteClassicTable(table, LineEnd::CrLf, text);
   ASSERT_EQ(written, kTableChars);
   const std::vector<std::string> lines = CrLfLines(std::string(text.data(), written));
   ASSERT_EQ(lines.size(), 13u);
@@ -357,13 +376,13 @@ TEST(ReportFieldsTest, CellsOfZeroAreMarkedByTheSameRule) {
   table.BestSpare = {0, 1, 0, 1, 0};
   table.MinimumSize = 0;
   std::array<char, kTableChars> text;
-  const std::size_t written = WriteTableText(table, LineEnd::CrLf, text);
+  const std::size_t written = WriteClassicTable(table, LineEnd::CrLf, text);
   const std::vector<std::string> lines = CrLfLines(std::string(text.data(), written));
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[2],
             "  512        * 0   0          0   0        * 0   0          0   0        * 0   0");
   table.MinimumSize = 7;
-  const std::size_t rewritten = WriteTableText(table, LineEnd::CrLf, text);
+  const std::size_t rewritten = WriteClassicTable(table, LineEnd::CrLf, text);
   EXPECT_EQ(CrLfLines(std::string(text.data(), rewritten))[9],
             " 4096        # 0   0          0   0          0   0          0   0          0   0");
 }

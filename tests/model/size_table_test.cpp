@@ -1,5 +1,6 @@
-// The answer window's model state: the captured key rows, the record-length offset that Next
-// moves on, and the computing pass that finds the best cells of a table.
+// A classic report: its fields read and rounded, the key rows captured when it opens, the
+// record-length offset that Next moves on, and the computing pass that finds the best cells of a
+// table.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/table/classic_cells.h"
-#include "model/table/report_state.h"
+#include "model/inputs_record.h"
+#include "model/report/report.h"
+#include "model/table/classic_estimate.h"
+#include "model/table/estimate.h"
 #include "model/table/size_table.h"
+#include "model/text/report_writer.h"
 #include "tests/model/test_inputs.h"
 
 namespace vandrel {
@@ -28,11 +32,15 @@ using FiveBest = std::array<std::optional<int64_t>, kColumns>;
 // A column without a best cell, a table without a smallest file.
 constexpr std::nullopt_t kNone = std::nullopt;
 
-// The state of a report that has just loaded.
-ReportState Loaded(const InputsRecord& inputs) {
-  ReportState state;
-  state.LoadKeys(inputs);
-  return state;
+// The key rows as a classic report captures them when it opens.
+CapturedKeys Captured(const InputsRecord& inputs) {
+  return CaptureClassicKeys(ReadInputs(inputs));
+}
+
+// The key rows that a classic report captured when it opened; nothing when it was refused.
+const CapturedKeys* KeysOf(const Report& report) {
+  const auto* classic = dynamic_cast<const ClassicEstimate*>(report.estimate().get());
+  return classic != nullptr ? &classic->keys() : nullptr;
 }
 
 struct BestCase {
@@ -152,17 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"2147483647.4", "32767.4", 2147483647, 32767}));
 
 struct TypeCase {
-  std::string type;
+  RecordType type;
   int VariableExtra;
 };
 
 std::ostream& operator<<(std::ostream& out, const TypeCase& c) {
-  return out << "type \"" << c.type << "\"";
+  return out << (c.type == RecordType::Fixed ? "fixed" : "variable");
 }
 
 class RecordTypeTest : public ::testing::TestWithParam<TypeCase> {};
 
-TEST_P(RecordTypeTest, OnlyFixedExactlyMeansFixedLength) {
+TEST_P(RecordTypeTest, OnlyVariableLengthAddsBytes) {
   const TypeCase& c = GetParam();
   const InputsRecord inputs = Inputs("1000", "100", c.type);
   const SizeTable table = BuiltTable(inputs);
@@ -170,14 +178,12 @@ TEST_P(RecordTypeTest, OnlyFixedExactlyMeansFixedLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordTypeTest,
-                         ::testing::Values(TypeCase{"Fixed", 0}, TypeCase{"fixed", 4},
-                                           TypeCase{"FIXED", 4}, TypeCase{"Fixed ", 4},
-                                           TypeCase{" Fixed", 4}, TypeCase{"Variable", 4},
-                                           TypeCase{"", 4}));
+                         ::testing::Values(TypeCase{RecordType::Fixed, 0},
+                                           TypeCase{RecordType::Variable, 4}));
 
 TEST(VariableExtraTest, VariableLengthAddsFourBytesToEverySlot) {
   InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  inputs.recordType = "fixed";
+  inputs.recordType = RecordType::Variable;
   const TableRow row = BuiltTable(inputs).rows[0];
   const SizeCell& cell = row.cells[0];
   EXPECT_EQ(cell.SlotSize, 106);
@@ -186,11 +192,11 @@ TEST(VariableExtraTest, VariableLengthAddsFourBytesToEverySlot) {
   EXPECT_EQ(cell.SpareBytes, 20);
 }
 
-// One key row per case: what LoadKeys counts, and the key pages at page size 512 that the first
-// KeyCount rows give for 1000 records.
+// One key row per case: what the report counts when it opens, and the key pages at page size
+// 512 that the first KeyCount rows give for 1000 records.
 struct KeyRowsCase {
   const char* what;
-  std::vector<std::pair<std::string, std::string>> rows;  // rows 0, 1, ... (the rest empty)
+  std::vector<std::pair<std::string, DuplicateKind>> rows;  // rows 0, 1, ... (the rest empty)
   int KeyCount;
   int DuplicateKeyCount;
   int64_t IndexPagesAt512;
@@ -208,61 +214,67 @@ TEST_P(KeyRowsTest, CountsKeysAndUsesTheFirstKeyCountRows) {
   for (std::size_t i = 0; i < c.rows.size(); ++i) {
     inputs.keys[i] = {c.rows[i].first, c.rows[i].second};
   }
-  const ReportState state = Loaded(inputs);
-  EXPECT_EQ(state.keys().KeyCount, c.KeyCount);
-  EXPECT_EQ(state.keys().DuplicateKeyCount, c.DuplicateKeyCount);
+  const Report report(ReadInputs(inputs));
+  const CapturedKeys* keys = KeysOf(report);
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys->KeyCount, c.KeyCount);
+  EXPECT_EQ(keys->DuplicateKeyCount, c.DuplicateKeyCount);
+  EXPECT_EQ(report.estimate()->inputs().KeyCount, c.KeyCount);
   const TableRow row = BuiltTable(inputs).rows[0];
   EXPECT_EQ(row.IndexPages, c.IndexPagesAt512);
 }
 
+constexpr DuplicateKind kNo = DuplicateKind::None;
+constexpr DuplicateKind kLinked = DuplicateKind::Linked;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyRowsTest,
     ::testing::Values(
-        KeyRowsCase{"one 10-byte key", {{"10", "No"}}, 1, 0, 76},
-        KeyRowsCase{"one 10-byte key with duplicates", {{"10", "Yes"}}, 1, 1, 92},
-        KeyRowsCase{"\"yes\" in lower case is no duplicate", {{"10", "yes"}}, 1, 0, 76},
-        KeyRowsCase{"\"YES\" is no duplicate", {{"10", "YES"}}, 1, 0, 76},
-        KeyRowsCase{"\"Yes \" is no duplicate", {{"10", "Yes "}}, 1, 0, 76},
+        KeyRowsCase{"one 10-byte key", {{"10", kNo}}, 1, 0, 76},
+        KeyRowsCase{"one 10-byte key with duplicates", {{"10", kLinked}}, 1, 1, 92},
+        // The classic estimate knows only linked duplicates.
+        KeyRowsCase{"repeating duplicates are none", {{"10", DuplicateKind::Repeating}}, 1, 0, 76},
         KeyRowsCase{"no key at all", {}, 0, 0, 0},
         KeyRowsCase{"row 0 of length 0, row 1 of 10: row 0 is the key",
-                    {{"0", "No"}, {"10", "No"}},
+                    {{"0", kNo}, {"10", kNo}},
                     1,
                     0,
                     34},
         KeyRowsCase{"only row 2 filled in: row 0 is the key",
-                    {{"", "No"}, {"", "No"}, {"10", "No"}},
+                    {{"", kNo}, {"", kNo}, {"10", kNo}},
                     1,
                     0,
                     34},
-        KeyRowsCase{"length 0 with duplicates: no key, 8 bytes per slot", {{"0", "Yes"}}, 0, 1, 0},
-        KeyRowsCase{"length 0.4 counts and is used as 0", {{"0.4", "No"}}, 1, 0, 34},
-        KeyRowsCase{"length -0 does not count", {{"-0", "No"}}, 0, 0, 0},
-        KeyRowsCase{"length without a number does not count", {{"abc", "No"}}, 0, 0, 0},
-        KeyRowsCase{"length 10.5 is used as 10", {{"10.5", "No"}}, 1, 0, 76},
-        KeyRowsCase{"length 11.5 is used as 12", {{"11.5", "No"}}, 1, 0, 80},
-        KeyRowsCase{"length &H0A", {{"&H0A", "No"}}, 1, 0, 76},
-        KeyRowsCase{"two keys, one with duplicates", {{"10", "No"}, {"10", "Yes"}}, 2, 1, 168},
+        KeyRowsCase{
+            "length 0 with duplicates: no key, 8 bytes per slot", {{"0", kLinked}}, 0, 1, 0},
+        KeyRowsCase{"length 0.4 counts and is used as 0", {{"0.4", kNo}}, 1, 0, 34},
+        KeyRowsCase{"length -0 does not count", {{"-0", kNo}}, 0, 0, 0},
+        KeyRowsCase{"length without a number does not count", {{"abc", kNo}}, 0, 0, 0},
+        KeyRowsCase{"length 10.5 is used as 10", {{"10.5", kNo}}, 1, 0, 76},
+        KeyRowsCase{"length 11.5 is used as 12", {{"11.5", kNo}}, 1, 0, 80},
+        KeyRowsCase{"length &H0A", {{"&H0A", kNo}}, 1, 0, 76},
+        KeyRowsCase{"two keys, one with duplicates", {{"10", kNo}, {"10", kLinked}}, 2, 1, 168},
         KeyRowsCase{"an unreadable row 9 counts; the keys are rows 0 and 1",
-                    {{"10", "No"},
-                     {"", "No"},
-                     {"", "No"},
-                     {"", "No"},
-                     {"", "No"},
-                     {"", "No"},
-                     {"", "No"},
-                     {"", "No"},
-                     {"", "No"},
-                     {"1e999", "No"}},
+                    {{"10", kNo},
+                     {"", kNo},
+                     {"", kNo},
+                     {"", kNo},
+                     {"", kNo},
+                     {"", kNo},
+                     {"", kNo},
+                     {"", kNo},
+                     {"", kNo},
+                     {"1e999", kNo}},
                     2,
                     0,
                     110}));
 
 TEST(KeyCaptureTest, KeepsTheFractionOfTheLength) {
-  const ReportState state = Loaded(InputsWithKey("1000", "100", "10.5", "Yes"));
-  ASSERT_TRUE(state.keys().KeyLength[0].has_value());
-  EXPECT_EQ(*state.keys().KeyLength[0], 10.5);
-  EXPECT_EQ(state.keys().KeyDuplicates[0], 1);
-  EXPECT_EQ(state.keys().KeyDuplicates[1], 0);
+  const CapturedKeys keys = Captured(InputsWithKey("1000", "100", "10.5", kLinked));
+  ASSERT_TRUE(keys.KeyLength[0].has_value());
+  EXPECT_EQ(*keys.KeyLength[0], 10.5);
+  EXPECT_EQ(keys.KeyDuplicates[0], 1);
+  EXPECT_EQ(keys.KeyDuplicates[1], 0);
 }
 
 TEST(KeyPagesTest, KeyPagesOfEveryPageSize) {
@@ -286,7 +298,7 @@ TEST(KeyPagesTest, NoKeyGivesNoKeyPagesAtAnyPageSize) {
 }
 
 TEST(KeyPagesTest, DuplicateFlagOfAnEmptyRowStillWidensEverySlot) {
-  const InputsRecord inputs = InputsWithKey("1000", "100", "0", "Yes");
+  const InputsRecord inputs = InputsWithKey("1000", "100", "0", kLinked);
   const TableRow row = BuiltTable(inputs).rows[0];
   const SizeCell& cell = row.cells[0];
   EXPECT_EQ(cell.SlotSize, 110);
@@ -300,7 +312,7 @@ TEST(AllEmptyTest, EveryCellOfLengthOneToFourHasFivePages) {
   const InputsRecord inputs = Inputs("", "");
   const SizeTable table = BuiltTable(inputs);
   EXPECT_EQ(table.RecordCount, 0);
-  EXPECT_EQ(Loaded(inputs).keys().KeyCount, 0);
+  EXPECT_EQ(Captured(inputs).KeyCount, 0);
   for (int row = 0; row < kPageSizes; ++row) {
     const TableRow& computed = table.rows[row];
     EXPECT_FALSE(computed.cells[0].fits) << "row " << row;
@@ -315,86 +327,93 @@ TEST(AllEmptyTest, EveryCellOfLengthOneToFourHasFivePages) {
   }
 }
 
-TEST(CaptureTest, KeyRowsAreCapturedOnlyByLoadKeys) {
-  InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  ReportState state;
-  state.LoadKeys(inputs);
-  inputs.keys[0] = {"493", "Yes"};
-  inputs.keys[1] = {"20", "Yes"};
-  const SizeTable table = NextTable(state, inputs);
-  EXPECT_EQ(state.keys().KeyCount, 1);
-  EXPECT_EQ(state.keys().DuplicateKeyCount, 0);
-  EXPECT_EQ(table.BestSize, (FiveBest{148992, 156672, 156672, 156672, 156672}));
-  EXPECT_EQ(table.BestSpare, (Five{0, 6, 5, 4, 3}));
-  EXPECT_EQ(NextTable(state, inputs).BestSpare, (Five{2, 1, 0, 3, 2}));
+// Every table of a report, first or after Next, has the key rows and the record fields of its
+// opening: 2,000 records of 1 byte and one key of 10 bytes, the table of ties and the one after.
+TEST(OpeningTest, EveryTableIsBuiltFromTheInputsOfTheOpening) {
+  Report report(ReadInputs(InputsWithKey("2000", "1", "10")));
+  const SizeTable first = NextTable(report);
+  EXPECT_EQ(first.RecordCount, 2000);
+  EXPECT_EQ(first.RecordLength, (Five{1, 2, 3, 4, 5}));
+  EXPECT_EQ(first.BestSize, (FiveBest{86016, 88064, 90112, 92160, 94208}));
+  const SizeTable second = NextTable(report);
+  EXPECT_EQ(second.RecordCount, 2000);
+  EXPECT_EQ(second.RecordSize, 1);
+  EXPECT_EQ(second.VariableExtra, 0);
+  EXPECT_EQ(second.RecordLength, (Five{6, 7, 8, 9, 10}));
+  EXPECT_EQ(second.BestSize, (FiveBest{96256, 98304, 100352, 102400, 104448}));
+  EXPECT_EQ(second.MinimumSize, 96256);
+  const CapturedKeys* keys = KeysOf(report);
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys->KeyCount, 1);
+  EXPECT_EQ(keys->DuplicateKeyCount, 0);
+
+  // Variable-length records, in every table of their report.
+  InputsRecord variable = InputsWithKey("2000", "1", "10");
+  variable.recordType = RecordType::Variable;
+  Report other(ReadInputs(variable));
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(NextTable(other).VariableExtra, 4) << "table " << n + 1;
+  }
 }
 
-TEST(CaptureTest, RecordFieldsAreReadAnewForEveryTable) {
-  InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  ReportState state;
-  state.LoadKeys(inputs);
-  EXPECT_EQ(NextTable(state, inputs).RecordLength, (Five{100, 101, 102, 103, 104}));
-  inputs.recordCount = "2000";
-  inputs.recordSize = "1";
-  const SizeTable ties = NextTable(state, inputs);
-  EXPECT_EQ(ties.RecordLength, (Five{6, 7, 8, 9, 10}));
-  EXPECT_EQ(ties.BestSize, (FiveBest{96256, 98304, 100352, 102400, 104448}));
-  EXPECT_EQ(ties.MinimumSize, 96256);
-  inputs.recordType = "Variable";
-  EXPECT_EQ(NextTable(state, inputs).VariableExtra, 4);
-}
-
-TEST(LifecycleTest, LoadKeysResetsTheState) {
-  const InputsRecord first = InputsWithKey("1000", "100", "10", "Yes");
-  ReportState state;
-  state.LoadKeys(first);
-  EXPECT_EQ(state.LengthOffset(), 0);
-  EXPECT_EQ(NextTable(state, first).RecordLength, (Five{100, 101, 102, 103, 104}));
-  NextTable(state, first);
-  EXPECT_EQ(NextTable(state, first).RecordLength, (Five{110, 111, 112, 113, 114}));
-  EXPECT_EQ(state.LengthOffset(), 10);
+TEST(LifecycleTest, EachReportStartsAtItsOwnFirstTable) {
+  const InputsRecord first = InputsWithKey("1000", "100", "10", kLinked);
+  Report report(ReadInputs(first));
+  EXPECT_EQ(report.LengthOffset(), 0);
+  EXPECT_EQ(report.tables(), 0);
+  EXPECT_EQ(NextTable(report).RecordLength, (Five{100, 101, 102, 103, 104}));
+  NextTable(report);
+  EXPECT_EQ(NextTable(report).RecordLength, (Five{110, 111, 112, 113, 114}));
+  EXPECT_EQ(report.LengthOffset(), 10);
+  EXPECT_EQ(report.tables(), 3);
 
   InputsRecord second = Inputs("1000", "100");
-  second.keys[3] = {"20", "No"};
-  state.LoadKeys(second);
-  EXPECT_EQ(state.LengthOffset(), 0);
-  EXPECT_EQ(state.keys().KeyCount, 1);
-  EXPECT_EQ(state.keys().DuplicateKeyCount, 0);
-  EXPECT_EQ(state.keys().KeyLength[0], 0.0);
-  EXPECT_EQ(state.keys().KeyLength[3], 20);
-  EXPECT_EQ(NextTable(state, second).RecordLength, (Five{100, 101, 102, 103, 104}));
+  second.keys[3] = {"20", kNo};
+  Report again(ReadInputs(second));
+  EXPECT_EQ(again.LengthOffset(), 0);
+  const CapturedKeys* keys = KeysOf(again);
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys->KeyCount, 1);
+  EXPECT_EQ(keys->DuplicateKeyCount, 0);
+  EXPECT_EQ(keys->KeyLength[0], 0.0);
+  EXPECT_EQ(keys->KeyLength[3], 20);
+  EXPECT_EQ(NextTable(again).RecordLength, (Five{100, 101, 102, 103, 104}));
+  // The first report goes on where it was.
+  EXPECT_EQ(NextTable(report).RecordLength, (Five{115, 116, 117, 118, 119}));
 }
 
 TEST(LifecycleTest, NextMovesTheLengthsOnByFiveAndAppendsOneTable) {
   const InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  ReportState state;
+  Report report(ReadInputs(inputs));
   std::string answer;
   TextSink sink(answer, LineEnd::CrLf);
-  state.LoadKeys(inputs);
-  ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
-  EXPECT_EQ(state.LengthOffset(), 0);
+  ASSERT_TRUE(report.AddTable(sink).ok());
+  EXPECT_EQ(report.LengthOffset(), 0);
   EXPECT_EQ(answer.size(), 825u);
   for (int n = 1; n <= 3; ++n) {
-    ASSERT_TRUE(state.BuildTable(inputs, sink).ok());
-    EXPECT_EQ(state.LengthOffset(), 5 * n);
+    ASSERT_TRUE(report.AddTable(sink).ok());
+    EXPECT_EQ(report.LengthOffset(), 5 * n);
+    EXPECT_EQ(report.tables(), n + 1);
     EXPECT_EQ(answer.size(), 825u * (n + 1));
   }
-  EXPECT_EQ(NextTable(state, inputs).RecordLength, (Five{120, 121, 122, 123, 124}));
+  EXPECT_EQ(NextTable(report).RecordLength, (Five{120, 121, 122, 123, 124}));
 }
 
-// A refused table leaves the report where it was: the same table can be tried again.
-TEST(LifecycleTest, ARefusedTableKeepsTheLengths) {
-  InputsRecord inputs = InputsWithKey("1000", "100", "10");
-  ReportState state;
-  state.LoadKeys(inputs);
-  NextTable(state, inputs);
-  inputs.recordCount = "3e9";
+// Fields beyond the limits refuse the report when it opens: no table is handed to the sink, and
+// trying again changes nothing.
+TEST(LifecycleTest, ARefusedReportBuildsNoTable) {
+  Report report(ReadInputs(InputsWithKey("3e9", "100", "10")));
+  EXPECT_EQ(report.estimate(), nullptr);
   test_support::LatestTable latest;
-  EXPECT_FALSE(state.BuildTable(inputs, latest).ok());
-  EXPECT_EQ(latest.tables, 0);
-  EXPECT_EQ(state.LengthOffset(), 0);
-  inputs.recordCount = "1000";
-  EXPECT_EQ(NextTable(state, inputs).RecordLength, (Five{105, 106, 107, 108, 109}));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Status refused = report.AddTable(latest);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().input, Input::RecordCount);
+    EXPECT_EQ(latest.tables, 0);
+    EXPECT_EQ(report.tables(), 0);
+    EXPECT_EQ(report.LengthOffset(), 0);
+    EXPECT_EQ(report.latestTable().rowCount, 0);
+  }
 }
 
 }  // namespace

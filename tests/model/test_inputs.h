@@ -82,6 +82,28 @@ inline SizeTable BuiltTable(const InputsRecord& inputs, int nexts = 0) {
   return table;
 }
 
+// Every value of a table the same as those of another: a report's latest table after a refused
+// one, say.
+inline void ExpectSameTable(const SizeTable& got, const SizeTable& expected) {
+  EXPECT_EQ(got.rules, expected.rules);
+  EXPECT_EQ(got.RecordCount, expected.RecordCount);
+  EXPECT_EQ(got.RecordSize, expected.RecordSize);
+  EXPECT_EQ(got.VariableExtra, expected.VariableExtra);
+  EXPECT_EQ(got.RecordLength, expected.RecordLength);
+  ASSERT_EQ(got.rowCount, expected.rowCount);
+  for (int r = 0; r < got.rowCount; ++r) {
+    EXPECT_EQ(got.rows[r].PageSize, expected.rows[r].PageSize) << "row " << r;
+    EXPECT_EQ(got.rows[r].IndexPages, expected.rows[r].IndexPages) << "row " << r;
+    EXPECT_EQ(got.rows[r].indexFault, expected.rows[r].indexFault) << "row " << r;
+    EXPECT_EQ(got.rows[r].cells, expected.rows[r].cells) << "row " << r;
+    EXPECT_EQ(got.cellMost[r], expected.cellMost[r]) << "row " << r;
+  }
+  EXPECT_EQ(got.BestSize, expected.BestSize);
+  EXPECT_EQ(got.BestSpare, expected.BestSpare);
+  EXPECT_EQ(got.MinimumSize, expected.MinimumSize);
+  EXPECT_EQ(got.mostRecords, expected.mostRecords);
+}
+
 // The report text of a report of these inputs: its first table and `nexts` more, with CR LF
 // line ends as the answer window's report has them; or the message of the first table refused.
 inline Result<std::string> ReportText(const InputsRecord& inputs, int nexts = 0) {
