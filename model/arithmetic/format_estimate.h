@@ -43,7 +43,7 @@ struct FormatInputs {
   bool systemData = false;  // the file keeps system data
   int64_t ReservedDuplicatePointers = 0;
   // Blank truncation adds 2 bytes a record, or 4 when the file also uses variable-tail
-  // allocation tables; both only with variable-length records (ReadFormatInputs leaves them
+  // allocation tables; both only with variable-length records (CheckFormatInputs leaves them
   // false for fixed-length records).
   bool blankTruncation = false;
   bool variableTailAllocationTables = false;

@@ -12,6 +12,7 @@
 
 #include "model/arithmetic/format_estimate.h"
 #include "model/inputs/table_inputs.h"
+#include "model/messages/limit_search.h"
 #include "model/arithmetic/page_arithmetic.h"
 #include "model/model_error.h"
 #include "model/table/estimate_rules.h"
@@ -19,6 +20,8 @@
 namespace vandrel {
 
 inline constexpr int kColumns = 5;  // neighbouring record lengths
+// The messages below this layer search the lengths of a report's tables as this many a table.
+static_assert(kColumns == kLengthsPerTable);
 
 using RecordLengths = std::array<int64_t, kColumns>;
 
