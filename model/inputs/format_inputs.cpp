@@ -49,9 +49,8 @@ Result<FormatTableInputs> CheckFormatInputs(const ReportInputs& given) {
   TableInputs& shown = checked.shown;
   read.format = format;
   shown.format = format;
-  const Result<int64_t> count =
-      WholeInRange(given.RecordCount, {Input::RecordCount, -1, 0, kMostFormatRecords}, format,
-                   naming);
+  const Result<int64_t> count = WholeInRange(
+      given.RecordCount, {Input::RecordCount, -1, 0, kMostFormatRecords}, format, naming);
   if (!count.ok()) {
     return count.error();
   }
@@ -92,8 +91,8 @@ Result<FormatTableInputs> CheckFormatInputs(const ReportInputs& given) {
     key.Entries = read.RecordCount;
     key.distinctGiven = row.duplicates == DuplicateKind::Linked && row.distinct.given;
     if (key.distinctGiven) {
-      const Result<int64_t> distinct = WholeInRange(
-          row.distinct, {Input::KeyDistinct, i, 1, read.RecordCount}, format, naming);
+      const Result<int64_t> distinct =
+          WholeInRange(row.distinct, {Input::KeyDistinct, i, 1, read.RecordCount}, format, naming);
       if (!distinct.ok()) {
         return distinct.error();
       }

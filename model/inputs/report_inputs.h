@@ -22,8 +22,8 @@ enum class NumberRule {
 
 // What one field's text was read as.
 struct FieldReading {
-  std::string text;     // as typed, for a message to quote
-  bool given = false;   // it holds anything but the blanks, tabs and line feeds a reader skips
+  std::string text;       // as typed, for a message to quote
+  bool given = false;     // it holds anything but the blanks, tabs and line feeds a reader skips
   bool isNumber = false;  // the rule reads a number from it; the leading rule reads one from any
   std::optional<double> value;  // the number read; nothing when too large for a double
   bool whole = false;  // the entire rule: its digits, with the exponent, make a whole number

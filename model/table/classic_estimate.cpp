@@ -101,8 +101,8 @@ ClassicEstimate::ClassicEstimate(const TableInputs& shown, const CapturedKeys& k
 }
 
 // Kept out of the loop of the cells, which it would otherwise crowd.
-[[gnu::noinline]] FaultyCell ClassicEstimate::FaultyCellAt(const SizeTable& table,
-                                                           int16_t PageSize, int column) const {
+[[gnu::noinline]] FaultyCell ClassicEstimate::FaultyCellAt(const SizeTable& table, int16_t PageSize,
+                                                           int column) const {
   FaultyCell cell{.RecordCount = RecordCount_,
                   .PageSize = PageSize,
                   .RecordLength = table.RecordLength[column],
@@ -193,9 +193,8 @@ std::optional<int64_t> ClassicEstimate::MostRecordsAt(const SizeTable& /*table*/
   return std::nullopt;  // no largest file, so no most
 }
 
-std::optional<ArithmeticFault> ClassicEstimate::CellAt(const SizeTable& table, int row,
-                                                       int column, int64_t RecordCount,
-                                                       TableCell& cell) const {
+std::optional<ArithmeticFault> ClassicEstimate::CellAt(const SizeTable& table, int row, int column,
+                                                       int64_t RecordCount, TableCell& cell) const {
   cell = TableCell{};
   if (RecordCount < std::numeric_limits<int32_t>::min() ||
       RecordCount > std::numeric_limits<int32_t>::max()) {
@@ -212,8 +211,8 @@ std::optional<ArithmeticFault> ClassicEstimate::CellAt(const SizeTable& table, i
                          .VariableExtra = VariableExtra_,
                          .KeyCount = keys_.KeyCount,
                          .DuplicateKeyCount = keys_.DuplicateKeyCount};
-  const std::optional<ArithmeticFault> fault = ComputeSizeCell(
-      file, {PageSizeOfRow(row), IndexPages}, table.RecordLength[column], cell);
+  const std::optional<ArithmeticFault> fault =
+      ComputeSizeCell(file, {PageSizeOfRow(row), IndexPages}, table.RecordLength[column], cell);
   cell.withinLimit = !fault && cell.fits;
   return fault;
 }

@@ -57,13 +57,12 @@ constexpr EstimateRules FormatRules(FileFormat format) {
 }
 
 // In the order of FileFormat.
-constexpr std::array<EstimateRules, 6> kRules = {
-    kClassicRules,
-    FormatRules(FileFormat::Format6x),
-    FormatRules(FileFormat::Format7x),
-    FormatRules(FileFormat::Format8x),
-    FormatRules(FileFormat::Format90),
-    FormatRules(FileFormat::Format95)};
+constexpr std::array<EstimateRules, 6> kRules = {kClassicRules,
+                                                 FormatRules(FileFormat::Format6x),
+                                                 FormatRules(FileFormat::Format7x),
+                                                 FormatRules(FileFormat::Format8x),
+                                                 FormatRules(FileFormat::Format90),
+                                                 FormatRules(FileFormat::Format95)};
 static_assert(kRules[static_cast<std::size_t>(FileFormat::Format95)].format ==
               FileFormat::Format95);
 

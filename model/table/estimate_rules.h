@@ -50,7 +50,7 @@ struct EstimateRules {
   // Cells beyond it are marked "!", JSON tells which lie within it, and the report how many
   // records a cell holds within it.
   bool hasLargestFile;
-    // A column without a best cell still proposes its own length, 0 bytes on; else its "Answer"
+  // A column without a best cell still proposes its own length, 0 bytes on; else its "Answer"
   // fields show "-" and its JSON null.
   bool answerWithoutBest;
 };

@@ -30,7 +30,7 @@ Result<std::shared_ptr<const Estimate>> FileFormatEstimate::Open(const ReportInp
 }
 
 OversizedFile FileFormatEstimate::OversizedAt(const SizeTable& table, int column,
-                                             int64_t PageSize) const {
+                                              int64_t PageSize) const {
   OversizedFile file =
       OversizedFormatFile(file_, table.RecordLength, table.RecordLength[column], PageSize);
   file.RecordCountText = RecordCountText_;

@@ -25,8 +25,7 @@ class FileFormatEstimate final : public Estimate {
   static Result<std::shared_ptr<const Estimate>> Open(const ReportInputs& inputs);
 
   Status ComputeCells(int64_t LengthOffset, SizeTable& table) const override;
-  std::optional<int64_t> MostRecordsAt(const SizeTable& table, int row,
-                                       int column) const override;
+  std::optional<int64_t> MostRecordsAt(const SizeTable& table, int row, int column) const override;
   std::optional<ArithmeticFault> CellAt(const SizeTable& table, int row, int column,
                                         int64_t RecordCount, TableCell& cell) const override;
   int64_t LastOfSameFile(const SizeTable& table, int row, int column,
@@ -43,7 +42,7 @@ class FileFormatEstimate final : public Estimate {
 
   FormatInputs file_;
   std::string RecordCountText_;  // as typed, for a message to quote
-  int64_t recordOverhead_;  // PhysicalRecordOverhead, the same for every cell
+  int64_t recordOverhead_;       // PhysicalRecordOverhead, the same for every cell
   // The index of each page size, which does not depend on the record length; nothing where its
   // pages leave 64 bits.
   std::array<std::optional<FormatIndex>, kMostPageSizes> index_{};

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "model/arithmetic/format_estimate.h"
+#include "model/arithmetic/page_arithmetic.h"
 #include "model/inputs/table_inputs.h"
 #include "model/messages/limit_search.h"
-#include "model/arithmetic/page_arithmetic.h"
 #include "model/model_error.h"
 #include "model/table/estimate_rules.h"
 

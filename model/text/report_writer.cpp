@@ -69,8 +69,7 @@ std::size_t WriteTableText(const TableView& view, LineEnd lineEnd, std::span<cha
     // Made once for the report by InputsLine, whose bound holds it; written here with the
     // line ends.
     std::string_view line = view.inputsLine;
-    for (std::size_t end = line.find('\n'); end != std::string_view::npos;
-         end = line.find('\n')) {
+    for (std::size_t end = line.find('\n'); end != std::string_view::npos; end = line.find('\n')) {
       out.Put(line.substr(0, end));
       out.EndLine();
       line.remove_prefix(end + 1);
