@@ -162,13 +162,14 @@ std::string_view DuplicatesName(DuplicateKind duplicates) {
   return "none";
 }
 
-// The inputs a table was built from; a format's own inputs only in a format.
+// The inputs a table was built from, the numbers under the names their messages' errors give
+// them; a format's own inputs only in a format.
 void InputsJson(const TableInputs& inputs, const EstimateRules& rules, TableText& json) {
   json.Open('{');
   json.Name("fileFormat");
   json.Text(FileFormatName(inputs.format));
-  json.Field("RecordCount", inputs.RecordCount);
-  json.Field("RecordSize", inputs.RecordSize);
+  json.Field(NamesOf(Input::RecordCount).json, inputs.RecordCount);
+  json.Field(NamesOf(Input::RecordSize).json, inputs.RecordSize);
   json.Name("RecordType");
   json.Text(inputs.recordType == RecordType::Variable ? "variable" : "fixed");
   json.Name("keys");
@@ -176,10 +177,10 @@ void InputsJson(const TableInputs& inputs, const EstimateRules& rules, TableText
   for (int k = 0; k < inputs.KeyCount; ++k) {
     const KeyInput& key = inputs.keys[k];
     json.Open('{');
-    json.Field("KeyLength", key.KeyLength);
+    json.Field(NamesOf(Input::KeyLength).json, key.KeyLength);
     json.Name("duplicates");
     json.Text(DuplicatesName(key.duplicates));
-    json.Name("KeyDistinct");
+    json.Name(NamesOf(Input::KeyDistinct).json);
     json.Number(key.distinct);
     json.Close('}');
   }
@@ -187,12 +188,13 @@ void InputsJson(const TableInputs& inputs, const EstimateRules& rules, TableText
   if (rules.ownInputs) {
     json.Name("SystemData");
     json.Flag(inputs.systemData);
-    json.Field("ReservedDuplicatePointers", inputs.ReservedDuplicatePointers);
+    json.Field(NamesOf(Input::ReservedDuplicatePointers).json, inputs.ReservedDuplicatePointers);
     json.Name("BlankTruncation");
     json.Flag(inputs.blankTruncation);
     json.Name("VariableTailAllocationTables");
     json.Flag(inputs.variableTailAllocationTables);
-    json.Field("AlternateCollatingSequences", inputs.alternateCollatingSequences);
+    json.Field(NamesOf(Input::AlternateCollatingSequences).json,
+               inputs.alternateCollatingSequences);
     json.Name("ReferentialIntegrity");
     json.Flag(inputs.referentialIntegrity);
   }
