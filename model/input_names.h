@@ -13,15 +13,15 @@
 namespace vandrel {
 
 struct InputNames {
-  Input input;
+  Input input = Input::RecordCount;
   // The field's caption; a key row's is followed by " of Index " and the row's number.
-  std::string_view field;
+  std::string_view field{};
   // The option that gives it; a key row's length also comes with the option of a key that
   // allows duplicates.
-  std::string_view option;
-  std::string_view duplicatesOption;
-  std::string_view json;  // the "input" of a JSON error
-  std::string_view plan;  // "keys[].length": the member of each element of the plan's keys
+  std::string_view option{};
+  std::string_view duplicatesOption{};
+  std::string_view json{};  // the "input" of a JSON error
+  std::string_view plan{};  // "keys[].length": the member of each element of the plan's keys
   bool ofAKeyRow = false;
   // Only a file format has it: vandrel-report names it by its option, where the window has a
   // field for every other input.
