@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "model/file_format.h"
-#include "model/messages/quoting.h"
 #include "model/text/inputs_line.h"
 #include "model/text/report_field.h"
 #include "model/text/text_out.h"
@@ -115,7 +114,7 @@ std::size_t WriteTableText(const TableView& view, LineEnd lineEnd, std::span<cha
     // length's field holds that, grouped, with a blank before it.
     for (const std::optional<int64_t>& most : table.mostRecords) {
       if (most) {
-        out.Text(layout.proposedField, Grouped(*most));
+        out.GroupedField(layout.proposedField, *most);
       } else {
         out.None(layout.proposedField);
       }

@@ -2,7 +2,6 @@
 
 // The characters of a report's table, written one after another into a buffer of blanks.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -42,13 +41,25 @@ class TextOut {
     at_ += width;
     at_[-1] = '-';
   }
-  // A text right-aligned in a field; a text too long for it keeps its last characters.
-  void Text(int width, std::string_view text) {
-    const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(width));
+  // A count of 0 or more in a field, its digits grouped in threes ("2,411,172,603"), right-
+  // aligned; a count too long for the field keeps its last characters. Written in place, as
+  // every table's "Most" line is.
+  void GroupedField(int width, int64_t count) {
+    char* const start = at_;
+    char* p = at_ + width;
+    uint64_t rest = static_cast<uint64_t>(count);
+    for (int digits = 0; p != start;) {
+      *--p = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+      if (rest == 0) {
+        break;
+      }
+      if (++digits % 3 == 0 && p != start) {
+        *--p = ',';
+      }
+    }
     at_ += width;
-    std::memcpy(at_ - shown, text.data() + text.size() - shown, shown);
   }
-
   char* at() const { return at_; }
 
  private:
