@@ -1,6 +1,6 @@
 // The cost of a format's JSON table with mostRecords in every cell that fits, against the same
 // table as it was before them: its cells, its best cells and its JSON without the members that
-// depend on the largest file. Goal: at most 10 times as much.
+// depend on the largest file. Goal: at most twice as much.
 
 #include <benchmark/benchmark.h>
 
