@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <span>
 
 #include "model/arithmetic/format_facts.h"
 #include "model/arithmetic/integer_rules.h"
@@ -9,143 +11,220 @@
 namespace vandrel {
 namespace {
 
-enum class Outcome {
-  Within,     // the cell lies within the largest file
-  Beyond,     // it lies beyond it
-  Uncounted,  // its file passes 64 bits: far beyond, and its pages are unknown
-};
+constexpr int64_t kUnbounded = std::numeric_limits<int64_t>::max();
 
-// One cell of a file whose record count changes, and the counts around one count that give the
-// same file. The file never shrinks as the count grows: each page count is the count or a key's
-// entries divided and rounded up, and the allocation pages grow with their sum.
-class GrowingCell {
+// The entries of each key that one index page holds, at one page size: they do not depend on the
+// record count.
+using KeyEntriesPerPage = std::array<int64_t, kKeyRows>;
+
+KeyEntriesPerPage EntriesPerPageOf(const FormatInputs& inputs, int64_t PageSize) {
+  KeyEntriesPerPage entries{};
+  for (int k = 0; k < inputs.KeyCount; ++k) {
+    entries[static_cast<std::size_t>(k)] = EntriesPerIndexPage(inputs.keys[k], PageSize);
+  }
+  return entries;
+}
+
+// Whether every key can have an index at this page size, as FormatIndexAt tells it for any
+// record count: the keys fit the page's key segments where the format has them, and each has at
+// least the least entries a page.
+bool IndexFits(const FormatInputs& inputs, int64_t PageSize, const KeyEntriesPerPage& entries) {
+  if (FactsOf(inputs.format).keysWithinSegments && inputs.KeyCount > KeySegmentsAt(PageSize)) {
+    return false;
+  }
+  return std::all_of(entries.begin(), entries.begin() + inputs.KeyCount,
+                     [](int64_t perPage) { return perPage >= kLeastEntriesPerIndexPage; });
+}
+
+// The pages of a file that grow with its record count: its data pages, and the index pages of
+// each key, two for each page of its entries. Each holds ceil(min(count, entries) / perPage)
+// pages of them for a count: a key whose distinct values were given keeps that many entries,
+// the others have one for each record. The entries of a page do not depend on the count, so
+// moving from one count to the next one whose file differs needs no division. Of the rest of
+// the file only the allocation pages, which follow the sum, depend on the count.
+class GrowingPages {
  public:
-  GrowingCell(const FormatInputs& inputs, FormatRecord record, int64_t PageSize)
-      : inputs_(inputs), record_(record), PageSize_(PageSize) {
+  GrowingPages(const FormatInputs& inputs, const KeyEntriesPerPage& entriesPerPage,
+               int64_t RecordsPerPage) {
+    counts_[0] = {.perPage = RecordsPerPage, .weight = 1};
     for (int k = 0; k < inputs.KeyCount; ++k) {
-      entriesPerPage_[k] = EntriesPerIndexPage(inputs.keys[k], PageSize);
+      const FormatKey& key = inputs.keys[k];
+      const auto i = static_cast<std::size_t>(k);
+      counts_[i + 1] = {.perPage = entriesPerPage[i],
+                        .weight = 2,
+                        .entries = key.distinctGiven ? key.Entries : kUnbounded};
+    }
+    size_ = static_cast<std::size_t>(inputs.KeyCount) + 1;
+  }
+
+  // The pages with RecordCount (0 or more) records.
+  void Set(int64_t RecordCount) {
+    int64_t sum = 0;
+    for (Count& count : Counts()) {
+      count.pages = CeilDiv(std::min(RecordCount, count.entries), count.perPage);
+      sum += count.weight * count.pages;
+    }
+    sum_ = sum;
+  }
+
+  // The data and index pages of the latest count.
+  int64_t Sum() const { return sum_; }
+
+  // The largest count with the pages of the latest count: one below where one that still grows
+  // grows next. The data pages always do.
+  int64_t Last() const {
+    int64_t last = kUnbounded;
+    for (const Count& count : Counts()) {
+      if (count.Grows()) {
+        last = std::min(last, count.pages * count.perPage);
+      }
+    }
+    return last;
+  }
+
+  // The smallest count with the pages of the latest count: where the one that grew last did.
+  int64_t First() const {
+    int64_t first = 0;
+    for (const Count& count : Counts()) {
+      if (count.pages > 0) {
+        first = std::max(first, (count.pages - 1) * count.perPage + 1);
+      }
+    }
+    return first;
+  }
+
+  // To the count Last() + 1, given Last(): each that grows there has a page more.
+  void StepUp(int64_t last) {
+    for (Count& count : Counts()) {
+      if (count.Grows() && count.pages * count.perPage == last) {
+        ++count.pages;
+        sum_ += count.weight;
+      }
     }
   }
 
-  Outcome At(int64_t RecordCount) {
-    count_ = RecordCount;
-    if (FillFormatCellAt(inputs_, record_, PageSize_, RecordCount, cell_)) {
-      return Outcome::Uncounted;
+  // To the count First() - 1, given First() of 1 or more: each that grew there has a page fewer.
+  void StepDown(int64_t first) {
+    for (Count& count : Counts()) {
+      if (count.pages > 0 && (count.pages - 1) * count.perPage + 1 == first) {
+        --count.pages;
+        sum_ -= count.weight;
+      }
     }
-    return cell_.withinLimit ? Outcome::Within : Outcome::Beyond;
   }
 
-  const TableCell& cell() const { return cell_; }
-
-  // The largest count with the file of the latest count.
-  int64_t LastOfSameFile() const {
-    return vandrel::LastOfSameFile(inputs_, PageSize_, cell_.RecordsPerPage, count_);
-  }
-
-  // The smallest count with the file of the latest count: one more than where the data pages or
-  // a key's index pages were one fewer.
-  int64_t FirstOfSameFile() const {
-    int64_t first = (cell_.DataPages - 1) * cell_.RecordsPerPage + 1;
-    for (int k = 0; k < inputs_.KeyCount; ++k) {
-      const FormatKey& key = inputs_.keys[k];
-      const int64_t entries = key.distinctGiven ? std::min(key.Entries, count_) : count_;
-      first = std::max(first, (CeilDiv(entries, entriesPerPage_[k]) - 1) * entriesPerPage_[k] + 1);
+  // The count, from 0 to kMostFormatRecords, whose pages come to about `most`, each taken
+  // without rounding up, plus the half page it rounds up by on average: usually a step or two
+  // from the last count of at most `most` pages. A key whose distinct values were given stops
+  // growing once the count reaches them, which depends on the count: each pass stops those that
+  // the count of the pass before has reached, so there is at most one pass a key more.
+  int64_t Estimate(int64_t most) const {
+    double perRecord = 0;  // the pages each record adds
+    double fixed = 0;      // the pages that do not grow with the count
+    for (const Count& count : Counts()) {
+      const double share = count.Share();
+      perRecord += share;
+      fixed += (static_cast<double>(count.weight) - share) / 2;
     }
-    return std::max<int64_t>(first, 0);
-  }
-
-  // The count the page arithmetic gives directly for the largest file, from the cell of an empty
-  // file: the pages that the largest file leaves to data, index and allocation pages, less the
-  // allocation pages they need, divided by the pages each record adds. Within a few pages of
-  // the answer; a key with given distinct values counts as full once the count reaches them.
-  int64_t Estimate(const TableCell& empty) const {
-    const int64_t limit = LargestFileAt(FactsOf(inputs_.format), PageSize_, empty.RecordsPerPage);
-    const int64_t fixedPages = empty.TotalPages - empty.AllocationPages;
-    const int64_t wholePages = limit / PageSize_;  // the largest file holds whole pages
-    const double growing = static_cast<double>(wholePages - fixedPages);
-    // Each allocation page maps 2 x (PageSize - 8) / 4 data and index pages.
-    const double mapped = static_cast<double>(PageSize_ - kAllocationPageHeader);
-    const double pages = std::min(growing - static_cast<double>(kLeastAllocationPages),
-                                  growing * mapped / (mapped + 2));
-    double count = 0;
-    // A key whose values are all there adds no pages; whether they are depends on the count.
-    for (int pass = 0; pass <= inputs_.KeyCount; ++pass) {
-      double perRecord = 1.0 / static_cast<double>(empty.RecordsPerPage);
-      double full = 0;
-      for (int k = 0; k < inputs_.KeyCount; ++k) {
-        const FormatKey& key = inputs_.keys[k];
-        const double perPage = static_cast<double>(entriesPerPage_[k]);
-        if (key.distinctGiven && static_cast<double>(key.Entries) <= count) {
-          full += 2 * static_cast<double>(CeilDiv(key.Entries, entriesPerPage_[k]));
-        } else {
-          perRecord += 2 / perPage;
+    std::array<bool, kKeyRows + 1> stopped{};
+    double RecordCount = 0;
+    for (bool more = true; more;) {
+      RecordCount = std::max(0.0, (static_cast<double>(most) - fixed) / perRecord);
+      more = false;
+      for (std::size_t i = 0; i < size_; ++i) {
+        const Count& count = counts_[i];
+        if (!stopped[i] && static_cast<double>(count.entries) <= RecordCount) {
+          const double share = count.Share();
+          perRecord -= share;
+          fixed += share * static_cast<double>(count.entries);
+          stopped[i] = true;
+          more = true;
         }
       }
-      const double next = std::max(0.0, (pages - full) / perRecord);
-      if (next == count) {
-        break;
-      }
-      count = next;
     }
-    return count >= static_cast<double>(kMostFormatRecords) ? kMostFormatRecords
-                                                            : static_cast<int64_t>(count);
+    return RecordCount >= static_cast<double>(kMostFormatRecords)
+               ? kMostFormatRecords
+               : static_cast<int64_t>(RecordCount);
   }
 
  private:
-  const FormatInputs& inputs_;
-  FormatRecord record_;
-  int64_t PageSize_;
-  std::array<int64_t, kKeyRows> entriesPerPage_{};
-  int64_t count_ = 0;  // of the latest cell
-  TableCell cell_;
+  struct Count {
+    int64_t perPage = 1;           // records, or entries, a page: 1 or more
+    int64_t weight = 1;            // pages of the file for each page of them
+    int64_t entries = kUnbounded;  // the most it holds
+    int64_t pages = 0;             // at the latest count
+
+    // Whether one record more can add a page: its pages hold fewer than its most entries.
+    bool Grows() const { return pages * perPage < entries; }
+    // The pages of the file that one record adds, on average.
+    double Share() const { return static_cast<double>(weight) / static_cast<double>(perPage); }
+  };
+
+  std::span<Count> Counts() { return {counts_.data(), size_}; }
+  std::span<const Count> Counts() const { return {counts_.data(), size_}; }
+
+  std::array<Count, kKeyRows + 1> counts_{};
+  std::size_t size_ = 1;
+  int64_t sum_ = 0;
 };
 
 }  // namespace
 
 int64_t LastOfSameFile(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
                        int64_t RecordCount) {
-  int64_t last = CeilDiv(RecordCount, RecordsPerPage) * RecordsPerPage;
-  for (int k = 0; k < inputs.KeyCount; ++k) {
-    const FormatKey& key = inputs.keys[k];
-    if (key.distinctGiven && RecordCount >= key.Entries) {
-      continue;  // all its values are there: its index grows no more
-    }
-    const int64_t entriesPerPage = EntriesPerIndexPage(key, PageSize);
-    const int64_t full = CeilDiv(RecordCount, entriesPerPage) * entriesPerPage;
-    if (!key.distinctGiven || full < key.Entries) {
-      last = std::min(last, full);
-    }
-  }
-  return std::min(last, kMostFormatRecords);
+  GrowingPages pages(inputs, EntriesPerPageOf(inputs, PageSize), RecordsPerPage);
+  pages.Set(RecordCount);
+  return std::min(pages.Last(), kMostFormatRecords);
 }
 
 std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
                                    int64_t PageSize) {
-  GrowingCell cell(inputs, record, PageSize);
-  if (cell.At(0) != Outcome::Within) {
+  // The file without records, whose pages are those that never grow: it has no index pages, and
+  // whether its index fits does not depend on the count.
+  const KeyEntriesPerPage entriesPerPage = EntriesPerPageOf(inputs, PageSize);
+  FormatIndex index;
+  if (!IndexFits(inputs, PageSize, entriesPerPage)) {
+    index.fault = FitFault::KeyEntries;  // which one does not matter here
+  }
+  FormatInputs none = inputs;
+  none.RecordCount = 0;
+  TableCell empty;
+  if (FillFormatCell(none, record, {PageSize, index}, empty) || !empty.withinLimit) {
     return std::nullopt;  // does not fit, or not even an empty file lies within the limit
   }
-  int64_t count = cell.Estimate(cell.cell());
-  Outcome outcome = cell.At(count);
-  while (outcome == Outcome::Uncounted) {  // not near the answer: halve until the file counts
-    count /= 2;
-    outcome = cell.At(count);
-  }
-  if (outcome == Outcome::Within) {
+  // The whole pages of the largest file, less those that never grow, are left to the data and
+  // index pages and the allocation pages that map them. At most 2^38 bytes, so no product here
+  // leaves 64 bits.
+  const int64_t room =
+      LargestFileAt(FactsOf(inputs.format), PageSize, empty.RecordsPerPage) / PageSize -
+      (empty.TotalPages - empty.AllocationPages);
+  // g data and index pages need max(2, ceil(2g / m)) allocation pages, m = PageSize - 8: g fits
+  // when g + 2 <= room and g + ceil(2g / m) = ceil(g (m + 2) / m) <= room.
+  const int64_t mapped = PageSize - kAllocationPageHeader;
+  const int64_t most = std::min(room - kLeastAllocationPages, room * mapped / (mapped + 2));
+  // Now a count lies within the largest file just when its data and index pages are at most
+  // `most`; the empty file does, and fewer records never have more pages.
+  GrowingPages pages(inputs, entriesPerPage, empty.RecordsPerPage);
+  pages.Set(pages.Estimate(most));
+  if (pages.Sum() <= most) {
     // Up, a file at a time, to the last count within.
     for (;;) {
-      const int64_t last = cell.LastOfSameFile();
-      if (last == kMostFormatRecords || cell.At(last + 1) != Outcome::Within) {
+      const int64_t last = pages.Last();
+      if (last >= kMostFormatRecords) {
+        return kMostFormatRecords;
+      }
+      pages.StepUp(last);
+      if (pages.Sum() > most) {
         return last;
       }
     }
   }
-  // Down, a file at a time, to the first count within: fewer records never pass 64 bits, and
-  // 0 records lie within.
+  // Down, a file at a time, to the first count within.
   for (;;) {
-    count = cell.FirstOfSameFile() - 1;
-    if (cell.At(count) == Outcome::Within) {
-      return count;
+    const int64_t first = pages.First();
+    pages.StepDown(first);
+    if (pages.Sum() <= most) {
+      return first - 1;
     }
   }
 }

@@ -1,7 +1,9 @@
 // How far the file of a cell can grow: the most records within the format's largest file,
-// worked out by hand, and checked on both sides with the cell function itself. The file of a
-// cell is data + index + allocation + fixed pages, allocation = max(2, ceil(4 x (data + index) /
-// (2 x (P - 8)))), as in format_estimate_test.cpp.
+// worked out by hand, and checked on both sides with the cell function itself; then against
+// plain binary searches over the counts with the cell function, for drawn inputs and a table of
+// them, with where the file of a count ends. The file of a cell is data + index + allocation +
+// fixed pages, allocation = max(2, ceil(4 x (data + index) / (2 x (P - 8)))), as in
+// format_estimate_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,10 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "model/arithmetic/format_estimate.h"
+#include "model/arithmetic/format_facts.h"
 #include "model/arithmetic/most_records.h"
 
 namespace vandrel {
@@ -56,6 +60,55 @@ std::optional<int64_t> MostOf(const FormatInputs& inputs, int64_t PageSize, int6
   return MostRecords(
       inputs, {.RecordLength = RecordLength, .recordOverhead = PhysicalRecordOverhead(inputs)},
       PageSize);
+}
+
+// The most records by a plain binary search over every count with the cell function: valid
+// since a file never shrinks as its count grows.
+std::optional<int64_t> MostBySearch(const FormatInputs& inputs, int64_t PageSize,
+                                    int64_t RecordLength) {
+  if (!WithinAt(inputs, PageSize, RecordLength, 0)) {
+    return std::nullopt;
+  }
+  int64_t within = 0;
+  int64_t beyond = kMostFormatRecords + 1;
+  if (WithinAt(inputs, PageSize, RecordLength, kMostFormatRecords)) {
+    within = kMostFormatRecords;
+  }
+  while (beyond - within > 1) {
+    const int64_t middle = within + (beyond - within) / 2;
+    (WithinAt(inputs, PageSize, RecordLength, middle) ? within : beyond) = middle;
+  }
+  return within;
+}
+
+// The data and index pages of the file of a count, each as the estimate counts it; none of the
+// file's other pages depend on them but the allocation pages.
+struct FilePages {
+  int64_t data = 0;
+  int64_t index = -1;  // -1 when they leave 64 bits
+  friend bool operator==(const FilePages&, const FilePages&) = default;
+};
+
+FilePages FileAt(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
+                 int64_t RecordCount) {
+  const Result<FormatIndex, ArithmeticFault> index =
+      FormatIndexAt(AtRecordCount(inputs, RecordCount), PageSize);
+  return {.data = RecordCount / RecordsPerPage + (RecordCount % RecordsPerPage != 0 ? 1 : 0),
+          .index = index.ok() ? index.value().IndexPages : -1};
+}
+
+// The last count up to kMostFormatRecords with the file of RecordCount, by a binary search:
+// the pages never shrink as the count grows, so the counts with one file are a run.
+int64_t LastBySearch(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
+                     int64_t RecordCount) {
+  const FilePages file = FileAt(inputs, PageSize, RecordsPerPage, RecordCount);
+  int64_t same = RecordCount;
+  int64_t other = kMostFormatRecords + 1;
+  while (other - same > 1) {
+    const int64_t middle = same + (other - same) / 2;
+    (FileAt(inputs, PageSize, RecordsPerPage, middle) == file ? same : other) = middle;
+  }
+  return same;
 }
 
 struct MostCase {
@@ -161,24 +214,201 @@ TEST(MostRecords, AgreesWithABinarySearch) {
     const auto& pageSizes = FactsOf(inputs.format).pageSizes;
     const int64_t PageSize = pageSizes[static_cast<std::size_t>(draw(0, 4))];
     const int64_t RecordLength = draw(4, draw(0, 1) == 1 ? 200 : PageSize);
-    const std::optional<int64_t> most = MostOf(inputs, PageSize, RecordLength);
-    if (!WithinAt(inputs, PageSize, RecordLength, 0)) {
-      EXPECT_EQ(most, std::nullopt);
-      continue;
-    }
-    int64_t within = 0;
-    int64_t beyond = kMostFormatRecords + 1;
-    if (WithinAt(inputs, PageSize, RecordLength, kMostFormatRecords)) {
-      within = kMostFormatRecords;
-    }
-    while (beyond - within > 1) {
-      const int64_t middle = within + (beyond - within) / 2;
-      (WithinAt(inputs, PageSize, RecordLength, middle) ? within : beyond) = middle;
-    }
-    EXPECT_EQ(most, within) << "trial " << trial;
-    ++cells;
+    const std::optional<int64_t> expected = MostBySearch(inputs, PageSize, RecordLength);
+    EXPECT_EQ(MostOf(inputs, PageSize, RecordLength), expected) << "trial " << trial;
+    cells += expected ? 1 : 0;
   }
   EXPECT_GT(cells, 200);  // most draws fit
+}
+
+// The other inputs of a file, in the ways that change its pages; the record count of the table
+// is no part of the answer.
+struct FileKind {
+  const char* what;
+  bool variable;
+  bool systemData;
+  int64_t reserved;
+  bool blankTruncation;
+  bool tables;
+  int64_t collatingSequences;
+  bool integrity;
+  int64_t RecordCount;
+};
+
+constexpr FileKind kFileKinds[] = {
+    {"fixed", false, false, 0, false, false, 0, false, 0},
+    {"fixed, system data, 3 reserved pointers", false, true, 3, false, false, 0, false,
+     kMostFormatRecords},
+    {"variable, blank truncation", true, false, 0, true, false, 0, false, 1000},
+    {"variable, everything", true, true, 1, true, true, 1, true, 1},
+};
+
+// Ten keys of 4 to 40 bytes; kind -1 cycles through the three kinds.
+std::vector<Key> TenKeys(int kind, std::optional<int64_t> distinct = std::nullopt) {
+  std::vector<Key> keys;
+  for (int i = 0; i < 10; ++i) {
+    const auto duplicates = static_cast<DuplicateKind>(kind >= 0 ? kind : i % 3);
+    keys.push_back(
+        {4 + 4 * i, duplicates, duplicates == DuplicateKind::Linked ? distinct : std::nullopt});
+  }
+  return keys;
+}
+
+struct KeySet {
+  const char* what;
+  std::vector<Key> keys;
+  // Also with the linked keys' distinct values given just around the most records of the same
+  // keys without them: where they stop growing as the file reaches its largest.
+  bool nearTheMost = false;
+};
+
+FormatInputs InputsOf(FileFormat format, const FileKind& kind, const std::vector<Key>& keys) {
+  FormatInputs inputs;
+  inputs.format = format;
+  inputs.RecordCount = kind.RecordCount;
+  inputs.variable = kind.variable;
+  inputs.systemData = kind.systemData;
+  inputs.ReservedDuplicatePointers = kind.reserved;
+  inputs.blankTruncation = kind.blankTruncation;
+  inputs.variableTailAllocationTables = kind.tables;
+  inputs.alternateCollatingSequences = kind.collatingSequences;
+  inputs.referentialIntegrity = kind.integrity;
+  for (const Key& key : keys) {
+    inputs.keys[inputs.KeyCount++] = {key.length, key.duplicates, key.distinct.value_or(0),
+                                      key.distinct.has_value()};
+  }
+  return inputs;
+}
+
+// The same inputs with every linked key's distinct values given as this many.
+FormatInputs WithDistinct(FormatInputs inputs, int64_t distinct) {
+  for (int k = 0; k < inputs.KeyCount; ++k) {
+    FormatKey& key = inputs.keys[k];
+    if (key.duplicates == DuplicateKind::Linked) {
+      key.Entries = distinct;
+      key.distinctGiven = true;
+    }
+  }
+  return inputs;
+}
+
+// Against the plain searches, over every page size of every format and a table of files, keys
+// and record lengths: tiny, huge, the longest that fits a page and one byte more.
+TEST(MostRecords, AgreesWithTheSearchesOverATableOfInputs) {
+  const std::vector<KeySet> keySets = {
+      {"no keys", {}},
+      {"one unique key", {{10, DuplicateKind::None, {}}}},
+      {"one linked key", {{20, DuplicateKind::Linked, {}}}},
+      {"one repeating key", {{8, DuplicateKind::Repeating, {}}}},
+      {"one linked key of 1 value", {{20, DuplicateKind::Linked, 1}}},
+      {"one linked key of 5000 values", {{20, DuplicateKind::Linked, 5000}}},
+      {"one linked key, values near the most", {{20, DuplicateKind::Linked, {}}}, true},
+      {"one key of 255 bytes", {{255, DuplicateKind::None, {}}}},
+      {"ten unique keys", TenKeys(0)},
+      {"ten linked keys", TenKeys(1)},
+      {"ten repeating keys", TenKeys(2)},
+      {"ten linked keys of 5000 values", TenKeys(1, 5000)},
+      {"ten linked keys, values near the most", TenKeys(1), true},
+      {"ten keys of every kind, 70000 values", TenKeys(-1, 70000)},
+  };
+  constexpr FileFormat kFormats[] = {FileFormat::Format6x, FileFormat::Format7x,
+                                     FileFormat::Format8x, FileFormat::Format90,
+                                     FileFormat::Format95};
+  int fitting = 0;
+  int stopping = 0;  // cells with keys whose values were given just around their most records
+  int tooShort = 0;
+  int tooLong = 0;
+  int fewEntries = 0;
+  int manyKeys = 0;
+  const auto check = [&](const FormatInputs& inputs, int64_t PageSize, int64_t RecordLength) {
+    const std::optional<int64_t> most = MostBySearch(inputs, PageSize, RecordLength);
+    EXPECT_EQ(MostOf(inputs, PageSize, RecordLength), most);
+    TableCell empty;
+    const FormatRecord record{.RecordLength = RecordLength,
+                              .recordOverhead = PhysicalRecordOverhead(inputs)};
+    EXPECT_FALSE(FillFormatCellAt(inputs, record, PageSize, 0, empty));
+    switch (empty.fault) {
+      case FitFault::None:
+        ++fitting;
+        break;
+      case FitFault::Record:
+        ++(RecordLength < kShortestFormatRecord ? tooShort : tooLong);
+        break;
+      case FitFault::KeyEntries:
+        ++fewEntries;
+        break;
+      case FitFault::KeySegments:
+        ++manyKeys;
+        break;
+    }
+    if (!most || RecordLength != 100) {
+      return;
+    }
+    // Where the file of a count ends, about each page boundary and the limits.
+    const int64_t R = empty.RecordsPerPage;
+    std::vector<int64_t> counts = {0,
+                                   1,
+                                   R - 1,
+                                   R,
+                                   R + 1,
+                                   *most - 1,
+                                   *most,
+                                   *most + 1,
+                                   kMostFormatRecords - 1,
+                                   kMostFormatRecords};
+    for (int k = 0; k < inputs.KeyCount; ++k) {
+      const FormatKey& key = inputs.keys[k];
+      const int64_t E = EntriesPerIndexPage(key, PageSize);
+      counts.insert(counts.end(), {E - 1, E, E + 1});
+      if (key.distinctGiven) {
+        counts.insert(counts.end(), {key.Entries - 1, key.Entries, key.Entries + 1});
+      }
+    }
+    for (const int64_t count : counts) {
+      if (count >= 0) {
+        EXPECT_EQ(LastOfSameFile(inputs, PageSize, R, count),
+                  LastBySearch(inputs, PageSize, R, count))
+            << "after " << count << " records";
+      }
+    }
+  };
+  for (const FileFormat format : kFormats) {
+    const FormatFacts& facts = FactsOf(format);
+    for (const FileKind& kind : kFileKinds) {
+      for (const KeySet& keySet : keySets) {
+        const FormatInputs inputs = InputsOf(format, kind, keySet.keys);
+        for (const int64_t PageSize : facts.pageSizes) {
+          const int64_t longest = PageSize - facts.dataPageHeader - PhysicalRecordOverhead(inputs);
+          for (const int64_t RecordLength :
+               {int64_t{3}, int64_t{4}, int64_t{100}, int64_t{1000}, longest, longest + 1}) {
+            SCOPED_TRACE(std::string(FileFormatName(format)) + ", " + kind.what + ", " +
+                         keySet.what + ", " + std::to_string(PageSize) + "-byte pages, " +
+                         std::to_string(RecordLength) + "-byte records");
+            check(inputs, PageSize, RecordLength);
+            if (!keySet.nearTheMost) {
+              continue;
+            }
+            const std::optional<int64_t> most = MostBySearch(inputs, PageSize, RecordLength);
+            if (!most) {
+              continue;
+            }
+            for (const int64_t distinct : {*most - 1, *most, *most + 1}) {
+              SCOPED_TRACE(std::to_string(distinct) + " distinct values");
+              check(WithDistinct(inputs, std::max<int64_t>(distinct, 1)), PageSize, RecordLength);
+              ++stopping;
+            }
+          }
+        }
+      }
+    }
+  }
+  // The table reaches every outcome.
+  EXPECT_GT(fitting, 2000);
+  EXPECT_GT(stopping, 300);
+  EXPECT_GT(tooShort, 0);
+  EXPECT_GT(tooLong, 0);
+  EXPECT_GT(fewEntries, 0);
+  EXPECT_GT(manyKeys, 0);
 }
 
 }  // namespace
