@@ -72,6 +72,7 @@ Result<FormatIndex, ArithmeticFault> FormatIndexAt(const FormatInputs& inputs, i
   for (int k = 0; k < inputs.KeyCount; ++k) {
     const FormatKey& key = inputs.keys[k];
     const int64_t entriesPerPage = EntriesPerIndexPage(key, PageSize);
+    index.entriesPerPage[static_cast<std::size_t>(k)] = entriesPerPage;
     if (entriesPerPage < kLeastEntriesPerIndexPage) {
       index.fault = FitFault::KeyEntries;  // before too many segments
     }

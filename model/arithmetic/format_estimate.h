@@ -58,9 +58,11 @@ struct FormatInputs {
 // The index of one page size: whether every key can have an index at it, and its pages.
 struct FormatIndex {
   // None when every key has 8 entries a page and the keys fit the page's segments; else the
-  // first of those that fails.
+  // first of those that fails. Neither depends on the record count.
   FitFault fault = FitFault::None;
   int64_t IndexPages = 0;
+  // The entries of each key that one index page holds (EntriesPerIndexPage): the first KeyCount.
+  std::array<int64_t, kKeyRows> entriesPerPage{};
 
   bool fits() const { return fault == FitFault::None; }
 };

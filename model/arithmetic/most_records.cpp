@@ -25,17 +25,6 @@ KeyEntriesPerPage EntriesPerPageOf(const FormatInputs& inputs, int64_t PageSize)
   return entries;
 }
 
-// Whether every key can have an index at this page size, as FormatIndexAt tells it for any
-// record count: the keys fit the page's key segments where the format has them, and each has at
-// least the least entries a page.
-bool IndexFits(const FormatInputs& inputs, int64_t PageSize, const KeyEntriesPerPage& entries) {
-  if (FactsOf(inputs.format).keysWithinSegments && inputs.KeyCount > KeySegmentsAt(PageSize)) {
-    return false;
-  }
-  return std::all_of(entries.begin(), entries.begin() + inputs.KeyCount,
-                     [](int64_t perPage) { return perPage >= kLeastEntriesPerIndexPage; });
-}
-
 // The pages of a file that grow with its record count: its data pages, and the index pages of
 // each key, two for each page of its entries. Each holds ceil(min(count, entries) / perPage)
 // pages of them for a count: a key whose distinct values were given keeps that many entries,
@@ -178,14 +167,12 @@ int64_t LastOfSameFile(const FormatInputs& inputs, int64_t PageSize, int64_t Rec
 }
 
 std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
-                                   int64_t PageSize) {
+                                   const FormatPage& page) {
+  const int64_t PageSize = page.PageSize;
   // The file without records, whose pages are those that never grow: it has no index pages, and
   // whether its index fits does not depend on the count.
-  const KeyEntriesPerPage entriesPerPage = EntriesPerPageOf(inputs, PageSize);
-  FormatIndex index;
-  if (!IndexFits(inputs, PageSize, entriesPerPage)) {
-    index.fault = FitFault::KeyEntries;  // which one does not matter here
-  }
+  FormatIndex index = page.index;
+  index.IndexPages = 0;
   FormatInputs none = inputs;
   none.RecordCount = 0;
   TableCell empty;
@@ -204,7 +191,7 @@ std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord reco
   const int64_t most = std::min(room - kLeastAllocationPages, room * mapped / (mapped + 2));
   // Now a count lies within the largest file just when its data and index pages are at most
   // `most`; the empty file does, and fewer records never have more pages.
-  GrowingPages pages(inputs, entriesPerPage, empty.RecordsPerPage);
+  GrowingPages pages(inputs, index.entriesPerPage, empty.RecordsPerPage);
   pages.Set(pages.Estimate(most));
   if (pages.Sum() <= most) {
     // Up, a file at a time, to the last count within.

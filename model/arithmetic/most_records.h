@@ -15,10 +15,12 @@ namespace vandrel {
 inline constexpr int64_t kMostFormatRecords = (int64_t{1} << 53) - 1;
 
 // The largest record count, up to kMostFormatRecords, for which the cell of this record and
-// page size fits and lies within the format's largest file, the keys as AtRecordCount gives
-// them; nothing when the cell does not fit, or not even a file without records lies within.
+// page fits and lies within the format's largest file, the keys as AtRecordCount gives them;
+// nothing when the cell does not fit, or not even a file without records lies within. The page
+// is that of FormatIndexAt, at any record count: its fault and its keys' entries a page do not
+// depend on it, and the five cells of a row share them.
 std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
-                                   int64_t PageSize);
+                                   const FormatPage& page);
 
 // The largest record count, up to kMostFormatRecords, whose file at this page size and with this
 // many records a data page is the file of RecordCount (0 or more) records: one below where its

@@ -73,7 +73,9 @@ std::optional<int64_t> FileFormatEstimate::MostRecordsAt(const SizeTable& table,
                                                          int column) const {
   const FormatRecord record{.RecordLength = table.RecordLength[column],
                             .recordOverhead = recordOverhead_};
-  return MostRecords(file_, record, table.rows[row].PageSize);
+  // A table whose cells were computed has the index of every row.
+  return MostRecords(file_, record,
+                     {table.rows[row].PageSize, index_[row].value_or(FormatIndex{})});
 }
 
 std::optional<ArithmeticFault> FileFormatEstimate::CellAt(const SizeTable& table, int row,

@@ -57,9 +57,13 @@ bool WithinAt(const FormatInputs& inputs, int64_t PageSize, int64_t RecordLength
 }
 
 std::optional<int64_t> MostOf(const FormatInputs& inputs, int64_t PageSize, int64_t RecordLength) {
+  // The index of the file without records, which cannot pass 64 bits.
+  const Result<FormatIndex, ArithmeticFault> index =
+      FormatIndexAt(AtRecordCount(inputs, 0), PageSize);
+  EXPECT_TRUE(index.ok());
   return MostRecords(
       inputs, {.RecordLength = RecordLength, .recordOverhead = PhysicalRecordOverhead(inputs)},
-      PageSize);
+      {PageSize, index.ok() ? index.value() : FormatIndex{}});
 }
 
 // The most records by a plain binary search over every count with the cell function: valid
