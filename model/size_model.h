@@ -16,6 +16,7 @@
 #include "model/inputs/table_inputs.h"         // IWYU pragma: export
 #include "model/inputs_record.h"               // IWYU pragma: export
 #include "model/model_error.h"                 // IWYU pragma: export
+#include "model/report/format_comparison.h"    // IWYU pragma: export
 #include "model/report/report.h"               // IWYU pragma: export
 #include "model/table/cell_growth.h"           // IWYU pragma: export
 #include "model/table/classic_estimate.h"      // IWYU pragma: export

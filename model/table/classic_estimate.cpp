@@ -193,6 +193,11 @@ std::optional<int64_t> ClassicEstimate::MostRecordsAt(const SizeTable& /*table*/
   return std::nullopt;  // no largest file, so no most
 }
 
+std::optional<int64_t> ClassicEstimate::LargestFileOf(const SizeTable& /*table*/, int /*row*/,
+                                                      int /*column*/) const {
+  return std::nullopt;  // no largest file
+}
+
 std::optional<ArithmeticFault> ClassicEstimate::CellAt(const SizeTable& table, int row, int column,
                                                        int64_t RecordCount, TableCell& cell) const {
   cell = TableCell{};

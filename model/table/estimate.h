@@ -41,6 +41,11 @@ class Estimate {
   virtual std::optional<int64_t> MostRecordsAt(const SizeTable& table, int row,
                                                int column) const = 0;
 
+  // The largest file that the cell at row and column of table may have; nothing for a cell that
+  // does not fit, and for an estimate that knows no largest file.
+  virtual std::optional<int64_t> LargestFileOf(const SizeTable& table, int row,
+                                               int column) const = 0;
+
   // The cell at row and column of table, a cell that fits, with RecordCount records instead,
   // written into cell; or the fault of its arithmetic.
   virtual std::optional<ArithmeticFault> CellAt(const SizeTable& table, int row, int column,

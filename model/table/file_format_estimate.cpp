@@ -78,6 +78,16 @@ std::optional<int64_t> FileFormatEstimate::MostRecordsAt(const SizeTable& table,
                      {table.rows[row].PageSize, index_[row].value_or(FormatIndex{})});
 }
 
+std::optional<int64_t> FileFormatEstimate::LargestFileOf(const SizeTable& table, int row,
+                                                         int column) const {
+  const TableRow& cells = table.rows[row];
+  const TableCell& cell = cells.cells[column];
+  if (!cell.fits) {
+    return std::nullopt;
+  }
+  return LargestFileAt(FactsOf(file_.format), cells.PageSize, cell.RecordsPerPage);
+}
+
 std::optional<ArithmeticFault> FileFormatEstimate::CellAt(const SizeTable& table, int row,
                                                           int column, int64_t RecordCount,
                                                           TableCell& cell) const {

@@ -26,6 +26,7 @@ class FileFormatEstimate final : public Estimate {
 
   Status ComputeCells(int64_t LengthOffset, SizeTable& table) const override;
   std::optional<int64_t> MostRecordsAt(const SizeTable& table, int row, int column) const override;
+  std::optional<int64_t> LargestFileOf(const SizeTable& table, int row, int column) const override;
   std::optional<ArithmeticFault> CellAt(const SizeTable& table, int row, int column,
                                         int64_t RecordCount, TableCell& cell) const override;
   int64_t LastOfSameFile(const SizeTable& table, int row, int column,
