@@ -178,7 +178,22 @@ std::string GroupedText(int64_t value) {
   return grouped;
 }
 
-// The "Most" line: the most records of each column that has a best cell, grouped, else "-".
+// The most records a file of any format holds.
+constexpr int64_t kMostFileRecords = 4294967295;
+
+// Whether some column has no best cell but a most of its cells: the line of their page sizes.
+bool HasPageSizeLine(const SizeTable& table) {
+  for (int j = 0; j < kColumns; ++j) {
+    if (table.mostBeyondRow[j]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The "Most" line: the most records of each column that has a best cell, grouped; of a column
+// without one the most of its cells, which the count passes, with "!"; else "-". Never more than
+// a file holds.
 std::optional<std::string> CheckMost(std::string_view line, std::size_t lineNumber,
                                      const SizeTable& table, const WithinLimitBest& best) {
   if (auto wrong = Expect(line, lineNumber, 0, "Most  ", "the title")) {
@@ -186,22 +201,65 @@ std::optional<std::string> CheckMost(std::string_view line, std::size_t lineNumb
   }
   for (int j = 0; j < kColumns; ++j) {
     const std::optional<int64_t>& most = table.mostRecords[j];
-    if (most.has_value() != best.size[j].has_value() || (most && *most < table.RecordCount)) {
+    const bool beyond = table.mostBeyondRow[j].has_value();
+    const bool wrongMost =
+        best.size[j] ? (!most || beyond || *most < table.RecordCount)
+                     : (most.has_value() != beyond || (most && *most >= table.RecordCount));
+    if (wrongMost || (most && *most > kMostFileRecords)) {
       return "column " + std::to_string(j + 1) + " holds at most " +
              std::to_string(most.value_or(-1)) + " records, its best file " +
              std::to_string(best.size[j].value_or(-1)) + " bytes, for " +
              std::to_string(table.RecordCount) + " records";
     }
     const std::size_t at = kPageSizeWidth + static_cast<std::size_t>(j) * kColumnWidth;
-    if (auto wrong = Expect(
-            line, lineNumber, at,
-            FieldOf(kSizeWidth, most ? GroupedText(*most) : "-") + std::string(kSpareWidth, ' '),
-            "most records")) {
+    const std::string field = !most    ? FieldOf(kSizeWidth, "-")
+                              : beyond ? FieldOf(kSizeWidth - 1, GroupedText(*most)) + "!"
+                                       : FieldOf(kSizeWidth, GroupedText(*most));
+    if (auto wrong =
+            Expect(line, lineNumber, at, field + std::string(kSpareWidth, ' '), "most records")) {
       return wrong;
     }
   }
   return std::nullopt;
 }
+
+// The line under the Most line: the page size of the most of each column without a best cell.
+std::optional<std::string> CheckMostPageSizes(std::string_view line, std::size_t lineNumber,
+                                              const SizeTable& table) {
+  for (int j = 0; j < kColumns; ++j) {
+    const std::optional<int>& row = table.mostBeyondRow[j];
+    const std::string field =
+        row ? FieldOf(kSizeWidth - 1, "at " + std::to_string(table.rows[*row].PageSize)) + " "
+            : std::string(kSizeWidth, ' ');
+    const std::size_t at = kPageSizeWidth + static_cast<std::size_t>(j) * kColumnWidth;
+    if (auto wrong = Expect(line, lineNumber, at, field + std::string(kSpareWidth, ' '),
+                            "the page size of the most records")) {
+      return wrong;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether no page size holds the count: no cell within the limit, some beyond it or refused
+// for its count.
+bool BeyondTheFormat(const SizeTable& table, const WithinLimitBest& best) {
+  bool beyond = false;
+  for (int j = 0; j < kColumns; ++j) {
+    if (best.size[j]) {
+      return false;
+    }
+  }
+  for (int r = 0; r < table.rowCount; ++r) {
+    for (const TableCell& cell : table.rows[r].cells) {
+      beyond = beyond || (cell.fits && !cell.withinLimit) || cell.fault == FitFault::RecordCount;
+    }
+  }
+  return beyond;
+}
+
+constexpr std::string_view kBeyondFormatLine =
+    "13.0 raises the largest file to 64 TB and the record count beyond 4 billion; Vandrel does "
+    "not estimate it.";
 
 }  // namespace
 
@@ -243,6 +301,19 @@ std::optional<std::string> CheckFormatTableText(std::string_view text, const Siz
   lengths.push_back(kLineChars);
   lengths.insert(lengths.end(), static_cast<std::size_t>(table.rowCount), kLineChars);
   lengths.insert(lengths.end(), {0, kLineChars, kLineChars});
+  const bool pageSizeLine = HasPageSizeLine(table);
+  if (pageSizeLine) {
+    lengths.push_back(kLineChars);
+  }
+  const WithinLimitBest best = FindWithinLimitBest(table);
+  const bool beyondFormat = BeyondTheFormat(table, best);
+  if (beyondFormat != table.beyondFormat) {
+    return std::string("the table says ") + (table.beyondFormat ? "" : "not ") +
+           "that no page size holds its count";
+  }
+  if (beyondFormat) {
+    lengths.push_back(kBeyondFormatLine.size());
+  }
   std::vector<std::string_view> lines;
   if (auto wrong = SplitLines(text, lengths, lines)) {
     return wrong;
@@ -262,18 +333,28 @@ std::optional<std::string> CheckFormatTableText(std::string_view text, const Siz
       return wrong;
     }
   }
-  const WithinLimitBest best = FindWithinLimitBest(table);
   if (auto wrong = CheckCells(table, best)) {
     return wrong;
   }
   if (auto wrong = CheckRows(lines, lengthsLine + 1, table, best)) {
     return wrong;
   }
-  const std::size_t answer = lines.size() - 2;
+  const std::size_t answer = lengthsLine + static_cast<std::size_t>(table.rowCount) + 2;
   if (auto wrong = CheckAnswer(lines[answer], answer, table, best)) {
     return wrong;
   }
-  return CheckMost(lines.back(), lines.size() - 1, table, best);
+  if (auto wrong = CheckMost(lines[answer + 1], answer + 1, table, best)) {
+    return wrong;
+  }
+  if (pageSizeLine) {
+    if (auto wrong = CheckMostPageSizes(lines[answer + 2], answer + 2, table)) {
+      return wrong;
+    }
+  }
+  if (beyondFormat && lines.back() != kBeyondFormatLine) {
+    return "the last line is not that no page size holds the count";
+  }
+  return std::nullopt;
 }
 
 }  // namespace vandrel::fuzz

@@ -112,11 +112,14 @@ constexpr std::pair<std::string_view, int64_t SizeCell::*> kCellNumbers[] = {
     {"TotalPages", &SizeCell::TotalPages}, {"FileSize", &SizeCell::FileSize},
     {"SpareBytes", &SizeCell::SpareBytes}};
 
-// Why a cell of a format does not fit, as JSON names it.
+}  // namespace
+
 std::string_view FaultName(FitFault fault) {
   switch (fault) {
     case FitFault::None:
       break;
+    case FitFault::RecordCount:
+      return "recordCount";
     case FitFault::Record:
       return "record";
     case FitFault::KeyEntries:
@@ -126,6 +129,8 @@ std::string_view FaultName(FitFault fault) {
   }
   return "";
 }
+
+namespace {
 
 void CellJson(const SizeTable& table, int row, int column, TableText& json) {
   const TableCell& cell = table.rows[row].cells[column];
@@ -137,11 +142,16 @@ void CellJson(const SizeTable& table, int row, int column, TableText& json) {
   }
   json.Name("marker");
   json.Marker(CellMarker(table, column, cell));
+  const std::optional<int64_t>& most = table.cellMost[row][column];
   if (table.rules->hasLargestFile && cell.fits) {
     json.Name("withinLimit");
     json.Flag(cell.withinLimit);
     json.Name("mostRecords");
-    json.Number(table.cellMost[row][column]);
+    json.Number(most);
+  } else if (table.rules->hasLargestFile && most) {
+    // Refused for its record count alone: its record and keys fit, and this many records do.
+    json.Name("mostRecords");
+    json.Number(most);
   }
   if (cell.fault != FitFault::None) {  // only a format's cells say why
     json.Name("fault");
@@ -265,6 +275,10 @@ std::string TableJson(const TableView& view) {
   json.Numbers(proposed);
   json.Name("ProposedDifference");
   json.Numbers(difference);
+  if (table.beyondFormat) {  // no page size of the format holds the count
+    json.Name("beyondFormat");
+    json.Flag(true);
+  }
   json.Close('}');
   return json.Take();
 }

@@ -20,12 +20,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/model_error.h"
 #include "model/table/size_table.h"
 #include "model/text/byte_sink.h"
 
 namespace vandrel::report {
+
+// Why a cell of a format does not fit, as JSON names it: "recordCount", "record",
+// "keyEntries", "keySegments"; empty for a cell that fits.
+std::string_view FaultName(FitFault fault);
 
 // Table number view.number as one line of JSON, without a line end; its mostRecords are those
 // that FindMostRecords found of every cell.

@@ -94,6 +94,12 @@ std::optional<ArithmeticFault> FillFormatCell(const FormatInputs& inputs, Format
   const FormatFacts& facts = FactsOf(inputs.format);
   const int64_t usable = PageSize - facts.dataPageHeader;
   // SlotSize <= usable, written so that no record length can overflow it.
+  // More records than a file of the format holds is the first fault, whether the record and
+  // keys fit or not.
+  if (inputs.RecordCount > facts.mostRecordCount) {
+    cell.fault = FitFault::RecordCount;
+    return std::nullopt;
+  }
   if (RecordLength < kShortestFormatRecord || RecordLength > usable - overhead) {
     cell.fault = FitFault::Record;
     return std::nullopt;

@@ -23,6 +23,7 @@ struct FormatFacts {
   bool keysWithinSegments;             // the keys must fit the key segments of the page size
   bool logicalPageLimit;               // the largest file also depends on the records per page
   int64_t directoryPages;              // pages on top of the classic fixed pages
+  int64_t mostRecordCount;             // the most records a file holds
 };
 
 // The page sizes of the classic estimate, which the formats up to 9.0 share: 512 to 4096 bytes in
@@ -33,6 +34,9 @@ inline constexpr std::array<int64_t, 8> kClassicPageSizes = {512,  1024, 1536, 2
 namespace detail {
 
 inline constexpr int64_t kGiB = int64_t{1} << 30;
+// A file "can contain up to 4 billion records" (the v12 programmer's guide, its overview of the
+// engine), and these formats keep the record count in 32 bits: 4,294,967,295 is read from both.
+inline constexpr int64_t kMost32BitRecords = 4294967295;
 // Other sizes are rounded up by the engine to one of these.
 inline constexpr std::array<int64_t, 5> kPowerOfTwoPageSizes = {1024, 2048, 4096, 8192, 16384};
 
@@ -45,7 +49,8 @@ inline constexpr std::array<FormatFacts, 5> kFacts = {{
      .largestFile = 4 * kGiB,
      .keysWithinSegments = true,
      .logicalPageLimit = false,
-     .directoryPages = 0},
+     .directoryPages = 0,
+     .mostRecordCount = kMost32BitRecords},
     {.format = FileFormat::Format7x,
      .pageSizes = kClassicPageSizes,
      .dataPageHeader = 6,
@@ -54,7 +59,8 @@ inline constexpr std::array<FormatFacts, 5> kFacts = {{
      .largestFile = 64 * kGiB,
      .keysWithinSegments = true,
      .logicalPageLimit = false,
-     .directoryPages = 0},
+     .directoryPages = 0,
+     .mostRecordCount = kMost32BitRecords},
     {.format = FileFormat::Format8x,
      .pageSizes = kClassicPageSizes,
      .dataPageHeader = 8,
@@ -63,7 +69,8 @@ inline constexpr std::array<FormatFacts, 5> kFacts = {{
      .largestFile = 64 * kGiB,
      .keysWithinSegments = true,
      .logicalPageLimit = false,
-     .directoryPages = 2},
+     .directoryPages = 2,
+     .mostRecordCount = kMost32BitRecords},
     {.format = FileFormat::Format90,
      .pageSizes = kClassicPageSizes,
      .dataPageHeader = 8,
@@ -72,7 +79,8 @@ inline constexpr std::array<FormatFacts, 5> kFacts = {{
      .largestFile = 128 * kGiB,
      .keysWithinSegments = true,
      .logicalPageLimit = false,
-     .directoryPages = 2},
+     .directoryPages = 2,
+     .mostRecordCount = kMost32BitRecords},
     {.format = FileFormat::Format95,
      .pageSizes = kPowerOfTwoPageSizes,
      .dataPageHeader = 10,
@@ -81,7 +89,8 @@ inline constexpr std::array<FormatFacts, 5> kFacts = {{
      .largestFile = 256 * kGiB,
      .keysWithinSegments = false,
      .logicalPageLimit = true,
-     .directoryPages = 2},
+     .directoryPages = 2,
+     .mostRecordCount = kMost32BitRecords},
 }};
 static_assert(kFacts[0].format == FileFormat::Format6x &&
               kFacts[4].format == FileFormat::Format95 &&

@@ -157,17 +157,9 @@ class GrowingPages {
   int64_t sum_ = 0;
 };
 
-}  // namespace
-
-int64_t LastOfSameFile(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
-                       int64_t RecordCount) {
-  GrowingPages pages(inputs, EntriesPerPageOf(inputs, PageSize), RecordsPerPage);
-  pages.Set(RecordCount);
-  return std::min(pages.Last(), kMostFormatRecords);
-}
-
-std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
-                                   const FormatPage& page) {
+// The most records within the largest file, up to kMostFormatRecords.
+std::optional<int64_t> MostWithinLargestFile(const FormatInputs& inputs, FormatRecord record,
+                                             const FormatPage& page) {
   const int64_t PageSize = page.PageSize;
   // The file without records, whose pages are those that never grow: it has no index pages, and
   // whether its index fits does not depend on the count.
@@ -214,6 +206,25 @@ std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord reco
       return first - 1;
     }
   }
+}
+
+}  // namespace
+
+int64_t LastOfSameFile(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
+                       int64_t RecordCount) {
+  GrowingPages pages(inputs, EntriesPerPageOf(inputs, PageSize), RecordsPerPage);
+  pages.Set(RecordCount);
+  return std::min(pages.Last(), kMostFormatRecords);
+}
+
+std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
+                                   const FormatPage& page) {
+  const std::optional<int64_t> most = MostWithinLargestFile(inputs, record, page);
+  if (!most) {
+    return std::nullopt;
+  }
+  // A file holds at most the format's most records, however small they are.
+  return std::min(*most, FactsOf(inputs.format).mostRecordCount);
 }
 
 }  // namespace vandrel

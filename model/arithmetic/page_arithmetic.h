@@ -46,6 +46,7 @@ struct SizeCell {
 // Why a cell of a file format does not fit; the classic estimate gives no reason.
 enum class FitFault : uint8_t {
   None,
+  RecordCount,  // the record count passes the most records a file of the format holds
   Record,       // the record does not fit a data page, or is shorter than the shortest record
   KeyEntries,   // a key has fewer than the least entries an index page
   KeySegments,  // the keys are more than the page size allows key segments
@@ -56,6 +57,10 @@ enum class FitFault : uint8_t {
 struct TableCell : SizeCell {
   bool withinLimit = false;
   FitFault fault = FitFault::None;  // why the cell does not fit, in a file format
+
+  // Whether its record and keys may fit its page: every cell that fits, and every one refused
+  // for its record count, which is checked first (MostRecords tells whether they do).
+  bool MayHoldRecords() const { return fits || fault == FitFault::RecordCount; }
 
   friend bool operator==(const TableCell&, const TableCell&) = default;
 };

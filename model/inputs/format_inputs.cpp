@@ -1,5 +1,7 @@
 #include "model/inputs/format_inputs.h"
 
+#include <algorithm>
+
 #include "model/arithmetic/format_facts.h"
 #include "model/arithmetic/most_records.h"
 #include "model/messages/limit_messages.h"
@@ -13,13 +15,19 @@ struct Field {
   int keyRow = -1;
   int64_t least = 0;
   int64_t most = 0;
+  bool mostRecordsOfAFile = false;  // most is the format's most records, not the record count
 };
 
 // The number of a field that is whole and from least to most, or the message that says it is
 // not.
 Result<int64_t> WholeInRange(const FieldReading& read, const Field& field, FileFormat format,
                              InputNaming naming) {
-  const InputRange range{field.least, field.most, true, format, naming};
+  const InputRange range{.least = field.least,
+                         .most = field.most,
+                         .whole = true,
+                         .format = format,
+                         .naming = naming,
+                         .mostRecordsOfAFile = field.mostRecordsOfAFile};
   if (!read.isNumber) {
     return NotANumber(field.input, field.keyRow, read.text, range);
   }
@@ -91,8 +99,16 @@ Result<FormatTableInputs> CheckFormatInputs(const ReportInputs& given) {
     key.Entries = read.RecordCount;
     key.distinctGiven = row.duplicates == DuplicateKind::Linked && row.distinct.given;
     if (key.distinctGiven) {
+      // As many distinct values as records at most, and as a file of the format holds.
+      const int64_t mostRecords = FactsOf(format).mostRecordCount;
       const Result<int64_t> distinct =
-          WholeInRange(row.distinct, {Input::KeyDistinct, i, 1, read.RecordCount}, format, naming);
+          WholeInRange(row.distinct,
+                       {.input = Input::KeyDistinct,
+                        .keyRow = i,
+                        .least = 1,
+                        .most = std::min(read.RecordCount, mostRecords),
+                        .mostRecordsOfAFile = read.RecordCount > mostRecords},
+                       format, naming);
       if (!distinct.ok()) {
         return distinct.error();
       }

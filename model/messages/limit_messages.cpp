@@ -26,6 +26,11 @@ std::string InputName(Input input, int keyRow, InputNaming naming = InputNaming:
 
 // The range of a message, after "between ".
 std::string Bounds(Input input, const InputRange& range) {
+  if (input == Input::KeyDistinct && range.mostRecordsOfAFile && range.format) {
+    return Grouped(range.least) + " and " + Grouped(range.most) +
+           ", the most records a file of the " + std::string(FileFormatName(*range.format)) +
+           " format holds";
+  }
   if (input == Input::KeyDistinct) {
     return Grouped(range.least) + " and the " + InputName(Input::RecordCount, -1) + " (" +
            Grouped(range.most) + ")";

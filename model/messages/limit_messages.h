@@ -34,6 +34,9 @@ struct InputRange {
   bool whole = false;                // only whole numbers, as a format takes them
   std::optional<FileFormat> format;  // the format whose range it is; none for the classic widths
   InputNaming naming = InputNaming::Window;
+  // For KeyDistinct: most is the most records a file of the format holds, which the record
+  // count passes, rather than the record count.
+  bool mostRecordsOfAFile = false;
 };
 
 // The range of an integer type: the classic estimate rounds its inputs into it.

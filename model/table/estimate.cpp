@@ -14,18 +14,24 @@ void FindMostRecords(const Estimate& estimate, MostOf which, SizeTable& table) {
   for (int j = 0; j < kColumns; ++j) {
     std::optional<int64_t>& most = table.mostRecords[j];
     most.reset();
+    table.mostBeyondRow[j].reset();
+    // A column without a best cell answers with the most that any of its cells holds.
+    const bool noBest = !table.BestSize[j];
     for (int r = 0; r < table.rowCount; ++r) {
       std::optional<int64_t>& cellMost = table.cellMost[r][j];
       cellMost.reset();
       const TableCell& cell = table.rows[r].cells[j];
       const char marker = CellMarker(table, j, cell);
       const bool best = marker == '#' || marker == '*';
-      if (!cell.fits || (which == MostOf::BestCells && !best)) {
+      if (!cell.MayHoldRecords() || (which == MostOf::BestCells && !best && !noBest)) {
         continue;
       }
       cellMost = estimate.MostRecordsAt(table, r, j);
-      if (best && cellMost && (!most || *most < *cellMost)) {
+      if ((best || noBest) && cellMost && (!most || *most < *cellMost)) {
         most = cellMost;
+        if (noBest) {
+          table.mostBeyondRow[j] = r;
+        }
       }
     }
   }

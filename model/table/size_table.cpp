@@ -39,6 +39,15 @@ void FindBestCells(SizeTable& table) {
       table.MinimumSize = best;
     }
   }
+  table.beyondFormat = false;
+  if (table.rules->hasLargestFile && !table.MinimumSize) {
+    for (int row = 0; row < table.rowCount; ++row) {
+      for (const TableCell& cell : table.rows[row].cells) {
+        table.beyondFormat = table.beyondFormat || (cell.fits && !cell.withinLimit) ||
+                             cell.fault == FitFault::RecordCount;
+      }
+    }
+  }
 }
 
 }  // namespace vandrel

@@ -49,6 +49,12 @@ struct SizeTable {
   // the most that the best cells ("#" or "*") of each column hold.
   std::array<std::array<std::optional<int64_t>, kColumns>, kMostPageSizes> cellMost{};
   std::array<std::optional<int64_t>, kColumns> mostRecords{};
+  // Of a column without a best cell: the row of its cell that holds the most records within the
+  // largest file, a count the given one passes (of cells that tie, the smallest page size).
+  std::array<std::optional<int>, kColumns> mostBeyondRow{};
+  // No page size holds the given count: no cell lies within the largest file, and some fits
+  // beyond it or is refused for its record count alone. Only a format's table can be.
+  bool beyondFormat = false;
 };
 
 // Which cells' most records a table's reader needs: the report's text and the chart read only

@@ -1,6 +1,8 @@
 #include "model/text/report_writer.h"
 
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -15,6 +17,10 @@ namespace {
 
 constexpr std::string_view kAnswerLabel = "Answer";
 constexpr std::string_view kMostLabel = "Most";  // as wide as "Answer" with its blanks
+// The last line of a format's table that no page size holds the count in.
+constexpr std::string_view kBeyondFormat =
+    "13.0 raises the largest file to 64 TB and the record count beyond 4 billion; Vandrel does "
+    "not estimate it.";
 
 // A cell's size field; a cell beyond the largest file keeps its mark even when its size is too
 // long for the field to show it.
@@ -48,8 +54,8 @@ std::size_t TableTextChars(const EstimateRules& rules) {
       kColumns * static_cast<std::size_t>(layout.proposedField + layout.differenceField +
                                           layout.answerTrail) +
       lineEnd;
-  // The "Most" line is as long as the "Answer" line.
-  const std::size_t most = rules.hasLargestFile ? answer : 0;
+  // The "Most" line and the page sizes under it are as long as the "Answer" line.
+  const std::size_t most = rules.hasLargestFile ? 2 * answer + kBeyondFormat.size() + lineEnd : 0;
   return lineEnd + inputsLine + header + rules.pageSizes.size() * row + lineEnd + answer + most;
 }
 
@@ -112,8 +118,16 @@ std::size_t WriteTableText(const TableView& view, LineEnd lineEnd, std::span<cha
     out.Blanks(static_cast<int>(kAnswerLabel.size() - kMostLabel.size()));
     // A file of at most 256 GiB holds at most 45,812,984,490 records of 6 bytes: the proposed
     // length's field holds that, grouped, with a blank before it.
-    for (const std::optional<int64_t>& most : table.mostRecords) {
-      if (most) {
+    // A column without a best cell shows the most its cells hold, which the given count passes,
+    // marked "!", and the page size of it on the line below.
+    bool beyond = false;
+    for (int j = 0; j < kColumns; ++j) {
+      const std::optional<int64_t>& most = table.mostRecords[j];
+      if (most && table.mostBeyondRow[j]) {
+        out.GroupedField(layout.proposedField - 1, *most);
+        out.Put(std::string_view(&kBeyondLimitMarker, 1));
+        beyond = true;
+      } else if (most) {
         out.GroupedField(layout.proposedField, *most);
       } else {
         out.None(layout.proposedField);
@@ -121,6 +135,26 @@ std::size_t WriteTableText(const TableView& view, LineEnd lineEnd, std::span<cha
       out.Blanks(layout.differenceField + layout.answerTrail);
     }
     out.EndLine();
+    if (beyond) {
+      out.Blanks(static_cast<int>(kAnswerLabel.size()));
+      for (const std::optional<int>& row : table.mostBeyondRow) {
+        if (row) {
+          char words[24] = "at ";
+          const std::to_chars_result end = std::to_chars(
+              words + 3, std::end(words), table.rows[static_cast<std::size_t>(*row)].PageSize);
+          out.Text(layout.proposedField - 1, std::string_view(words, end.ptr));
+          out.Blanks(1);
+        } else {
+          out.Blanks(layout.proposedField);
+        }
+        out.Blanks(layout.differenceField + layout.answerTrail);
+      }
+      out.EndLine();
+    }
+    if (table.beyondFormat) {
+      out.Put(kBeyondFormat);
+      out.EndLine();
+    }
   }
   return static_cast<std::size_t>(out.at() - text.data());
 }

@@ -2,6 +2,7 @@
 
 // The characters of a report's table, written one after another into a buffer of blanks.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -60,6 +61,13 @@ class TextOut {
     }
     at_ += width;
   }
+  // A text right-aligned in a field; a text too long for it keeps its last characters.
+  void Text(int width, std::string_view text) {
+    const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(width));
+    at_ += width;
+    std::memcpy(at_ - shown, text.data() + text.size() - shown, shown);
+  }
+
   char* at() const { return at_; }
 
  private:

@@ -20,6 +20,9 @@ import sys
 
 MOST_INT64 = 2**63 - 1
 MOST_RECORDS = 2**53 - 1
+# The most records a file of any of these formats holds: "up to 4 billion records", counted in
+# 32 bits.
+MOST_FILE_RECORDS = 2**32 - 1
 MOST_RECORD_SIZE = 65535
 GIB = 2**30
 M = 2**20
@@ -121,8 +124,10 @@ def derive_cell(inp, page, length, overhead, index):
     pages, indexable, within_segments = index
     usable = page - fmt["header"]
     slot = length + overhead
-    # Why a cell does not fit: its record first, then a key's entries, then the segments.
-    fault = ("record" if not (length >= shortest_fitting_record() and slot <= usable) else
+    # Why a cell does not fit: more records than a file holds first, then its record, then a
+    # key's entries, then the segments.
+    fault = ("recordCount" if inp["count"] > MOST_FILE_RECORDS else
+             "record" if not (length >= shortest_fitting_record() and slot <= usable) else
              "keyEntries" if not indexable else "keySegments" if not within_segments else None)
     if fault is not None:
         return dict(fits=False, SlotSize=0, RecordsPerPage=0, DataPages=0, AllocationPages=0,
@@ -175,12 +180,18 @@ def derive_table(inp, number):
             elif c["fits"] and best[j] == (c["FileSize"], c["SpareBytes"]):
                 c["marker"] = "*" if c["FileSize"] == minimum else "#"
     proposed = [proposed_values(lengths[j], inp["size"], best[j]) for j in range(5)]
+    extra = {}
+    # No page size holds the count: nothing within the limit, and some cell beyond it or
+    # refused for its record count.
+    if minimum is None and any(c["marker"] == "!" or c.get("fault") == "recordCount"
+                               for row in rows for c in row["cells"]):
+        extra["beyondFormat"] = True
     return dict(table=number, FileFormat=inp["format"], RecordCount=inp["count"],
                 RecordSize=inp["size"], VariableExtra=fmt["variable"] if inp["variable"] else 0,
                 RecordLength=lengths, rows=rows, BestSize=[b[0] if b else None for b in best],
                 BestSpare=[b[1] if b else 0 for b in best], MinimumSize=minimum,
                 ProposedLength=[p[0] for p in proposed],
-                ProposedDifference=[p[1] for p in proposed])
+                ProposedDifference=[p[1] for p in proposed], **extra)
 
 
 def derive_run(case):
@@ -332,8 +343,9 @@ def draw_case(rng):
             if count is None:
                 distinct_text = number_text(rng, rng.randint(1, 1000))
             else:
-                distinct_text, distinct = draw_number(rng, 1, count, rng.choice([10, count]),
-                                                      0.03)
+                # At most the records, and the records a file holds.
+                most = min(count, MOST_FILE_RECORDS)
+                distinct_text, distinct = draw_number(rng, 1, most, rng.choice([10, most]), 0.03)
                 refused |= distinct is None
             args.append(f"--distinct={distinct_text}")
         keys.append((kind, length, distinct))

@@ -18,6 +18,15 @@ namespace {
 using Args = std::vector<std::string>;
 using Json = nlohmann::json;
 
+// A count grouped in threes, as the report writes the Most line.
+std::string Grouped(int64_t count) {
+  std::string digits = std::to_string(count);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), ",");
+  }
+  return digits;
+}
+
 Args Joined(Args first, const Args& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
@@ -105,18 +114,49 @@ TEST(FileFormatText, NextStaysInTheFormat) {
 }
 
 // 50 million records of 100 bytes fill 5,122,519,040 bytes at 4096 in 6.x, beyond its 4 GiB;
-// the cell carries "!", and with no cell within the limit nothing is best.
+// the cell carries "!", and with no cell within the limit nothing is best. The Most line then
+// answers with the most records each column's cells hold, which the count passes ("!"), the
+// line below it names the page size of each, and the last line names the format that would
+// hold the count.
 TEST(FileFormatText, BeyondTheLimitIsMarked) {
-  const RunResult run = RunReport({"--file-format", "6.x", "--count", "50000000", "--size", "100"});
+  const Args args = {"--file-format", "6.x", "--count", "50000000", "--size", "100"};
+  const RunResult run = RunReport(args);
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 16u);
   EXPECT_EQ(lines[10].substr(0, 27), "  4096   ! 5122519040     0");
-  EXPECT_EQ(lines[lines.size() - 2],
+  EXPECT_EQ(lines[12],
             "Answer              -     -              -     -              -     -              -"
             "     -              -     -");
-  EXPECT_EQ(lines.back(),
-            "Most                -                    -                    -                    -"
-            "                    -      ");
+  EXPECT_EQ(lines[15],
+            "13.0 raises the largest file to 64 TB and the record count beyond 4 billion; Vandrel "
+            "does not estimate it.");
+  // The figures are those of the JSON's cells: of each column, its largest mostRecords and the
+  // page size of its first such cell.
+  Args json = args;
+  json.insert(json.end(), {"--output", "json"});
+  const nlohmann::json table = nlohmann::json::parse(RunReport(json).out)["tables"][0];
+  EXPECT_EQ(table["beyondFormat"], true);
+  std::string most = "Most  ";
+  std::string at = "      ";
+  for (int j = 0; j < 5; ++j) {
+    int64_t largest = -1;
+    int64_t pageSize = 0;
+    for (const nlohmann::json& row : table["rows"]) {
+      const nlohmann::json& cell = row["cells"][j];
+      if (cell.contains("mostRecords") && cell["mostRecords"].get<int64_t>() > largest) {
+        largest = cell["mostRecords"].get<int64_t>();
+        pageSize = row["PageSize"].get<int64_t>();
+      }
+    }
+    ASSERT_GE(largest, 0);
+    const std::string field = Grouped(largest) + "!";
+    const std::string place = "at " + std::to_string(pageSize) + " ";
+    most += std::string(15 - field.size(), ' ') + field + "      ";
+    at += std::string(15 - place.size(), ' ') + place + "      ";
+  }
+  EXPECT_EQ(lines[13], most);
+  EXPECT_EQ(lines[14], at);
 }
 
 struct LimitCase {
@@ -212,20 +252,6 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   "Max Record Count (9007199254740993) must be a whole number between 0 and "
                   "9,007,199,254,740,991 in the 9.5 format."},
-        LimitCase{"FileBeyond64Bits",
-                  {"--file-format",   "9.5", "--count",         "9007199254740991",
-                   "--size",          "1",   "--repeating-key", "255",
-                   "--repeating-key", "255", "--repeating-key", "255",
-                   "--repeating-key", "255", "--repeating-key", "255",
-                   "--repeating-key", "255", "--repeating-key", "255",
-                   "--repeating-key", "255", "--repeating-key", "255",
-                   "--repeating-key", "255"},
-                  "RecordCount",
-                  nullptr,
-                  "Max Record Count (9007199254740991) with these keys makes a file of more "
-                  "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 4, "
-                  "the most the arithmetic can count; with these keys it can be at most "
-                  "1,685,855,249,338,050."},
         // The whole text must be a number, quoted as given when it is not.
         LimitCase{"CountGroupedWrongly",
                   {"--file-format", "9.5", "--count", "1,00,000", "--size", "100"},
@@ -307,11 +333,11 @@ TEST(FileFormatJson, ShapeAndValuesOf95) {
 
 // A cell that does not fit has no withinLimit but its fault; a column without a cell within the
 // limit has no best size and proposes nothing, and a table without one has no smallest file.
-// Records of 0 to 3 bytes do not fit; five billion of 4 bytes need 5 x 10^9 / 681 data pages
-// of 4096 bytes (or / 84 of 512), beyond 4 GiB.
+// Records of 0 to 3 bytes do not fit; the most records of a file, 4,294,967,295, of 4 bytes
+// need 4,294,967,295 / 681 data pages of 4096 bytes (or / 84 of 512), beyond 4 GiB.
 TEST(FileFormatJson, CellsThatDoNotFitAndNoBest) {
   const Json table =
-      FirstTableJson({"--file-format", "6.x", "--count", "5000000000", "--size", "0"});
+      FirstTableJson({"--file-format", "6.x", "--count", "4294967295", "--size", "0"});
   for (int j = 0; j < 4; ++j) {
     EXPECT_EQ(table["rows"][7]["cells"][j], Json::parse(R"({"fits":false,"SlotSize":0,
       "RecordsPerPage":0,"DataPages":0,"AllocationPages":0,"TotalPages":0,"FileSize":0,

@@ -368,24 +368,33 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(testCase.param.what);
     });
 
-// Eight keys of 54 bytes (8 entries a 512-byte page) over 2^53 - 1 records: 2^54 index pages,
-// whose file at 512 bytes a page passes 2^63 bytes.
-TEST(TableCellLimits, AFileBeyond64BitsIsAFault) {
-  const int64_t records = (int64_t{1} << 53) - 1;
-  FormatInputs inputs = Inputs(FileFormat::Format6x, records);
-  for (int k = 0; k < 8; ++k) {
-    inputs.keys[inputs.KeyCount++] = Key(54, DuplicateKind::None, records);
+// A file of the formats holds at most 4,294,967,295 records: one more is refused in every cell,
+// before its record and keys are looked at, and the cell's arithmetic never runs. Eight keys of
+// 54 bytes over 2^53 - 1 records, whose file at 512 bytes a page would pass 2^63 bytes, are
+// refused the same way.
+TEST(TableCellLimits, ACountBeyondTheMostRecordsOfAFileIsRefused) {
+  for (const int64_t records : {int64_t{4294967296}, (int64_t{1} << 53) - 1}) {
+    FormatInputs inputs = Inputs(FileFormat::Format6x, records);
+    for (int k = 0; k < 8; ++k) {
+      inputs.keys[inputs.KeyCount++] = Key(54, DuplicateKind::None, records);
+    }
+    for (const int64_t RecordLength : {int64_t{4}, int64_t{3}, int64_t{5000}}) {
+      const Result<TableCell, ArithmeticFault> cell = EstimateCell(inputs, 512, RecordLength);
+      ASSERT_TRUE(cell.ok()) << records;
+      EXPECT_FALSE(cell.value().fits);
+      EXPECT_EQ(cell.value().fault, FitFault::RecordCount) << records << " " << RecordLength;
+      EXPECT_EQ(cell.value().FileSize, 0);
+    }
   }
-  const Result<TableCell, ArithmeticFault> cell = EstimateCell(inputs, 512, 4);
-  ASSERT_FALSE(cell.ok());
-  EXPECT_EQ(cell.error(), ArithmeticFault::TooManyPages);
-  // At 4096 the keys take 4084 \ 62 = 65 entries a page: 16 x ceil(records / 65) =
-  // 2,217,156,739,628,560 index pages; 4090 \ 6 = 681 records a page, 13,226,430,623,702 data
-  // pages; allocation ceil(4 x 2,230,383,170,252,262 / 8176) = 1,091,185,504,038; with 2 + 9
-  // fixed pages 2,231,474,355,756,311 pages: 9,140,118,961,177,849,856 bytes, just inside.
-  const Result<TableCell, ArithmeticFault> at4096 = EstimateCell(inputs, 4096, 4);
-  ASSERT_TRUE(at4096.ok());
-  EXPECT_EQ(at4096.value().FileSize, 9140118961177849856);
+  // 4,294,967,295 records of 4 bytes and no keys in 6.x fit: 508 \ 6 = 84 records a 512-byte
+  // page, 51,130,564 data pages, ceil(4 x 51,130,564 / 1008) = 202,899 allocation pages, 2 + 1
+  // fixed pages: 51,333,466 pages of 512 bytes, 26,282,734,592 bytes, beyond 4 GiB.
+  const Result<TableCell, ArithmeticFault> most =
+      EstimateCell(Inputs(FileFormat::Format6x, 4294967295), 512, 4);
+  ASSERT_TRUE(most.ok());
+  EXPECT_TRUE(most.value().fits);
+  EXPECT_EQ(most.value().FileSize, 26282735104);
+  EXPECT_FALSE(most.value().withinLimit);
 }
 
 TEST(FormatFacts, PageSizesHeadersAndLimits) {

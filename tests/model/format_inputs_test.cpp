@@ -399,10 +399,11 @@ TEST(FormatInputs, MoreOfTheFile) {
   EXPECT_FALSE(plain.value().inputs.referentialIntegrity);
 }
 
-// The largest values of every range are taken.
+// The largest values of every range are taken. The distinct values of a key are at most the
+// records a file holds, 4,294,967,295, also where the count passes them.
 TEST(FormatInputs, TakesTheEndsOfEveryRange) {
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, "9007199254740991", "65535");
-  inputs = With(inputs, 0, "255", DuplicateKind::Linked, "9007199254740991");
+  inputs = With(inputs, 0, "255", DuplicateKind::Linked, "4294967295");
   inputs = Reserving(inputs, "2046");
   const Result<FormatTableInputs> read = Read(inputs);
   ASSERT_TRUE(read.ok()) << read.error().message;
@@ -410,7 +411,15 @@ TEST(FormatInputs, TakesTheEndsOfEveryRange) {
   EXPECT_EQ(read.value().shown.RecordSize, 65535);
   EXPECT_EQ(read.value().inputs.ReservedDuplicatePointers, 2046);
   EXPECT_EQ(read.value().inputs.keys[0].KeyLength, 255);
-  EXPECT_EQ(read.value().inputs.keys[0].Entries, 9007199254740991);
+  EXPECT_EQ(read.value().inputs.keys[0].Entries, 4294967295);
+
+  const Result<FormatTableInputs> beyond =
+      Read(With(inputs, 0, "255", DuplicateKind::Linked, "4294967296"));
+  ASSERT_FALSE(beyond.ok());
+  EXPECT_EQ(beyond.error().input, Input::KeyDistinct);
+  EXPECT_EQ(beyond.error().message,
+            "Distinct of Index 1 (4294967296) must be a whole number between 1 and 4,294,967,295, "
+            "the most records a file of the 9.5 format holds.");
 }
 
 // Every row with a length is a key, wherever it stands; its Duplicate list makes its kind, and

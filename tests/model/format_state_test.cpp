@@ -20,6 +20,7 @@ namespace {
 
 using test_support::ExpectSameTable;
 using test_support::FormatInputsWithKey;
+using test_support::InputsWithKey;
 using test_support::LatestTable;
 using ::testing::HasSubstr;
 
@@ -88,37 +89,50 @@ TEST(FormatReport, RefusedInputsMakeNoTable) {
   }
 }
 
-// 600,000,000,000,000 records of 8,181 to 8,185 bytes fit only 16,384-byte pages of 9.5, two a
-// page (2 x 8,187 = 16,374 bytes): 3 x 10^14 data pages, some 4.9 x 10^18 bytes. After Next,
-// records of 8,186 bytes and more fit one a page: 9.8 x 10^18 bytes, beyond 64 bits. With one
-// record a page the length does not matter, so the largest count is that of 16,000 bytes in
-// format_table_test.cpp.
-TEST(FormatReport, ARefusedNextKeepsTheLatestTable) {
-  InputsRecord fields = FormatInputsWithKey(FileFormat::Format95, "600000000000000", "8181");
-  fields.keys[0] = {};
-  Report report(ReadInputs(fields));
+// Two billion records of 95 bytes with a key of 4 fit a file; the next five lengths need more
+// pages than a file can count. The refused Next leaves the report as it was, however often
+// tried. (A format counts in 64 bits up to the most records of a file, so none of its tables
+// after the first is refused.)
+TEST(Report, ARefusedNextKeepsTheLatestTable) {
+  Report report(ReadInputs(InputsWithKey("2000000000", "95", "4")));
   std::string answer;
   TextSink sink(answer, LineEnd::CrLf);
   ASSERT_TRUE(report.AddTable(sink).ok());
   const std::string first = answer;
   const SizeTable firstTable = report.latestTable();
-  ASSERT_EQ(firstTable.RecordLength[0], 8181);
-  ASSERT_TRUE(firstTable.rows[4].cells[0].fits);
-  EXPECT_EQ(firstTable.rows[4].cells[0].RecordsPerPage, 2);
+  ASSERT_EQ(firstTable.RecordLength[0], 95);
 
   for (int attempt = 0; attempt < 2; ++attempt) {
     const Status refused = report.AddTable(sink);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().input, Input::RecordCount);
-    EXPECT_EQ(refused.error().message,
-              "Max Record Count (600000000000000) makes a file of more than "
-              "9,223,372,036,854,775,807 bytes at page size 16,384 and record length 8,186, the "
-              "most the arithmetic can count; it can be at most 562,881,208,769,526.");
+    EXPECT_THAT(refused.error().message,
+                HasSubstr("Max Record Count (2000000000) needs more than 536,870,911 data and "
+                          "key pages at page size 512 and record length 100"));
     EXPECT_EQ(answer, first);
     EXPECT_EQ(report.tables(), 1);
     EXPECT_EQ(report.LengthOffset(), 0);
     ExpectSameTable(report.latestTable(), firstTable);
   }
+}
+
+// More records than a file of the format holds: every table is built, no cell fits and none is
+// best, and Next goes on.
+TEST(FormatReport, ACountBeyondTheMostRecordsOfAFileMakesTables) {
+  Report report(ReadInputs(FormatInputsWithKey(FileFormat::Format7x, "4294967296", "100")));
+  for (int table = 1; table <= 2; ++table) {
+    LatestTable latest;
+    ASSERT_TRUE(report.AddTable(latest).ok());
+    for (int r = 0; r < latest.table.rowCount; ++r) {
+      for (const TableCell& cell : latest.table.rows[r].cells) {
+        EXPECT_FALSE(cell.fits);
+        EXPECT_EQ(cell.fault, FitFault::RecordCount);
+      }
+    }
+    EXPECT_FALSE(latest.table.MinimumSize);
+    EXPECT_TRUE(latest.table.beyondFormat);
+  }
+  EXPECT_EQ(report.LengthOffset(), 5);
 }
 
 // Refuses every table it is handed.
@@ -173,13 +187,12 @@ TEST(FormatReport, WriteReportStopsAtARefusingSink) {
 }
 
 // WriteReport ends at the first table beyond the limits, with the tables before it.
-TEST(FormatReport, WriteReportStopsAtARefusedTable) {
-  InputsRecord fields = FormatInputsWithKey(FileFormat::Format95, "600000000000000", "8181");
-  fields.keys[0] = {};
+TEST(Report, WriteReportStopsAtARefusedTable) {
   LatestTable latest;
-  const ReportOutcome outcome = WriteReport(ReadInputs(fields), 2, latest);
+  const ReportOutcome outcome =
+      WriteReport(ReadInputs(InputsWithKey("2000000000", "95", "4")), 2, latest);
   ASSERT_FALSE(outcome.failure.ok());
-  EXPECT_THAT(outcome.failure.error().message, HasSubstr("record length 8,186"));
+  EXPECT_THAT(outcome.failure.error().message, HasSubstr("record length 100"));
   EXPECT_FALSE(outcome.refused);
   EXPECT_EQ(outcome.tables, 1);
   EXPECT_EQ(latest.tables, 1);

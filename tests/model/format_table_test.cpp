@@ -478,8 +478,11 @@ TEST(FormatReportWriter, TableTextCharsIsAnUpperBound) {
     }
     const std::string line = InputsLine(inputs, TableWidth(table.rules->layout));
     const TableView view{.table = table, .inputs = inputs, .inputsLine = line, .number = 1};
-    // No cell holds more than 256 GiB of records of 6 bytes: 45,812,984,490.
-    table.mostRecords.fill(45812984490);
+    // No cell holds more than the most records of a file, 4,294,967,295; every column without a
+    // best cell names the page size of its most, and no page size holds the count.
+    table.mostRecords.fill(4294967295);
+    table.mostBeyondRow.fill(table.rowCount - 1);
+    table.beyondFormat = true;
     const std::size_t bound = TableTextChars(*table.rules);
     std::string text(bound, '\0');
     const std::size_t written = WriteTableText(view, LineEnd::CrLf, text);
@@ -492,7 +495,12 @@ TEST(FormatReportWriter, TableTextCharsIsAnUpperBound) {
     EXPECT_NE(text.find("2,046 reserved duplicate pointers; blank truncation with VATs; 10 ACS "
                         "pages; RI page\r\nBlock "),
               std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 23), " 45,812,984,490      \r\n");
+    const std::string pageSize = std::to_string(table.rows[table.rowCount - 1].PageSize);
+    EXPECT_NE(text.find("Most   4,294,967,295!       4,294,967,295!"), std::string::npos);
+    // The last column's page size, its blank and the six of the difference's field.
+    EXPECT_NE(text.find("at " + pageSize + "       \r\n13.0 raises the largest file to 64 TB"),
+              std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 23), "does not estimate it.\r\n");
     // One character less than the bound is refused rather than overrun.
     std::string shorter(bound - 1, '\0');
     EXPECT_EQ(WriteTableText(view, LineEnd::CrLf, shorter), 0u);
@@ -511,68 +519,55 @@ TEST(FormatTable, LengthsEndAt64Bits) {
 
 struct BeyondCase {
   const char* what;
-  std::string count;
   std::string size;
   std::string key;  // ten repeating keys of this length, or none
-  const char* message;
-  int64_t largestCount;  // the count the message names: it gives a table, one more does not
 };
 
 std::ostream& operator<<(std::ostream& out, const BeyondCase& c) {
   return out << c.what;
 }
 
-Status FirstTableOf(const std::string& count, const BeyondCase& c) {
+SizeTable FirstTableOf(const std::string& count, const BeyondCase& c) {
   InputsRecord inputs = FormatInputsWithKey(FileFormat::Format95, count, c.size);
   inputs.keys[0] = {};
   for (int k = 0; !c.key.empty() && k < kKeyRows; ++k) {
     inputs.keys[k] = {c.key, DuplicateKind::Repeating};
   }
   SizeTable table;
-  return ComputeAt(inputs, 0, table);
+  EXPECT_TRUE(ComputeAt(inputs, 0, table).ok()) << count;
+  return table;
 }
 
-class FormatTableBeyond64BitsTest : public ::testing::TestWithParam<BeyondCase> {};
+class FormatTableBeyondTheMostRecordsTest : public ::testing::TestWithParam<BeyondCase> {};
 
-// A file of more than 2^63 bytes is refused with the inputs at fault and the largest count that
-// gives a table.
-TEST_P(FormatTableBeyond64BitsTest, NamesTheLargestCount) {
+// A format counts its files in 64 bits up to the most records a file holds, 4,294,967,295: the
+// inputs whose files once passed 2^63 bytes (2^53 - 1 records) make a table whose every cell is
+// refused for its record count, and at the most records every cell is computed again.
+TEST_P(FormatTableBeyondTheMostRecordsTest, RefusesEveryCellForItsCount) {
   const BeyondCase& c = GetParam();
-  const Status computed = FirstTableOf(c.count, c);
-  ASSERT_FALSE(computed.ok());
-  EXPECT_EQ(computed.error().input, Input::RecordCount);
-  EXPECT_EQ(computed.error().message, c.message);
-  EXPECT_TRUE(FirstTableOf(std::to_string(c.largestCount), c).ok());
-  EXPECT_FALSE(FirstTableOf(std::to_string(c.largestCount + 1), c).ok());
+  for (const std::string count : {"9007199254740991", "4294967296"}) {
+    const SizeTable beyond = FirstTableOf(count, c);
+    for (int r = 0; r < beyond.rowCount; ++r) {
+      for (const TableCell& cell : beyond.rows[r].cells) {
+        EXPECT_EQ(cell.fault, FitFault::RecordCount) << count << " at row " << r;
+      }
+    }
+  }
+  const SizeTable most = FirstTableOf("4294967295", c);
+  for (int r = 0; r < most.rowCount; ++r) {
+    for (const TableCell& cell : most.rows[r].cells) {
+      EXPECT_NE(cell.fault, FitFault::RecordCount) << "row " << r;
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatTableBeyond64BitsTest,
-    ::testing::Values(
-        // 1012 \ 118 = 8 entries a 1024-byte page: 10 x 2^51 index pages. Records of 1 to 3
-        // bytes do not fit, so the first cell that counts has 4.
-        BeyondCase{"TenKeysOf110", "9007199254740991", "1", "110",
-                   "Max Record Count (9007199254740991) with these keys makes a file of more "
-                   "than 9,223,372,036,854,775,807 bytes at page size 1,024 and record length 4, "
-                   "the most the arithmetic can count; with these keys it can be at most "
-                   "3,585,840,684,209,496.",
-                   3585840684209496},
-        // Too long for 8 entries a page below 4096: 4084 \ 263 = 15 entries a page there.
-        BeyondCase{"TenKeysOf255", "9007199254740991", "1", "255",
-                   "Max Record Count (9007199254740991) with these keys makes a file of more "
-                   "than 9,223,372,036,854,775,807 bytes at page size 4,096 and record length 4, "
-                   "the most the arithmetic can count; with these keys it can be at most "
-                   "1,685,855,249,338,050.",
-                   1685855249338050},
-        // One record a 16,384-byte page: the data pages alone.
-        BeyondCase{"OneRecordAPage", "9007199254740991", "16000", "",
-                   "Max Record Count (9007199254740991) makes a file of more than "
-                   "9,223,372,036,854,775,807 bytes at page size 16,384 and record length 16,000, "
-                   "the most the arithmetic can count; it can be at most 562,881,208,769,526.",
-                   562881208769526}),
-    [](const ::testing::TestParamInfo<BeyondCase>& testCase) {
-      return std::string(testCase.param.what);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, FormatTableBeyondTheMostRecordsTest,
+                         ::testing::Values(BeyondCase{"TenKeysOf110", "1", "110"},
+                                           BeyondCase{"TenKeysOf255", "1", "255"},
+                                           BeyondCase{"OneRecordAPage", "16000", ""}),
+                         [](const ::testing::TestParamInfo<BeyondCase>& testCase) {
+                           return std::string(testCase.param.what);
+                         });
 
 }  // namespace
 }  // namespace vandrel

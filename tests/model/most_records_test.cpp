@@ -335,6 +335,9 @@ TEST(MostRecords, AgreesWithTheSearchesOverATableOfInputs) {
       case FitFault::None:
         ++fitting;
         break;
+      case FitFault::RecordCount:  // no file of 0 records has too many
+        ADD_FAILURE() << "an empty file refused for its record count";
+        break;
       case FitFault::Record:
         ++(RecordLength < kShortestFormatRecord ? tooShort : tooLong);
         break;
