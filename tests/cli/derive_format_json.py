@@ -112,7 +112,9 @@ def index_row(inp, page):
         per_page = (page - 12) // (length + (12 if kind == "linked" else 8))
         if per_page < 8:
             indexable = False
-        entries = distinct if kind == "linked" and distinct is not None else inp["count"]
+        # A key whose distinct values were given keeps them, or fewer with fewer records.
+        entries = (min(distinct, inp["count"]) if kind == "linked" and distinct is not None
+                   else inp["count"])
         pages += 2 * ceil_div(entries, per_page)
     within_segments = not fmt["segments"] or len(inp["keys"]) <= KEY_SEGMENTS[page]
     return pages, indexable, within_segments
@@ -206,8 +208,21 @@ def derive_run(case):
         table = derive_table(inp, number)
         if table is None:
             return 3, tables
+        if number == 1:
+            add_most_beyond(inp, table)
         tables.append(table)
     return 0, tables
+
+
+def add_most_beyond(inp, table):
+    """The mostRecords of each cell of a table that the count passes: one beyond the largest
+    file, or refused for its record count, by a search of the counts."""
+    for row in table["rows"]:
+        for j, cell in enumerate(row["cells"]):
+            if cell["marker"] == "!" or cell.get("fault") == "recordCount":
+                most = most_records_within(inp, row["PageSize"], table["RecordLength"][j])
+                if most is not None or cell["fits"]:
+                    cell["mostRecords"] = most
 
 
 # --- Random inputs, with the text a user would type for each. ---

@@ -135,6 +135,32 @@ TEST(FormatReport, ACountBeyondTheMostRecordsOfAFileMakesTables) {
   EXPECT_EQ(report.LengthOffset(), 5);
 }
 
+// In every format a file holds 4,294,967,295 records and no more: at that count the cells are
+// computed, one more and every cell is refused for it; no most is ever more.
+TEST(FormatReport, TheMostRecordsOfAFileInEveryFormat) {
+  for (const FileFormat format : {FileFormat::Format6x, FileFormat::Format7x, FileFormat::Format8x,
+                                  FileFormat::Format90, FileFormat::Format95}) {
+    for (const auto& [count, refused] :
+         {std::pair<const char*, bool>{"4294967295", false}, {"4294967296", true}}) {
+      Report report(ReadInputs(FormatInputsWithKey(format, count, "4")));
+      LatestTable latest;
+      ASSERT_TRUE(report.AddTable(latest).ok()) << count;
+      const SizeTable& table = latest.table;
+      for (int r = 0; r < table.rowCount; ++r) {
+        for (const TableCell& cell : table.rows[r].cells) {
+          EXPECT_EQ(cell.fault == FitFault::RecordCount, refused)
+              << FileFormatName(format) << " " << count << " row " << r;
+        }
+      }
+      for (const std::optional<int64_t>& most : table.mostRecords) {
+        ASSERT_TRUE(most) << FileFormatName(format) << " " << count;
+        EXPECT_LE(*most, 4294967295);
+      }
+      EXPECT_EQ(table.beyondFormat, refused || !table.MinimumSize);
+    }
+  }
+}
+
 // Refuses every table it is handed.
 class RefusingSink : public TableSink {
  public:
