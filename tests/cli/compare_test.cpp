@@ -57,12 +57,13 @@ int64_t LargestFile(const std::string& format, int64_t pageSize, int64_t records
 // What a row of the comparison must hold, read off the first table of one format's own JSON
 // report: the cell of the first column that fits within the largest file with the smallest
 // file, then the most spare bytes, then the smallest page size.
+// NOLINTNEXTLINE(bugprone-exception-escape): its JSON members, as the library declares them
 struct ExpectedRow {
   std::optional<std::string> message;  // the format refuses the inputs
-  Json best;                           // null where no cell counts
+  Json best = nullptr;                 // null where no cell counts
   int64_t PageSize = 0;
-  Json fault;  // of the cell at the smallest page size
-  Json inputs;
+  Json fault = nullptr;  // of the cell at the smallest page size
+  Json inputs = nullptr;
 };
 
 ExpectedRow FromFormatReport(const std::string& format, const Args& inputs) {
@@ -115,7 +116,7 @@ TEST_P(CompareRowsTest, EachRowIsTheBestCellOfItsFormat) {
   EXPECT_EQ(rows[5], Json::parse(R"({"format":"13.0","estimated":false})"));
 
   std::optional<int64_t> smallest;
-  Json inputs;
+  Json inputs = nullptr;
   std::array<ExpectedRow, 5> expected;
   for (std::size_t i = 0; i < kFormats.size(); ++i) {
     expected[i] = FromFormatReport(kFormats[i], GetParam().inputs);
