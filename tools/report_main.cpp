@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
   // The report writer buffers the report itself; a second buffer would only copy it again.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   const ReportOptions& options = commandLine.options;
+  if (options.compare) {
+    return WriteComparison(options, stdout, stderr);
+  }
   return options.output == OutputFormat::Json ? WriteJsonReport(options, stdout, stderr)
                                               : WriteTextReport(options, stdout, stderr);
 }

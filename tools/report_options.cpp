@@ -38,6 +38,7 @@ struct GivenOptions {
   std::vector<std::string> keys, duplicateKeys, repeatingKeys, distinctValues;
   bool crlf = false, version = false, systemData = false;
   bool blankTruncation = false, vats = false, referentialIntegrity = false;
+  bool compare = false;
 };
 
 // The options whose order or presence the checks look at.
@@ -52,6 +53,8 @@ struct OptionHandles {
   std::vector<const CLI::Option*> variableOnly;
   const CLI::Option* output = nullptr;
   const CLI::Option* oldOutput = nullptr;  // --format, the old name of --output
+  const CLI::Option* fileFormat = nullptr;
+  const CLI::Option* compare = nullptr;
 };
 
 std::string Lower(std::string text) {
@@ -137,11 +140,23 @@ std::string HelpFooter(const std::vector<const CLI::Option*>& formatOnly) {
              "--file-format estimates a file of one of the record manager's formats instead of "
              "the classic estimate: its page sizes, page header, record overhead, records "
              "per page and largest file (cells beyond it are marked \"!\" and never best). "
-             "Only then may " +
+             "Only then, or with --compare, may " +
              NamesInWords(formatOnly) +
              " be given; in a format --dup-key is a key with linked duplicates, and the "
              "whole of every TEXT and N must be a number (\"1,000,000\" is one, \"20abc\" is "
              "not).") +
+         "\n" +
+         Wrapped(
+             "--compare writes instead one table of every format for the same inputs: for "
+             "6.x, 7.x, 8.x, 9.0 and 9.5 the best page size of the Default Record Size, its "
+             "file size, spare bytes and total pages, the most records and the largest file "
+             "at that page size and the share of it that the file takes, the smallest file "
+             "marked \"*\"; \"-\" and the reason where no page size fits or the format "
+             "refuses the inputs. The format-only options apply to every format; "
+             "--file-format and --next other than 0 do not go with it. With --output json it "
+             "writes {\"compare\":{\"inputs\":{...},\"formats\":[...]}}. Its exit status is "
+             "0, or 1 when it cannot be written: a format that refuses the inputs is a row "
+             "of the table.") +
          "\n" +
          std::string(
              "A format's table opens with the inputs it was built from and closes with \"Most\": "
@@ -178,10 +193,11 @@ OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
                      "A key that allows duplicates, of length TEXT (repeatable; ten keys at "
                      "most in all)")
           ->allow_extra_args(false);
-  app.add_option("--file-format", given.fileFormat,
-                 "Estimate a file of this format of the record manager, in any letter case "
-                 "(default classic, the original estimate)")
-      ->type_name("classic|6.x|7.x|8.x|9.0|9.5");
+  handles.fileFormat =
+      app.add_option("--file-format", given.fileFormat,
+                     "Estimate a file of this format of the record manager, in any letter case "
+                     "(default classic, the original estimate)")
+          ->type_name("classic|6.x|7.x|8.x|9.0|9.5");
   handles.repeatingKey =
       app.add_option("--repeating-key", given.repeatingKeys,
                      "In a file format: a key with repeating duplicates, of length TEXT "
@@ -221,6 +237,9 @@ OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
       handles.repeatingKey, handles.distinct,    systemData, reserved, blankTruncation, vats,
       collatingSequences,   referentialIntegrity};
   handles.variableOnly = {blankTruncation, vats};
+  handles.compare =
+      app.add_flag("--compare", given.compare,
+                   "Compare the formats: the best page size of each format side by side");
   app.add_option("--next", given.next, "Also the tables of N uses of Next (default 0)")
       ->type_name("N");
   app.add_flag("--crlf", given.crlf, "End lines in CR LF, as the report itself does (default LF)");
@@ -388,7 +407,14 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
   }
   options.inputs.fileFormat = *fileFormat;
   options.inputs.naming = InputNaming::CommandLine;
-  if (!RulesOf(*fileFormat).ownInputs) {
+  options.compare = given.compare;
+  if (given.compare) {
+    if (handles.fileFormat->count() > 0) {
+      return UsageError{"--file-format: not with --compare, which compares every format"};
+    }
+    // Every format reads the format-only inputs; the comparison names each format itself.
+    options.inputs.fileFormat = FileFormat::Format95;
+  } else if (!RulesOf(*fileFormat).ownInputs) {
     // The classic estimate has no such inputs.
     for (const CLI::Option* option : handles.formatOnly) {
       if (option->count() > 0) {
@@ -431,6 +457,10 @@ std::optional<UsageError> CheckOutputOptions(const OptionHandles& handles,
                       ", not " + UsageQuote(given.next)};
   }
   options.next = *next;
+  if (options.compare && options.next != 0) {
+    return UsageError{"--next: must be 0 with --compare, which writes one table, not " +
+                      UsageQuote(given.next)};
+  }
   const bool oldName = handles.oldOutput->count() > 0;
   if (oldName && handles.output->count() > 0) {
     return UsageError{"--format: the old name of --output; give only one of them"};

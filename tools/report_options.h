@@ -16,6 +16,7 @@ struct ReportOptions {
   int64_t next = 0;                          // uses of Next after the first table
   bool crlf = false;                         // keep the report's own CR LF line ends
   OutputFormat output = OutputFormat::Text;  // --output, once --format
+  bool compare = false;                      // every format side by side instead of a report
 };
 
 // The outcome of reading the command line.

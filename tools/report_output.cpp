@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
+#include "model/report/format_comparison.h"
 #include "model/report/report.h"
 #include "model/table/estimate.h"
 #include "model/text/report_writer.h"
 #include "tools/exit_status.h"
+#include "writers/comparison_writer.h"
 #include "writers/file_sink.h"
 #include "writers/json_report.h"
 
@@ -50,6 +53,19 @@ int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err
     return WriteFailed(err);
   }
   return Finish(sink, out, err, outcome);
+}
+
+int WriteComparison(const ReportOptions& options, std::FILE* out, std::FILE* err) {
+  const Comparison comparison = CompareFormats(options.inputs);
+  const std::string text =
+      options.output == OutputFormat::Json
+          ? ComparisonJson(comparison)
+          : ComparisonText(comparison, options.crlf ? LineEnd::CrLf : LineEnd::Lf);
+  FileSink sink(out);
+  if (!sink.Append(text) || !sink.Flush() || std::fflush(out) != 0 || std::ferror(out)) {
+    return WriteFailed(err);
+  }
+  return kExitSuccess;
 }
 
 }  // namespace vandrel::report

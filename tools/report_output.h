@@ -15,4 +15,8 @@ int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err
 // The same as one JSON document; see writers/json_report.h for its shape.
 int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err);
 
+// The formats side by side for the inputs, as text or JSON (writers/comparison_writer.h); exit
+// status 0, or 1 with the reason on err when out refuses it.
+int WriteComparison(const ReportOptions& options, std::FILE* out, std::FILE* err);
+
 }  // namespace vandrel::report

@@ -174,10 +174,13 @@ std::string_view DuplicatesName(DuplicateKind duplicates) {
 
 // The inputs a table was built from, the numbers under the names their messages' errors give
 // them; a format's own inputs only in a format.
-void InputsJson(const TableInputs& inputs, const EstimateRules& rules, TableText& json) {
+void InputsJson(const TableInputs& inputs, const EstimateRules& rules, bool withFormat,
+                TableText& json) {
   json.Open('{');
-  json.Name("fileFormat");
-  json.Text(FileFormatName(inputs.format));
+  if (withFormat) {
+    json.Name("fileFormat");
+    json.Text(FileFormatName(inputs.format));
+  }
   json.Field(NamesOf(Input::RecordCount).json, inputs.RecordCount);
   json.Field(NamesOf(Input::RecordSize).json, inputs.RecordSize);
   json.Name("RecordType");
@@ -217,6 +220,12 @@ std::string_view InputName(Input input) {
 
 }  // namespace
 
+std::string InputsJson(const TableInputs& inputs, const EstimateRules& rules, bool withFormat) {
+  TableText json;
+  InputsJson(inputs, rules, withFormat, json);
+  return json.Take();
+}
+
 std::string TableJson(const TableView& view) {
   const SizeTable& table = view.table;
   const EstimateRules& rules = *table.rules;
@@ -228,7 +237,7 @@ std::string TableJson(const TableView& view) {
     json.Text(FileFormatName(rules.format));
   }
   json.Name("inputs");
-  InputsJson(view.inputs, rules, json);
+  InputsJson(view.inputs, rules, /*withFormat=*/true, json);
   json.Field("RecordCount", table.RecordCount);
   json.Field("RecordSize", table.RecordSize);
   json.Field("VariableExtra", table.VariableExtra);

@@ -22,13 +22,20 @@
 #include <string>
 #include <string_view>
 
+#include "model/arithmetic/page_arithmetic.h"
+#include "model/inputs/table_inputs.h"
 #include "model/model_error.h"
+#include "model/table/estimate_rules.h"
 #include "model/table/size_table.h"
 #include "model/text/byte_sink.h"
 
 namespace vandrel::report {
 
-// Why a cell of a format does not fit, as JSON names it: "recordCount", "record",
+// The inputs a table was built from, as its "inputs" object; without "fileFormat" where the
+// reader names the format elsewhere.
+std::string InputsJson(const TableInputs& inputs, const EstimateRules& rules, bool withFormat);
+
+// Why a cell of a format does not fit, as its "fault" names it: "recordCount", "record",
 // "keyEntries", "keySegments"; empty for a cell that fits.
 std::string_view FaultName(FitFault fault);
 

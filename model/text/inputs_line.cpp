@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/file_format.h"
 #include "model/messages/quoting.h"
@@ -62,8 +63,8 @@ std::string KeyWords(const KeyInput& key) {
   return words;
 }
 
-InputsPieces PiecesOf(const TableInputs& inputs) {
-  InputsPieces pieces("File format " + std::string(FileFormatName(inputs.format)) + ":");
+InputsPieces PiecesOf(const TableInputs& inputs, std::string head) {
+  InputsPieces pieces(std::move(head));
   pieces.Group(Counted(inputs.RecordCount, "record", "records") + " of " +
                Counted(inputs.RecordSize, "byte", "bytes"));
   pieces.Item(inputs.recordType == RecordType::Variable ? "variable length" : "fixed length");
@@ -102,7 +103,12 @@ InputsPieces PiecesOf(const TableInputs& inputs) {
 }  // namespace
 
 std::string InputsLine(const TableInputs& inputs, int width) {
-  const InputsPieces pieces = PiecesOf(inputs);
+  return InputsLine(inputs, width,
+                    "File format " + std::string(FileFormatName(inputs.format)) + ":");
+}
+
+std::string InputsLine(const TableInputs& inputs, int width, std::string_view head) {
+  const InputsPieces pieces = PiecesOf(inputs, std::string(head));
   std::string line;
   std::size_t column = 0;
   for (std::size_t i = 0; i < pieces.count(); ++i) {

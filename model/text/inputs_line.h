@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include <string>
+#include <string_view>
 
 #include "model/inputs/table_inputs.h"
 #include "model/inputs_record.h"
@@ -26,5 +27,9 @@ inline constexpr std::size_t kMostInputsLineChars = kMostInputsPieces * (kLonges
 // The line of a format's table, wrapped within width characters: its lines parted by line
 // feeds, without a line end after the last. Made once for a report; every table repeats it.
 std::string InputsLine(const TableInputs& inputs, int width);
+
+// The same line under another head than the format's, such as "Formats side by side:" over a
+// line a format; the head is at most kLongestInputsPiece characters.
+std::string InputsLine(const TableInputs& inputs, int width, std::string_view head);
 
 }  // namespace vandrel

@@ -205,6 +205,50 @@ TEST(OutputOptions, NextFormatAndLineEnds) {
   }
 }
 
+// --compare takes the options of every format without --file-format, and --next 0.
+TEST(CompareOptions, FormatOptionsWithoutAFormat) {
+  EXPECT_FALSE(RunOptions({"--count", "5"}).compare);
+  const ReportOptions options = RunOptions({"--compare",
+                                            "--count",
+                                            "1000",
+                                            "--size",
+                                            "100",
+                                            "--type",
+                                            "variable",
+                                            "--dup-key",
+                                            "8",
+                                            "--distinct",
+                                            "50",
+                                            "--repeating-key",
+                                            "6",
+                                            "--system-data",
+                                            "--reserved-dup-pointers",
+                                            "3",
+                                            "--blank-truncation",
+                                            "--vats",
+                                            "--acs-pages",
+                                            "1",
+                                            "--referential-integrity",
+                                            "--next",
+                                            "0",
+                                            "--crlf"});
+  EXPECT_TRUE(options.compare);
+  EXPECT_EQ(options.next, 0);
+  EXPECT_TRUE(options.crlf);
+  EXPECT_EQ(options.inputs.recordCount, "1000");
+  EXPECT_EQ(options.inputs.keys[0].length, "8");
+  EXPECT_EQ(options.inputs.keys[0].duplicate, DuplicateKind::Linked);
+  EXPECT_EQ(options.inputs.keyDistinct[0], "50");
+  EXPECT_EQ(options.inputs.keys[1].duplicate, DuplicateKind::Repeating);
+  EXPECT_TRUE(options.inputs.systemData);
+  EXPECT_EQ(options.inputs.reservedDuplicatePointers, "3");
+  EXPECT_TRUE(options.inputs.blankTruncation);
+  EXPECT_TRUE(options.inputs.variableTailAllocationTables);
+  EXPECT_EQ(options.inputs.alternateCollatingSequences, "1");
+  EXPECT_TRUE(options.inputs.referentialIntegrity);
+  EXPECT_EQ(RunOptions({"--compare", "--output", "json"}).output, OutputFormat::Json);
+}
+
 // The text options of a format take their texts verbatim, in both forms.
 TEST(FileFormatOptions, TextsInBothForms) {
   for (const Args& args : {Args{"--file-format", "9.5", "--dup-key", "8", "--distinct", "50",
@@ -306,6 +350,25 @@ std::string Quoted(const char* before, const char* text) {
 INSTANTIATE_TEST_SUITE_P(
     Options, UsageErrorTest,
     testing::Values(
+        // The comparison writes every format's first table, and only as text has line ends.
+        UsageCase{"CompareWithAFormat",
+                  {"--compare", "--file-format", "9.5"},
+                  "--file-format: not with --compare, which compares every format"},
+        UsageCase{"CompareWithClassic",
+                  {"--file-format=classic", "--compare"},
+                  "--file-format: not with --compare, which compares every format"},
+        UsageCase{"CompareWithNext",
+                  {"--compare", "--next", "1"},
+                  "--next: must be 0 with --compare, which writes one table, not \"1\""},
+        UsageCase{"CompareWithNextNotANumber",
+                  {"--compare", "--next", "x"},
+                  std::string(kNextRange) + "\"x\""},
+        UsageCase{"CompareJsonWithCrLf",
+                  {"--compare", "--output", "json", "--crlf"},
+                  "--crlf: applies to the text format only"},
+        UsageCase{"CompareTakesNoValue",
+                  {"--compare=yes"},
+                  "--compare: a flag takes no value, not \"yes\""},
         UsageCase{"ElevenKeys", ManyKeys(11, 0),
                   "--key and --dup-key: at most 10 keys in all, 11 given"},
         UsageCase{"ElevenKeysMixed", ManyKeys(6, 5),
