@@ -9,8 +9,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
-#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QTableView>
