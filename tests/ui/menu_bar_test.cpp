@@ -109,9 +109,12 @@ void MenuBarTest::menusAndTheirItems() {
     QCOMPARE(item->actionGroup(), group);
   }
   QCOMPARE(CheckedFormats(*form1_), QStringList{"Classic"});
-  QCOMPARE(ItemTexts(Menu(*form1_, QStringLiteral("View"))), QStringList{"Chart"});
+  QCOMPARE(ItemTexts(Menu(*form1_, QStringLiteral("View"))),
+           (QStringList{"Chart", "Compare Formats"}));
   QCOMPARE(Item(*form1_, QStringLiteral("View"), QStringLiteral("Chart"))->shortcut(),
            QKeySequence(QStringLiteral("Ctrl+G")));
+  QCOMPARE(Item(*form1_, QStringLiteral("View"), QStringLiteral("Compare Formats"))->shortcut(),
+           QKeySequence(QStringLiteral("Ctrl+Shift+F")));
   QCOMPARE(ItemTexts(Menu(*form1_, QStringLiteral("Help"))),
            (QStringList{"Reading the Report", "About Vandrel"}));
   // Alt with a letter of its own opens each menu.

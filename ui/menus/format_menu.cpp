@@ -66,4 +66,12 @@ FileFormat FormatMenu::Chosen() const {
                             : static_cast<FileFormat>(checked->data().toInt());
 }
 
+void FormatMenu::Choose(FileFormat format) {
+  for (QAction* item : formats_->actions()) {
+    if (static_cast<FileFormat>(item->data().toInt()) == format) {
+      item->trigger();
+    }
+  }
+}
+
 }  // namespace vandrel::ui

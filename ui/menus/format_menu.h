@@ -23,6 +23,8 @@ class FormatMenu : public QObject {
   QMenu& menu() const { return *menu_; }
   // The format whose item is checked.
   FileFormat Chosen() const;
+  // Chooses a format as a click on its item does.
+  void Choose(FileFormat format);
 
  signals:
   // Another format than the one checked before has been chosen; choosing the checked one again

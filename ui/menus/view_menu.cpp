@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "ui/chart/chart_window.h"
+#include "ui/compare/compare_window.h"
+#include "ui/compare/comparison_table.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/input_window.h"
 
@@ -17,6 +19,8 @@ namespace vandrel::ui {
 namespace {
 
 const QKeySequence kChartKey(Qt::CTRL | Qt::Key_G);
+// Not Ctrl+K, which a text field of a Linux desktop takes to delete to the end of the line.
+const QKeySequence kFormatsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
 const auto kRedraw = static_cast<QEvent::Type>(QEvent::User);
 
 // The latest table of the report and the chart window that draws it; one for each input window,
@@ -92,6 +96,59 @@ class ChartCoupling : public QObject {
   bool redrawPosted_ = false;
 };
 
+// The window of the formats side by side of one input window, a child of it, found by its name.
+class FormatsCoupling : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FormatsCoupling(InputWindow& form1) : QObject(&form1), form1_(form1) {
+    setObjectName(QStringLiteral("FormatsCoupling"));
+  }
+
+  CompareWindow& Show() {
+    if (!window_) {
+      window_ = new CompareWindow(form1_);
+      // A format chosen in the window is chosen in the Format menu, as the user would.
+      connect(window_, &CompareWindow::FormatChosen, &form1_, [this](FileFormat format) {
+        form1_.ChooseFormat(format);
+        form1_.raise();
+        form1_.activateWindow();
+      });
+    }
+    Compare();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    return *window_;
+  }
+
+  CompareWindow* window() const { return window_; }
+
+  void FollowCalculate() {
+    if (window_) {
+      Compare();
+    }
+  }
+
+  void Close() {
+    if (window_) {
+      window_->close();
+    }
+  }
+
+ private:
+  void Compare() { window_->ShowComparison(CompareFormats(ComparedInputs(form1_.Inputs()))); }
+
+  InputWindow& form1_;
+  QPointer<CompareWindow> window_;
+};
+
+FormatsCoupling& FormatsOf(InputWindow& form1) {
+  auto* coupling = form1.findChild<FormatsCoupling*>(QStringLiteral("FormatsCoupling"),
+                                                     Qt::FindDirectChildrenOnly);
+  return coupling != nullptr ? *coupling : *new FormatsCoupling(form1);
+}
+
 ChartCoupling& CouplingOf(InputWindow& form1) {
   auto* coupling =
       form1.findChild<ChartCoupling*>(QStringLiteral("ChartCoupling"), Qt::FindDirectChildrenOnly);
@@ -107,13 +164,20 @@ QMenu& AddViewMenu(QMenuBar& bar, InputWindow& form1) {
   chart->setObjectName(QStringLiteral("ViewChart"));
   chart->setShortcut(kChartKey);
   QObject::connect(chart, &QAction::triggered, &form1, [&form1] { ShowChart(form1); });
+  QAction* formats = menu->addAction(QStringLiteral("Compare &Formats"));
+  formats->setObjectName(QStringLiteral("ViewFormats"));
+  formats->setShortcut(kFormatsKey);
+  QObject::connect(formats, &QAction::triggered, &form1, [&form1] { ShowFormats(form1); });
   CouplingOf(form1);
+  FormatsOf(form1);
   return *menu;
 }
 
 void AddChartShortcut(QWidget& window, InputWindow& form1) {
   auto* shortcut = new QShortcut(kChartKey, &window);
   QObject::connect(shortcut, &QShortcut::activated, &form1, [&form1] { ShowChart(form1); });
+  auto* formats = new QShortcut(kFormatsKey, &window);
+  QObject::connect(formats, &QShortcut::activated, &form1, [&form1] { ShowFormats(form1); });
 }
 
 ChartWindow& ShowChart(InputWindow& form1) {
@@ -124,6 +188,24 @@ ChartWindow* OpenChart(const InputWindow& form1) {
   const auto* coupling = form1.findChild<const ChartCoupling*>(QStringLiteral("ChartCoupling"),
                                                                Qt::FindDirectChildrenOnly);
   return coupling != nullptr ? coupling->window() : nullptr;
+}
+
+CompareWindow& ShowFormats(InputWindow& form1) {
+  return FormatsOf(form1).Show();
+}
+
+CompareWindow* OpenFormats(const InputWindow& form1) {
+  const auto* coupling = form1.findChild<const FormatsCoupling*>(QStringLiteral("FormatsCoupling"),
+                                                                 Qt::FindDirectChildrenOnly);
+  return coupling != nullptr ? coupling->window() : nullptr;
+}
+
+void FormatsFollowCalculate(InputWindow& form1) {
+  FormatsOf(form1).FollowCalculate();
+}
+
+void CloseFormats(InputWindow& form1) {
+  FormatsOf(form1).Close();
 }
 
 void ChartTakesTable(InputWindow& form1, const Report& report) {

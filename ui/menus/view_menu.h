@@ -1,9 +1,11 @@
 #pragma once
 
-// The View menu of the input window, "Chart" (Ctrl+G, in the answer window too), and what ties
-// the chart window to the report: it draws the latest table of the answer window's report,
-// follows Calculate and Next, keeps its table when one is refused, and closes when the answer
-// window closes without a new one in its place.
+// The View menu of the input window, "Chart" (Ctrl+G, in the answer window too) and "Compare
+// Formats" (Ctrl+Shift+F, in the answer window too), and what ties their windows to the input
+// window. The chart draws the latest table of the answer window's report, follows Calculate and
+// Next, keeps its table when one is refused, and closes when the answer window closes without a
+// new one in its place. The formats side by side are those of the input window's inputs, made
+// again at each Calculate; their window closes with the input window.
 
 class QMenu;
 class QMenuBar;
@@ -16,11 +18,13 @@ class Report;
 namespace vandrel::ui {
 
 class ChartWindow;
+class CompareWindow;
 class InputWindow;
 
 // Adds the menu to the end of `bar`.
 QMenu& AddViewMenu(QMenuBar& bar, InputWindow& form1);
-// Ctrl+G in `window`, which has no View menu, shows the chart as well.
+// Ctrl+G and Ctrl+Shift+F in `window`, which has no View menu, show the chart and the formats
+// as well.
 void AddChartShortcut(QWidget& window, InputWindow& form1);
 
 // Shows the one chart window of form1, opening it when it is not open, with the latest table.
@@ -33,5 +37,15 @@ void ChartTakesTable(InputWindow& form1, const Report& report);
 // The answer window is closing. Once the command that closed it is done, the chart closes too
 // unless an answer window is shown again, as Calculate shows a new one.
 void ChartLosesReport(InputWindow& form1);
+
+// Shows the one window of the formats of form1, opening it when it is not open, with the rows of
+// the input window's inputs as they are now.
+CompareWindow& ShowFormats(InputWindow& form1);
+// The open window of the formats, or nullptr.
+CompareWindow* OpenFormats(const InputWindow& form1);
+// Calculate was pressed: the open window of the formats shows the inputs as they are now.
+void FormatsFollowCalculate(InputWindow& form1);
+// The input window is closing: the window of the formats closes too.
+void CloseFormats(InputWindow& form1);
 
 }  // namespace vandrel::ui

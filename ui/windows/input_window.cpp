@@ -221,6 +221,10 @@ FileFormat InputWindow::ChosenFormat() const {
   return formatMenu_->Chosen();
 }
 
+void InputWindow::ChooseFormat(FileFormat format) {
+  formatMenu_->Choose(format);
+}
+
 void InputWindow::DisableNextCalculate() {
   NextCalculate_->setEnabled(false);
 }
@@ -275,6 +279,7 @@ void InputWindow::Form_Resize() {
 
 void InputWindow::Form_Unload() {
   coupling_.CloseAnswerWindow();
+  CloseFormats(*this);
   CloseHelpWindows(*this);
 }
 
@@ -393,6 +398,8 @@ void InputWindow::EnterPressed() {
 }
 
 void InputWindow::Calculate_Click() noexcept {
+  // The formats side by side follow the inputs, whatever the classic estimate makes of them.
+  FormatsFollowCalculate(*this);
   // The first table is built before the open report is touched: when it lies beyond the limits,
   // the report loses nothing.
   Result<FirstTable> first = AnswerWindow::BuildFirstTable(Inputs());

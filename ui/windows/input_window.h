@@ -45,6 +45,8 @@ class InputWindow : public QWidget {
   // The texts of the fields, as the size model reads them.
   InputsRecord Inputs() const;
   FileFormat ChosenFormat() const;
+  // Chooses a format in the Format menu, as the user does there.
+  void ChooseFormat(FileFormat format);
   // The answer window has closed: Next has no report to extend.
   void DisableNextCalculate();
 
