@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
