@@ -9,41 +9,18 @@
 #include <array>
 #include <string>
 
+#include "benchmarks/bench_inputs.h"
 #include "model/size_model.h"
 
 namespace {
 
-vandrel::InputsRecord FirstExample() {
-  vandrel::InputsRecord inputs;
-  inputs.recordCount = "1000";
-  inputs.recordSize = "100";
-  inputs.keys[0].length = "10";
-  return inputs;
-}
-
-// Ten keys, half of them with duplicates, and variable-length records: the most key pages.
-vandrel::InputsRecord TenKeys() {
-  vandrel::InputsRecord inputs;
-  inputs.recordCount = "2000000";
-  inputs.recordSize = "200";
-  inputs.recordType = vandrel::RecordType::Variable;
-  for (int i = 0; i < vandrel::kKeyRows; ++i) {
-    inputs.keys[i].length = std::to_string(4 + 4 * i);
-    inputs.keys[i].duplicate =
-        i % 2 == 0 ? vandrel::DuplicateKind::None : vandrel::DuplicateKind::Linked;
-  }
-  return inputs;
-}
+using vandrel::bench::FirstExample;
+using vandrel::bench::InFormat;
+using vandrel::bench::TenKeys;
 
 // A report opened with the inputs, before its first table.
 vandrel::Report Opened(const vandrel::InputsRecord& inputs) {
   return vandrel::Report(vandrel::ReadInputs(inputs));
-}
-
-// The same inputs estimated in a file format.
-vandrel::InputsRecord InFormat(vandrel::InputsRecord inputs, vandrel::FileFormat format) {
-  inputs.fileFormat = format;
-  return inputs;
 }
 
 // Takes the tables and writes nothing: what is left is the computing pass.

@@ -7,33 +7,15 @@
 
 #include <string>
 
+#include "benchmarks/bench_inputs.h"
 #include "model/report/format_comparison.h"
 #include "model/size_model.h"
 #include "writers/comparison_writer.h"
 
 namespace {
 
-vandrel::InputsRecord FirstExample() {
-  vandrel::InputsRecord inputs;
-  inputs.recordCount = "1000";
-  inputs.recordSize = "100";
-  inputs.keys[0].length = "10";
-  return inputs;
-}
-
-// Ten keys, half of them with linked duplicates, and variable-length records.
-vandrel::InputsRecord TenKeys() {
-  vandrel::InputsRecord inputs;
-  inputs.recordCount = "2000000";
-  inputs.recordSize = "200";
-  inputs.recordType = vandrel::RecordType::Variable;
-  for (int i = 0; i < vandrel::kKeyRows; ++i) {
-    inputs.keys[i].length = std::to_string(4 + 4 * i);
-    inputs.keys[i].duplicate =
-        i % 2 == 0 ? vandrel::DuplicateKind::None : vandrel::DuplicateKind::Linked;
-  }
-  return inputs;
-}
+using vandrel::bench::FirstExample;
+using vandrel::bench::TenKeys;
 
 // A Report of one format opened from the fields, and the text of its first table.
 void OneFormatFirstTable(benchmark::State& state, vandrel::InputsRecord inputs,

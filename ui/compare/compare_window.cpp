@@ -33,9 +33,6 @@
 namespace vandrel::ui {
 namespace {
 
-const QString kTextFilter = QStringLiteral("Text (*.txt)");
-const QString kJsonFilter = QStringLiteral("JSON, as vandrel-report writes it (*.json)");
-
 // The room a cell's text leaves on either side.
 constexpr int kCellPadding = 8;
 
@@ -191,24 +188,9 @@ void CompareWindow::Row_Choose(int row) {
 }
 
 void CompareWindow::SaveFormatsAs() {
-  auto* dialog = new QFileDialog(this, QStringLiteral("Save Formats As"));
-  dialog->setObjectName(QStringLiteral("SaveFormatsDialog"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  // The toolkit's own dialog on every desktop: its file name field takes a whole path.
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setNameFilters({kTextFilter, kJsonFilter});
-  dialog->setDefaultSuffix(QStringLiteral("txt"));
-  dialog->selectFile(QStringLiteral("formats.txt"));
-  connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-    dialog->setDefaultSuffix(filter == kJsonFilter ? QStringLiteral("json")
-                                                   : QStringLiteral("txt"));
-  });
-  connect(dialog, &QFileDialog::fileSelected, this,
-          [this](const QString& path) { static_cast<void>(SaveFormatsTo(path)); });
-  dialog->setWindowModality(Qt::WindowModal);
-  dialog->open();
+  OpenSaveDialog(*this, QStringLiteral("Save Formats As"), QStringLiteral("SaveFormatsDialog"),
+                 QStringLiteral("formats.txt"),
+                 [this](const QString& path) { static_cast<void>(SaveFormatsTo(path)); });
 }
 
 bool CompareWindow::SaveFormatsTo(const QString& path) {

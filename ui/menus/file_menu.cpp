@@ -18,9 +18,6 @@
 namespace vandrel::ui {
 namespace {
 
-const QString kTextFilter = QStringLiteral("Text (*.txt)");
-const QString kJsonFilter = QStringLiteral("JSON, as vandrel-report writes it (*.json)");
-
 void ShowFileProblem(QWidget& over, const QString& message) {
   ShowWarning(over, message, QStringLiteral("FileMessage"), Qt::WindowModal);
 }
@@ -55,24 +52,9 @@ void FileMenu::UpdateActions() {
 }
 
 void FileMenu::SaveReportAs() {
-  auto* dialog = new QFileDialog(&owner_, QStringLiteral("Save Report As"));
-  dialog->setObjectName(QStringLiteral("SaveReportDialog"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  // The toolkit's own dialog on every desktop: its file name field takes a whole path.
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setNameFilters({kTextFilter, kJsonFilter});
-  dialog->setDefaultSuffix(QStringLiteral("txt"));
-  dialog->selectFile(QStringLiteral("report.txt"));
-  connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-    dialog->setDefaultSuffix(filter == kJsonFilter ? QStringLiteral("json")
-                                                   : QStringLiteral("txt"));
-  });
-  connect(dialog, &QFileDialog::fileSelected, this,
-          [this](const QString& path) { static_cast<void>(SaveReportTo(path)); });
-  dialog->setWindowModality(Qt::WindowModal);
-  dialog->open();
+  OpenSaveDialog(owner_, QStringLiteral("Save Report As"), QStringLiteral("SaveReportDialog"),
+                 QStringLiteral("report.txt"),
+                 [this](const QString& path) { static_cast<void>(SaveReportTo(path)); });
 }
 
 bool FileMenu::SaveReportTo(const QString& path) {

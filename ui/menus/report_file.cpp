@@ -1,6 +1,7 @@
 #include "ui/menus/report_file.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QSaveFile>
 #include <string>
 
@@ -46,6 +47,30 @@ Result<QByteArray, QString> ReportBytes(const ReportSource& report, ReportKind k
     return JsonOf(report);
   }
   return report.text.toUtf8();
+}
+
+void OpenSaveDialog(QWidget& owner, const QString& title, const QString& name,
+                    const QString& fileName, const std::function<void(const QString&)>& save) {
+  const QString textFilter = QStringLiteral("Text (*.txt)");
+  const QString jsonFilter = QStringLiteral("JSON, as vandrel-report writes it (*.json)");
+  auto* dialog = new QFileDialog(&owner, title);
+  dialog->setObjectName(name);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // The toolkit's own dialog on every desktop: its file name field takes a whole path.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilters({textFilter, jsonFilter});
+  dialog->setDefaultSuffix(QStringLiteral("txt"));
+  dialog->selectFile(fileName);
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                   [dialog, jsonFilter](const QString& filter) {
+                     dialog->setDefaultSuffix(filter == jsonFilter ? QStringLiteral("json")
+                                                                   : QStringLiteral("txt"));
+                   });
+  QObject::connect(dialog, &QFileDialog::fileSelected, &owner, save);
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->open();
 }
 
 Result<qint64, QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -7,9 +7,12 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "model/inputs/report_inputs.h"
 #include "model/model_error.h"
+
+class QWidget;
 
 namespace vandrel::ui {
 
@@ -33,6 +36,12 @@ ReportKind ReportKindOf(const QString& path);
 
 // The bytes of the report in that kind, or why there are none.
 Result<QByteArray, QString> ReportBytes(const ReportSource& report, ReportKind kind);
+
+// Opens, modal to the window of `owner`, the toolkit's own Save dialog for a text or a JSON file
+// (by the filter chosen, or a name ending in ".json"), captioned `title` and named `name`, that
+// proposes `fileName`; `save` takes the path chosen. The dialog deletes itself when closed.
+void OpenSaveDialog(QWidget& owner, const QString& title, const QString& name,
+                    const QString& fileName, const std::function<void(const QString&)>& save);
 
 // Writes the file whole or not at all: the bytes are written beside it and take its place only
 // when complete. The bytes written, or a message that names the file and the reason.
