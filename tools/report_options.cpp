@@ -39,6 +39,7 @@ struct GivenOptions {
   bool crlf = false, version = false, systemData = false;
   bool blankTruncation = false, vats = false, referentialIntegrity = false;
   bool compare = false;
+  bool warnings = false;
 };
 
 // The options whose order or presence the checks look at.
@@ -247,6 +248,9 @@ OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
                    "Compare the formats: the best page size of each format side by side");
   app.add_option("--next", given.next, "Also the tables of N uses of Next (default 0)")
       ->type_name("N");
+  app.add_flag("--warnings", given.warnings,
+               "Say on standard error where a classic table meets a limit of the classic "
+               "estimate");
   app.add_flag("--crlf", given.crlf, "End lines in CR LF, as the report itself does (default LF)");
   handles.output =
       app.add_option("--output", given.output, "Write the report as text or as JSON (default text)")
@@ -413,6 +417,7 @@ std::optional<UsageError> CheckOptions(const OptionHandles& handles, const Given
   options.inputs.fileFormat = *fileFormat;
   options.inputs.naming = InputNaming::CommandLine;
   options.compare = given.compare;
+  options.warnings = given.warnings;
   if (given.compare) {
     if (handles.fileFormat->count() > 0) {
       return UsageError{"--file-format: not with --compare, which compares every format"};

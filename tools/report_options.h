@@ -17,6 +17,7 @@ struct ReportOptions {
   bool crlf = false;                         // keep the report's own CR LF line ends
   OutputFormat output = OutputFormat::Text;  // --output, once --format
   bool compare = false;                      // every format side by side instead of a report
+  bool warnings = false;  // the classic limits each table meets, on standard error
 };
 
 // The outcome of reading the command line.

@@ -1,9 +1,12 @@
 #include "tools/report_output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "model/report/classic_warnings.h"
 #include "model/report/format_comparison.h"
 #include "model/report/report.h"
 #include "model/table/estimate.h"
@@ -21,10 +24,45 @@ int WriteFailed(std::FILE* err) {
   return kExitWriteFailed;
 }
 
-// Hands on what is left, so that the report is complete before the message appears.
-int Finish(FileSink& sink, std::FILE* out, std::FILE* err, const ReportOutcome& outcome) {
+// Hands each table on to a writer and, when asked, keeps the lines of the classic limits that
+// the tables meet, each once, in the order they first appear.
+class WarningSink : public TableSink {
+ public:
+  WarningSink(TableSink& writer, const ReportInputs& inputs, bool collect)
+      : writer_(writer), inputs_(inputs), collect_(collect) {}
+
+  bool Take(const TableView& view) override {
+    if (!writer_.Take(view)) {
+      return false;
+    }
+    if (collect_) {
+      for (std::string& line : ClassicWarnings(inputs_, view.table)) {
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+          lines.push_back(std::move(line));
+        }
+      }
+    }
+    return true;
+  }
+  MostOf mostNeeded() const override { return writer_.mostNeeded(); }
+
+  std::vector<std::string> lines;
+
+ private:
+  TableSink& writer_;
+  const ReportInputs& inputs_;
+  bool collect_;
+};
+
+// Hands on what is left, so that the report is complete before the warnings and the message
+// appear.
+int Finish(FileSink& sink, std::FILE* out, std::FILE* err, const ReportOutcome& outcome,
+           const std::vector<std::string>& warnings) {
   if (outcome.refused || !sink.Flush() || std::fflush(out) != 0 || std::ferror(out)) {
     return WriteFailed(err);
+  }
+  for (const std::string& line : warnings) {
+    std::fprintf(err, "vandrel-report: warning: %s\n", line.c_str());
   }
   if (outcome.failure.ok()) {
     return kExitSuccess;
@@ -38,8 +76,10 @@ int Finish(FileSink& sink, std::FILE* out, std::FILE* err, const ReportOutcome& 
 int WriteTextReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
   FileSink sink(out);
   TextWriter writer(sink, options.crlf ? LineEnd::CrLf : LineEnd::Lf);
-  const ReportOutcome outcome = WriteReport(ReadInputs(options.inputs), options.next, writer);
-  return Finish(sink, out, err, outcome);
+  const ReportInputs inputs = ReadInputs(options.inputs);
+  WarningSink tables(writer, inputs, options.warnings);
+  const ReportOutcome outcome = WriteReport(inputs, options.next, tables);
+  return Finish(sink, out, err, outcome, tables.lines);
 }
 
 int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
@@ -48,11 +88,13 @@ int WriteJsonReport(const ReportOptions& options, std::FILE* out, std::FILE* err
   if (!writer.Begin()) {
     return WriteFailed(err);
   }
-  const ReportOutcome outcome = WriteReport(ReadInputs(options.inputs), options.next, writer);
+  const ReportInputs inputs = ReadInputs(options.inputs);
+  WarningSink tables(writer, inputs, options.warnings);
+  const ReportOutcome outcome = WriteReport(inputs, options.next, tables);
   if (!outcome.refused && !writer.End(outcome.failure, outcome.tables)) {
     return WriteFailed(err);
   }
-  return Finish(sink, out, err, outcome);
+  return Finish(sink, out, err, outcome, tables.lines);
 }
 
 int WriteComparison(const ReportOptions& options, std::FILE* out, std::FILE* err) {

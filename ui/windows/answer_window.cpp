@@ -1,6 +1,7 @@
 #include "ui/windows/answer_window.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollBar>
@@ -10,6 +11,10 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/report/classic_warnings.h"
 
 #include "ui/menus/format_menu.h"
 #include "ui/menus/view_menu.h"
@@ -28,7 +33,7 @@ constexpr QSize kOpeningSize(680, 193);
 }  // namespace
 
 AnswerWindow::AnswerWindow(WindowCoupling& coupling)
-    : coupling_(coupling), Answer_(new QPlainTextEdit(this)) {
+    : coupling_(coupling), Answer_(new QPlainTextEdit(this)), ClassicLimit_(new QLabel(this)) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Vandrel - Answer"));
   setWindowIcon(VandrelIcon());
@@ -46,6 +51,13 @@ AnswerWindow::AnswerWindow(WindowCoupling& coupling)
   Answer_->document()->setUndoRedoEnabled(false);
   Answer_->setGeometry(0, 0, width(), height());
   Answer_->setFocus();
+  ClassicLimit_->setObjectName(QStringLiteral("ClassicLimit"));
+  ClassicLimit_->setAccessibleName(QStringLiteral("Classic estimate's limit"));
+  ClassicLimit_->setWordWrap(true);
+  ClassicLimit_->setTextFormat(Qt::PlainText);
+  ClassicLimit_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ClassicLimit_->setContentsMargins(4, 2, 4, 2);
+  ClassicLimit_->hide();
   // Next, Save Report As..., Print... and Quit reach the report from here as well.
   addActions(coupling.Form1().ReportActions());
   AddChartShortcut(*this, coupling_.Form1());
@@ -56,6 +68,7 @@ Status AnswerWindow::Form_Load() noexcept {
   if (!first.ok()) {
     report_.emplace(ReadInputs(coupling_.Form1().Inputs()));
     Answer_->clear();
+    ShowClassicLimit();
     ShowChosenFormat(coupling_.Form1().ChosenFormat());
     return first.error();
   }
@@ -67,6 +80,7 @@ void AnswerWindow::Form_Load(FirstTable first) noexcept {
   report_.emplace(std::move(first.report));
   Answer_->clear();
   AppendTables(first.text);
+  ShowClassicLimit();
   ShowChosenFormat(coupling_.Form1().ChosenFormat());
   ChartTakesTable(coupling_.Form1(), *report_);
 }
@@ -81,6 +95,7 @@ Status AnswerWindow::ShowNext() noexcept {
   Status built = report_->AddTable(sink);
   if (built.ok()) {
     AppendTables(text);
+    ShowClassicLimit();
     ChartTakesTable(coupling_.Form1(), *report_);
   }
   return built;
@@ -190,8 +205,14 @@ void AnswerWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void AnswerWindow::LayOut() {
+  const int limitHeight = ClassicLimit_->isHidden() ? 0 : ClassicLimit_->heightForWidth(width());
+  Answer_->setGeometry(0, 0, width(), height() - limitHeight);
+  ClassicLimit_->setGeometry(0, height() - limitHeight, width(), limitHeight);
+}
+
 void AnswerWindow::Form_Resize() {
-  Answer_->setGeometry(0, 0, width(), height());
+  LayOut();
   // A closed window waits for its deletion apart from the others: it takes no part any more.
   if (!closed_) {
     coupling_.AnswerForm_Resize();
@@ -206,6 +227,19 @@ void AnswerWindow::Form_Unload() {
   coupling_.AnswerWindowClosed(*this);
   ChartLosesReport(coupling_.Form1());
   coupling_.Form1().DisableNextCalculate();
+}
+
+void AnswerWindow::ShowClassicLimit() {
+  std::vector<std::string> limits;
+  if (report_ && report_->tables() > 0) {
+    limits = ClassicWarnings(report_->inputs(), report_->latestTable());
+  }
+  const bool shown = !limits.empty();
+  ClassicLimit_->setText(shown ? QString::fromStdString(limits.front()) : QString());
+  if (shown != !ClassicLimit_->isHidden()) {
+    ClassicLimit_->setVisible(shown);
+  }
+  LayOut();
 }
 
 void AnswerWindow::AppendTables(const std::string& tables) {

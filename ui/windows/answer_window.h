@@ -10,6 +10,7 @@
 #include "model/size_model.h"
 #include "ui/menus/report_file.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPrinter;
 
@@ -65,12 +66,18 @@ class AnswerWindow : public QWidget {
   // The opening size, or the largest that fits the screen with the window's frame.
   void FitToScreen();
   void Form_Resize();
+  // The text box, and the line of a classic limit under it when there is one.
+  void LayOut();
   void Form_Unload();
   // Puts the text of tables at the end of the report.
   void AppendTables(const std::string& text);
+  // Under the text box: the first limit of the classic estimate that the latest table meets;
+  // hidden when it meets none, in a format and before a table.
+  void ShowClassicLimit();
 
   WindowCoupling& coupling_;
   QPlainTextEdit* Answer_;
+  QLabel* ClassicLimit_;
   // The report shown, once Form_Load has read the input window.
   std::optional<vandrel::Report> report_;
   bool closed_ = false;
