@@ -40,6 +40,8 @@ class InputWindowTest : public QObject {
   void enterRunsCalculateOnlyWhileItIsEnabled();
   void enterPressesTheFocusedCommand_data();
   void enterPressesTheFocusedCommand();
+  void accessKeyOfADisabledCommandTypesNothing_data();
+  void accessKeyOfADisabledCommandTypesNothing();
   void inputsAreTheFieldTextsAsTyped();
 };
 
@@ -483,6 +485,80 @@ void InputWindowTest::enterPressesTheFocusedCommand() {
   QTest::keyClick(form1.focusWidget(), Qt::Key(key));
   QTest::keyClick(form1.focusWidget(), Qt::Key(key));
   QCOMPARE(AnswerText(ShownAnswerWindow(form1)), ModelReport(inputs, 2));
+}
+
+// Alt with the access key of a disabled command (Alt+C, Alt+N) leaves the focused field as it
+// was; with the command enabled it presses the command. A plain letter is still typed.
+void InputWindowTest::accessKeyOfADisabledCommandTypesNothing_data() {
+  QTest::addColumn<QString>("format");
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QString>("leftEmpty");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("textAfter");
+  QTest::addColumn<bool>("calculates");
+  const int alt = int(Qt::AltModifier);
+  const int none = int(Qt::NoModifier);
+  QTest::newRow("Alt+C in an empty Record_Count")
+      << ""
+      << "Record_Count"
+      << "Record_Count" << int(Qt::Key_C) << alt << "" << false;
+  QTest::newRow("Alt+C in Length_0, Record_Size empty")
+      << ""
+      << "Length_0"
+      << "Record_Size" << int(Qt::Key_C) << alt << "10" << false;
+  QTest::newRow("Alt+N in Record_Size, Next disabled")
+      << ""
+      << "Record_Size"
+      << "" << int(Qt::Key_N) << alt << "100" << false;
+  QTest::newRow("Alt+N in Length_0, Next and Calculate disabled")
+      << ""
+      << "Length_0"
+      << "Record_Count" << int(Qt::Key_N) << alt << "10" << false;
+  QTest::newRow("Alt+C in Reserved_Pointers of 9.5, Length_0 empty")
+      << "9.5"
+      << "Reserved_Pointers"
+      << "Length_0" << int(Qt::Key_C) << alt << "" << false;
+  QTest::newRow("Alt+C in Record_Count, Calculate enabled")
+      << ""
+      << "Record_Count"
+      << "" << int(Qt::Key_C) << alt << "1000" << true;
+  QTest::newRow("c in Record_Count, Calculate disabled")
+      << ""
+      << "Record_Count"
+      << "Length_0" << int(Qt::Key_C) << none << "1000c" << false;
+}
+
+void InputWindowTest::accessKeyOfADisabledCommandTypesNothing() {
+  QFETCH(QString, format);
+  QFETCH(QString, focus);
+  QFETCH(QString, leftEmpty);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, textAfter);
+  QFETCH(bool, calculates);
+  InputWindow form1;
+  if (format == QStringLiteral("9.5")) {
+    form1.ChooseFormat(vandrel::FileFormat::Format95);
+  }
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form1));
+  TypeInputs(form1, FirstExampleTyped());
+  if (!leftEmpty.isEmpty()) {
+    TextBox(form1, leftEmpty)->clear();
+  }
+  QLineEdit* target = TextBox(form1, focus);
+  QVERIFY(target != nullptr);
+  target->setFocus();
+  QVERIFY(target->hasFocus());
+  QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(target->text(), textAfter);
+  if (calculates) {
+    // A command pressed by its access key shows its press briefly before it acts.
+    QTRY_VERIFY(ShownAnswerWindow(form1) != nullptr);
+  } else {
+    QVERIFY(ShownAnswerWindow(form1) == nullptr);
+  }
 }
 
 // The window hands the model the field texts exactly as they stand.

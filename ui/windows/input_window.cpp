@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <initializer_list>
 #include <vector>
 
 #include "ui/menus/file_menu.h"
@@ -35,6 +38,22 @@ constexpr int kClientHeight = 6015;
 // What a Duplicate list's chosen item means.
 DuplicateKind DuplicatesShown(const QComboBox& list) {
   return static_cast<DuplicateKind>(list.currentData().toInt());
+}
+
+// Alt with the access key of a command that is disabled: no shortcut takes it, so it would reach
+// the focused field as a typed letter.
+bool IsAccessKeyOfDisabledCommand(const QEvent& event,
+                                  std::initializer_list<const QPushButton*> commands) {
+  if (event.type() != QEvent::KeyPress) {
+    return false;
+  }
+  const QKeySequence pressed(static_cast<const QKeyEvent&>(event).keyCombination());
+  for (const QPushButton* command : commands) {
+    if (!command->isEnabled() && QKeySequence::mnemonic(command->text()) == pressed) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -153,7 +172,6 @@ void InputWindow::CreateControls() {
     connect(Length_[k], &QLineEdit::returnPressed, this, &InputWindow::EnterPressed);
     connect(Duplicate_[k], &QComboBox::currentIndexChanged, this,
             [this, k] { Duplicate_Change(k); });
-    Duplicate_[k]->installEventFilter(this);
   }
   Label5_->setBuddy(Length_[0]);
   Label6_->setBuddy(Duplicate_[0]);
@@ -172,11 +190,18 @@ void InputWindow::CreateControls() {
   connect(Record_Type_, &QComboBox::currentIndexChanged, this, &InputWindow::Record_Type_Change);
   connect(Record_Count_, &QLineEdit::returnPressed, this, &InputWindow::EnterPressed);
   connect(Record_Size_, &QLineEdit::returnPressed, this, &InputWindow::EnterPressed);
-  Record_Type_->installEventFilter(this);
   connect(Calculate_, &QPushButton::clicked, this, &InputWindow::Calculate_Click);
   connect(NextCalculate_, &QPushButton::clicked, this, &InputWindow::NextCalculate_Click);
 
   FitCaptions(*area, labels);
+
+  // Every control that takes the focus, those of a format too, hands its keys to eventFilter
+  // first.
+  for (QWidget* control : area->findChildren<QWidget*>()) {
+    if (control->focusPolicy() != Qt::NoFocus) {
+      control->installEventFilter(this);
+    }
+  }
 }
 
 void InputWindow::SetTabOrder() {
@@ -253,6 +278,10 @@ void InputWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The access key of a disabled command does nothing, as that of an enabled one types nothing.
+  if (IsAccessKeyOfDisabledCommand(*event, {Calculate_, NextCalculate_})) {
+    return true;
+  }
   // A list lets Enter pass unused; a text box reports it as returnPressed.
   if (IsEnterKey(*event) && qobject_cast<QComboBox*>(watched) != nullptr) {
     EnterPressed();
