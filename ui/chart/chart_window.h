@@ -2,7 +2,8 @@
 
 // The chart window, "Vandrel - Chart": above, the latest table of the report as bars; below, the
 // file as it grows for one of the table's record lengths. Save Chart As writes both as the
-// window shows them.
+// window shows them. Before the report has a table, one line stands in their place. The window
+// opens no larger than the screen, can be resized, and closes with Escape or Ctrl+W.
 
 #include <QWidget>
 #include <memory>
@@ -11,7 +12,9 @@
 
 class QChart;
 class QChartView;
+class QAction;
 class QComboBox;
+class QLabel;
 class QMenuBar;
 
 namespace vandrel::ui {
@@ -63,6 +66,8 @@ class ChartWindow : public QWidget {
   QComboBox* Length_;
   QChart* growthChart_;
   QChartView* growthView_;
+  QLabel* noReport_;
+  QAction* saveAction_ = nullptr;
   std::unique_ptr<TableSeries> tableSeries_;
   std::unique_ptr<GrowthSeries> growthSeries_;
   const ChartTable* shown_ = nullptr;
