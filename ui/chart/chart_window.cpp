@@ -101,6 +101,30 @@ ChartWindow::ChartWindow(QWidget& owner)
 
 ChartWindow::~ChartWindow() = default;
 
+void ChartWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitToFrame();
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitToFrame();
+}
+
+void ChartWindow::FitToFrame() {
+  // The window opened with the owner's frame for its own; a window system frames a window that
+  // can be resized with more (a grip at the bottom), known once it is shown.
+  const QMargins frame = FrameMargins(*this);
+  if (frame == fittedFrame_) {
+    return;
+  }
+  fittedFrame_ = frame;
+  const QSize fitted = FittedClientSize(size(), frame, AvailableArea(*this));
+  if (fitted != size()) {
+    resize(fitted);
+  }
+}
+
 void ChartWindow::CreateMenus() {
   menuBar_->setObjectName(QStringLiteral("ChartMenuBar"));
   menuBar_->setNativeMenuBar(false);

@@ -5,6 +5,7 @@
 // window shows them. Before the report has a table, one line stands in their place. The window
 // opens no larger than the screen, can be resized, and closes with Escape or Ctrl+W.
 
+#include <QMargins>
 #include <QWidget>
 #include <memory>
 
@@ -48,12 +49,19 @@ class ChartWindow : public QWidget {
   QChartView& tableView() const { return *tableView_; }
   QChartView& growthView() const { return *growthView_; }
 
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private slots:
   void SaveChartAs();
   void Length_Click(int index);
 
  private:
   void CreateMenus();
+  // Once the window system has framed the window, it is made smaller where the frame would
+  // stand beyond the screen.
+  void FitToFrame();
   // The growth chart for the chosen record length, sampled at the plot's width in pixels.
   void DrawGrowth();
   int PlotPixels() const;
@@ -71,6 +79,7 @@ class ChartWindow : public QWidget {
   std::unique_ptr<TableSeries> tableSeries_;
   std::unique_ptr<GrowthSeries> growthSeries_;
   const ChartTable* shown_ = nullptr;
+  QMargins fittedFrame_;   // the frame the window was last fitted to the screen with
   int sampledPixels_ = 0;  // the plot width the growth chart was last sampled at
 };
 
