@@ -3,7 +3,8 @@
 Calculate, it stands within the screen and shows one line of text, no chart: not a pixel of the
 charts' colours, and Save Chart As (Ctrl+S) does nothing. Escape closes it. After Calculate,
 Ctrl+G opens it again within the screen with both charts; it takes the size the user gives it,
-and Escape closes it while the answer window stays.
+and Escape closes it while the answer window stays. With QT_SCALE_FACTOR=2 on a screen of
+1280 x 1024 pixels, the chart window opens within the screen too.
 """
 
 import os
@@ -15,14 +16,15 @@ from xsession import ANSWER_TITLE, E2EFailure, Mismatch, XSession, main, step, w
 CHART_TITLE = "Vandrel - Chart"
 SAVE_TITLE = "Save Chart As"
 SCREEN = (800, 600)
+LARGE_SCREEN = (1280, 1024)
 
 
-def check_on_screen(session, window, failures):
+def check_on_screen(session, window, failures, screen=SCREEN):
     left, top, width, height = session.frame_rectangle(window)
     print(f"chart window: frame {width} x {height} at {left}, {top}; "
           f"client {session.client_size(window)}")
-    if left < 0 or top < 0 or left + width > SCREEN[0] or top + height > SCREEN[1]:
-        failures.append(f"the chart window stands beyond the {SCREEN[0]} x {SCREEN[1]} screen: "
+    if left < 0 or top < 0 or left + width > screen[0] or top + height > screen[1]:
+        failures.append(f"the chart window stands beyond the {screen[0]} x {screen[1]} screen: "
                         f"frame {width} x {height} at {left}, {top}")
 
 
@@ -96,6 +98,17 @@ def body(args):
         close_with_escape(session, chart_window)
         if not session.visible_windows(ANSWER_TITLE):
             failures.append("the answer window closed with the chart window")
+
+    with XSession(width=LARGE_SCREEN[0], height=LARGE_SCREEN[1],
+                  artifacts=args.artifacts) as session:
+        input_window = user.start_vandrel(session, args.vandrel, extra_env={"QT_SCALE_FACTOR": "2"})
+        user.type_first_example(session, input_window)
+        answer_window = user.press_enter_for_answer(session)
+        session.wait_states([input_window, answer_window], ["normal", "normal"])
+        step("Ctrl+G at a scale factor of 2: within the screen")
+        chart_window = open_chart(session, answer_window)
+        check_on_screen(session, chart_window, failures, LARGE_SCREEN)
+        close_with_escape(session, chart_window)
         if failures:
             raise E2EFailure("\n  ".join([""] + failures))
 
