@@ -1,6 +1,7 @@
 // The opening size of a window on a screen too small for it. The program runs here with
 // QT_SCALE_FACTOR=2 on Qt's offscreen platform, whose 800 x 800 screen is then 400 x 400.
 
+#include <QChartView>
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -9,7 +10,9 @@
 #include <QtTest>
 
 #include "tests/ui/ui_test_support.h"
+#include "ui/chart/chart_window.h"
 #include "ui/menus/help_menu.h"
+#include "ui/menus/view_menu.h"
 #include "ui/windows/screen_fit.h"
 
 using namespace vandrel::ui;
@@ -23,6 +26,7 @@ class ScreenFitTest : public QObject {
   void fittedClientSize();
   void answerWindowOpensNoWiderThanTheScreen();
   void helpWindowOpensNoLargerThanTheScreen();
+  void chartWindowOpensNoLargerThanTheScreen();
   void aboutIconIsDrawnForTheScreensPixels();
 };
 
@@ -78,6 +82,21 @@ void ScreenFitTest::helpWindowOpensNoLargerThanTheScreen() {
   // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
   QCOMPARE(help->size(), QSize(398, 398));
   QCOMPARE(FrameMargins(*help), QMargins(1, 1, 1, 1));
+}
+
+// The chart window, 820 x 860 where there is room, opens as large as the screen allows with its
+// frame, its charts within it.
+void ScreenFitTest::chartWindowOpensNoLargerThanTheScreen() {
+  InputWindow form1;
+  QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
+  ChartWindow& chart = ShowChart(form1);
+  QVERIFY(QTest::qWaitForWindowExposed(&chart));
+  QCOMPARE(chart.size(), QSize(398, 398));
+  QCOMPARE(FrameMargins(chart), QMargins(1, 1, 1, 1));
+  QVERIFY(chart.growthView().isVisible());
+  const QRect lower(chart.growthView().mapTo(&chart, QPoint(0, 0)), chart.growthView().size());
+  QVERIFY(chart.rect().contains(lower));
+  chart.close();
 }
 
 // At a scale factor of 2 the About box's 32-pixel icon is the icon's 64 x 64 picture, pixel for

@@ -19,17 +19,22 @@
 #include "ui/chart/chart_file.h"
 #include "ui/chart/growth_series.h"
 #include "ui/chart/table_series.h"
+#include "ui/windows/screen_fit.h"
 #include "ui/windows/vandrel_icon.h"
 
 namespace vandrel::ui {
 namespace {
 
+// The size the window opens at where the screen has room for it, and the least it can be made,
+// at which the charts still show their titles and some bars.
 constexpr QSize kOpeningSize(820, 860);
+constexpr QSize kLeastChartSize(160, 110);
 
 QChartView* NewView(QChart* chart, const QString& name, QWidget* parent) {
   auto* view = new QChartView(chart, parent);
   view->setObjectName(name);
   view->setRenderHint(QPainter::Antialiasing);
+  chart->setMinimumSize(kLeastChartSize);
   chart->legend()->setAlignment(Qt::AlignRight);
   return view;
 }
@@ -45,6 +50,7 @@ ChartWindow::ChartWindow(QWidget& owner)
       Length_(new QComboBox(charts_)),
       growthChart_(new QChart),
       growthView_(NewView(growthChart_, QStringLiteral("GrowthChart"), charts_)),
+      noReport_(new QLabel(QStringLiteral("Calculate a report to see its chart"), this)),
       tableSeries_(std::make_unique<TableSeries>(*tableChart_)),
       growthSeries_(std::make_unique<GrowthSeries>(*growthChart_)) {
   setObjectName(QStringLiteral("ChartWindow"));
@@ -72,8 +78,16 @@ ChartWindow::ChartWindow(QWidget& owner)
   auto* window = new QVBoxLayout(this);
   window->setContentsMargins(0, 0, 0, 0);
   window->setMenuBar(menuBar_);
-  window->addWidget(charts_);
-  resize(kOpeningSize);
+  window->addWidget(charts_, 1);
+  // Until the report has a table there is nothing to draw: one line says so instead of the
+  // charts' empty axes.
+  noReport_->setObjectName(QStringLiteral("NoReport"));
+  noReport_->setAlignment(Qt::AlignCenter);
+  window->addWidget(noReport_, 1);
+  charts_->hide();
+  saveAction_->setEnabled(false);
+  // The owner is framed already; the window system frames this one the same way.
+  resize(FittedClientSize(kOpeningSize, FrameMargins(owner), AvailableArea(owner)));
 
   connect(Length_, &QComboBox::activated, this, &ChartWindow::Length_Click);
   // The growth chart has a point for each pixel of its plot: a new width, new points.
@@ -87,17 +101,42 @@ ChartWindow::ChartWindow(QWidget& owner)
 
 ChartWindow::~ChartWindow() = default;
 
+void ChartWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitToFrame();
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitToFrame();
+}
+
+void ChartWindow::FitToFrame() {
+  // The window opened with the owner's frame for its own; a window system frames a window that
+  // can be resized with more (a grip at the bottom), known once it is shown.
+  const QMargins frame = FrameMargins(*this);
+  if (frame == fittedFrame_) {
+    return;
+  }
+  fittedFrame_ = frame;
+  const QSize fitted = FittedClientSize(size(), frame, AvailableArea(*this));
+  if (fitted != size()) {
+    resize(fitted);
+  }
+}
+
 void ChartWindow::CreateMenus() {
   menuBar_->setObjectName(QStringLiteral("ChartMenuBar"));
   menuBar_->setNativeMenuBar(false);
   QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
-  QAction* save = file->addAction(QStringLiteral("&Save Chart As…"));
-  save->setObjectName(QStringLiteral("SaveChartAs"));
-  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(save, &QAction::triggered, this, &ChartWindow::SaveChartAs);
+  saveAction_ = file->addAction(QStringLiteral("&Save Chart As…"));
+  saveAction_->setObjectName(QStringLiteral("SaveChartAs"));
+  saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(saveAction_, &QAction::triggered, this, &ChartWindow::SaveChartAs);
   file->addSeparator();
   QAction* close = file->addAction(QStringLiteral("&Close"));
-  close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  close->setObjectName(QStringLiteral("CloseChart"));
+  close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
   connect(close, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -117,6 +156,9 @@ void ChartWindow::ShowBarToolTips() {
 
 void ChartWindow::ShowTable(const ChartTable& chart) {
   shown_ = &chart;
+  noReport_->hide();
+  charts_->show();
+  saveAction_->setEnabled(true);
   tableSeries_->Show(chart.table);
   const int column = std::max(0, Length_->currentIndex());
   Length_->clear();

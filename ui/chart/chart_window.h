@@ -2,8 +2,10 @@
 
 // The chart window, "Vandrel - Chart": above, the latest table of the report as bars; below, the
 // file as it grows for one of the table's record lengths. Save Chart As writes both as the
-// window shows them.
+// window shows them. Before the report has a table, one line stands in their place. The window
+// opens no larger than the screen, can be resized, and closes with Escape or Ctrl+W.
 
+#include <QMargins>
 #include <QWidget>
 #include <memory>
 
@@ -11,7 +13,9 @@
 
 class QChart;
 class QChartView;
+class QAction;
 class QComboBox;
+class QLabel;
 class QMenuBar;
 
 namespace vandrel::ui {
@@ -45,12 +49,19 @@ class ChartWindow : public QWidget {
   QChartView& tableView() const { return *tableView_; }
   QChartView& growthView() const { return *growthView_; }
 
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private slots:
   void SaveChartAs();
   void Length_Click(int index);
 
  private:
   void CreateMenus();
+  // Once the window system has framed the window, it is made smaller where the frame would
+  // stand beyond the screen.
+  void FitToFrame();
   // The growth chart for the chosen record length, sampled at the plot's width in pixels.
   void DrawGrowth();
   int PlotPixels() const;
@@ -63,9 +74,12 @@ class ChartWindow : public QWidget {
   QComboBox* Length_;
   QChart* growthChart_;
   QChartView* growthView_;
+  QLabel* noReport_;
+  QAction* saveAction_ = nullptr;
   std::unique_ptr<TableSeries> tableSeries_;
   std::unique_ptr<GrowthSeries> growthSeries_;
   const ChartTable* shown_ = nullptr;
+  QMargins fittedFrame_;   // the frame the window was last fitted to the screen with
   int sampledPixels_ = 0;  // the plot width the growth chart was last sampled at
 };
 

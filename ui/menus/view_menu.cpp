@@ -36,8 +36,11 @@ class ChartCoupling : public QObject {
   ChartWindow& Show() {
     if (!window_) {
       window_ = new ChartWindow(form1_);
-      if (latest_) {
-        window_->ShowTable(*latest_);
+      // Next and Quit reach the run from the chart as from the other windows; its own Ctrl+S
+      // saves the chart, so the report's Save and Print stay with the report.
+      window_->addActions(form1_.RunActions());
+      if (const ChartTable* table = Drawable()) {
+        window_->ShowTable(*table);
       }
     }
     window_->show();
@@ -64,8 +67,8 @@ class ChartCoupling : public QObject {
       return QObject::event(event);
     }
     redrawPosted_ = false;
-    if (window_ && latest_) {
-      window_->ShowTable(*latest_);
+    if (const ChartTable* table = Drawable(); window_ && table != nullptr) {
+      window_->ShowTable(*table);
     }
     return true;
   }
@@ -89,6 +92,12 @@ class ChartCoupling : public QObject {
   }
 
  private:
+  // The latest table of a report the user sees. The input window keeps a hidden answer window
+  // with a report of its fields from the start; until Calculate shows it, there is no chart.
+  const ChartTable* Drawable() const {
+    return latest_ && form1_.coupling().ShownForm2() != nullptr ? &*latest_ : nullptr;
+  }
+
   InputWindow& form1_;
   QPointer<ChartWindow> window_;
   // Where the chart window draws from: it stays as it is until the next table.

@@ -2,10 +2,11 @@
 
 // The View menu of the input window, "Chart" (Ctrl+G, in the answer window too) and "Compare
 // Formats" (Ctrl+Shift+F, in the answer window too), and what ties their windows to the input
-// window. The chart draws the latest table of the answer window's report, follows Calculate and
-// Next, keeps its table when one is refused, and closes when the answer window closes without a
-// new one in its place. The formats side by side are those of the input window's inputs, made
-// again at each Calculate; their window closes with the input window.
+// window. The chart draws the latest table of the answer window's report once Calculate has shown
+// it, follows Calculate and Next, keeps its table when one is refused, and closes when the answer
+// window closes without a new one in its place; Next and Quit work in it too. The formats side by
+// side are those of the input window's inputs, made again at each Calculate; their window closes
+// with the input window.
 
 class QMenu;
 class QMenuBar;

@@ -110,6 +110,10 @@ QList<QAction*> InputWindow::ReportActions() const {
           &fileMenu_->quitAction()};
 }
 
+QList<QAction*> InputWindow::RunActions() const {
+  return {nextAction_, &fileMenu_->quitAction()};
+}
+
 void InputWindow::LayOut(FileFormat format) {
   // The controls keep their design positions in the area below the menu bar, as in a window
   // whose menu bar lies outside its client area: the window grows by the bar's height. A file

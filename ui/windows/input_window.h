@@ -58,6 +58,8 @@ class InputWindow : public QWidget {
   // The commands the answer window takes too, with their shortcuts: Next, Save Report As...,
   // Print... and Quit.
   QList<QAction*> ReportActions() const;
+  // The commands that every window of the run takes, with their shortcuts: Next and Quit.
+  QList<QAction*> RunActions() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
