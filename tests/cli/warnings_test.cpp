@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct WarningRun {
   Args args;
   std::string err;  // with --warnings
 };
+
+// GoogleTest names a case by this, rather than by the bytes of the struct.
+std::ostream& operator<<(std::ostream& out, const WarningRun& run) {
+  return out << run.name;
+}
 
 class WarningsTest : public testing::TestWithParam<WarningRun> {};
 
