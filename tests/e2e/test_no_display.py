@@ -6,6 +6,7 @@ named it; a display named by -display alone is opened, under Xvfb."""
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -67,7 +68,8 @@ def check(vandrel, what, added, arguments, words, not_words, workdir):
         failures.append(f"{len(lines)} lines of output instead of one")
     elif not lines[0].startswith("vandrel: ") or words not in lines[0]:
         failures.append(f'the line does not begin "vandrel: " and say "{words}"')
-    elif not_words is not None and not_words in lines[0]:
+    # A display such as ":7" is named only where no digit follows: ":73" is another display.
+    elif not_words is not None and re.search(re.escape(not_words) + r"(?!\d)", lines[0]):
         failures.append(f'the line names "{not_words}", which was not tried')
     if "vandrel-report" not in output:
         failures.append("the output does not name vandrel-report")
