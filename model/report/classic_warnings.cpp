@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "model/arithmetic/integer_rules.h"
 #include "model/input_names.h"
@@ -117,11 +118,14 @@ std::vector<std::string> ClassicWarnings(const ReportInputs& inputs, const SizeT
     }
     if (fits) {
       const std::string length = std::to_string(table.RecordLength[j]);
-      lines.push_back("Record length " + length + ": its files are all " + Grouped(kNoBestSize) +
-                      " bytes or more, so the classic estimate marks none of them and its Answer "
-                      "proposes " +
-                      length + " itself; a file format marks the best of them (" +
-                      std::string(where) + ")");
+      std::string line = "Record length " + length;
+      line += ": its files are all " + Grouped(kNoBestSize);
+      line += " bytes or more, so the classic estimate marks none of them and its Answer proposes ";
+      line += length;
+      line += " itself; a file format marks the best of them (";
+      line += where;
+      line += ")";
+      lines.push_back(std::move(line));
     }
   }
 
