@@ -65,18 +65,13 @@ std::string ShareText(double share) {
   return written > 0 ? std::string(text, static_cast<std::size_t>(written)) : std::string();
 }
 
-// Why a format has no best page size, in the words of its JSON fault.
-std::string_view ReasonText(const FormatComparison& row) {
-  return row.fault == FitFault::None ? kBeyondLargestFile : FaultName(row.fault);
-}
-
 std::string RowText(const FormatComparison& row) {
   std::string line;
   Left(line, FileFormatName(row.format), kFormatWidth);
   if (row.refused || !row.bestRow) {
     Right(line, "-", kPageSizeWidth);
     line += "  ";
-    line += row.refused ? std::string_view(row.refused->message) : ReasonText(row);
+    line += RowReason(row);
     return line;
   }
   Right(line, Grouped(row.PageSize), kPageSizeWidth);
@@ -152,6 +147,17 @@ std::string RowJson(const FormatComparison& row) {
 }
 
 }  // namespace
+
+std::string_view RowReason(const FormatComparison& row) {
+  if (row.refused) {
+    return row.refused->message;
+  }
+  return row.fault == FitFault::None ? kBeyondLargestFile : FaultName(row.fault);
+}
+
+std::string_view UnestimatedReason() {
+  return kUnestimatedText;
+}
 
 std::string ComparisonText(const Comparison& comparison, LineEnd lineEnd) {
   const std::string_view end = lineEnd == LineEnd::CrLf ? "\r\n" : "\n";

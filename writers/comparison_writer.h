@@ -37,11 +37,19 @@
 // "share" is in percent, "smallest" true on each row with the smallest file of the rows.
 
 #include <string>
+#include <string_view>
 
 #include "model/report/format_comparison.h"
 #include "model/text/text_out.h"
 
 namespace vandrel::report {
+
+// What the text says in place of the figures of a row without a best page size: the message of a
+// format that refuses the inputs, else the reason no page size fits.
+std::string_view RowReason(const FormatComparison& row);
+
+// What the text says of 13.0, which it names but does not estimate.
+std::string_view UnestimatedReason();
 
 // The comparison as text, every line ended by lineEnd.
 std::string ComparisonText(const Comparison& comparison, LineEnd lineEnd);

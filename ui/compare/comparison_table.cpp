@@ -22,9 +22,6 @@ const std::array<QString, ComparisonTable::kColumnCount> kHeadings = {
     QStringLiteral("Spare"),        QStringLiteral("Total pages"), QStringLiteral("Most records"),
     QStringLiteral("Largest file"), QStringLiteral("Share")};
 
-// In a row without figures the text has "-" for the page size, two blanks and the reason.
-const QString kNoPageSize = QStringLiteral("-  ");
-
 QString GroupedText(int64_t value) {
   return QString::fromStdString(Grouped(value));
 }
@@ -93,9 +90,10 @@ bool ComparisonTable::HasReason(int row) const {
 
 QString ComparisonTable::Reason(int row) const {
   // The words are the writer's, so that the window says what the saved text says.
-  const QString line = RowLine(row);
-  const qsizetype at = line.indexOf(kNoPageSize);
-  return at < 0 ? QString() : line.mid(at + kNoPageSize.size());
+  const std::string_view reason =
+      FormatOfRow(row) ? report::RowReason(comparison_.formats[static_cast<std::size_t>(row)])
+                       : report::UnestimatedReason();
+  return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
 }
 
 QString ComparisonTable::CellText(int row, int column) const {
