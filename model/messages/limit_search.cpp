@@ -7,7 +7,6 @@
 #include <limits>
 #include <vector>
 
-#include "model/arithmetic/format_facts.h"
 
 namespace vandrel {
 namespace {
@@ -80,28 +79,6 @@ PassingRange RangeOf(const LengthSpan& span, int64_t edge) {
     return {span.lowest, std::nullopt};
   }
   return {span.lowest, span.highest};
-}
-
-// Whether every cell of a format's table of these record lengths computes with RecordCount
-// records; a key's distinct values, which are at most the count, are then at most it too.
-bool FormatTableComputes(const FormatInputs& given, int64_t RecordCount,
-                         std::span<const int64_t> RecordLengths) {
-  const FormatInputs inputs = AtRecordCount(given, RecordCount);
-  const int64_t recordOverhead = PhysicalRecordOverhead(inputs);
-  for (const int64_t PageSize : FactsOf(inputs.format).pageSizes) {
-    const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(inputs, PageSize);
-    if (!index.ok()) {
-      return false;
-    }
-    for (const int64_t RecordLength : RecordLengths) {
-      TableCell cell;
-      const FormatRecord record{.RecordLength = RecordLength, .recordOverhead = recordOverhead};
-      if (FillFormatCell(inputs, record, {PageSize, index.value()}, cell)) {
-        return false;
-      }
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -243,21 +220,6 @@ std::optional<PassingRange> UsableRecordSizes(const FaultyCell& cell) {
     }
   }
   return range;
-}
-
-OversizedFile OversizedFormatFile(const FormatInputs& inputs,
-                                  std::span<const int64_t> RecordLengths, int64_t RecordLength,
-                                  int64_t PageSize) {
-  // The table computes with no records, and the fewer the records, the fewer the pages.
-  int64_t passing = 0;
-  int64_t failing = inputs.RecordCount;
-  while (failing - passing > 1) {
-    const int64_t middle = passing + (failing - passing) / 2;
-    (FormatTableComputes(inputs, middle, RecordLengths) ? passing : failing) = middle;
-  }
-  OversizedFile file{FileCount::Bytes, inputs.RecordCount, PageSize, RecordLength, inputs.KeyCount};
-  file.largestCount = passing;
-  return file;
 }
 
 }  // namespace vandrel

@@ -6,10 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
-#include "model/arithmetic/format_estimate.h"
 #include "model/arithmetic/page_arithmetic.h"
 #include "model/inputs_record.h"
 
@@ -91,11 +89,5 @@ struct OversizedFile {
   std::optional<int64_t> lowestCount{};
   std::string_view RecordCountText{};  // the Max Record Count as typed
 };
-
-// The oversized file of a format's table of these record lengths, whose cell of RecordLength at
-// PageSize leaves 64 bits, with the largest record count that the table's keys allow.
-OversizedFile OversizedFormatFile(const FormatInputs& inputs,
-                                  std::span<const int64_t> RecordLengths, int64_t RecordLength,
-                                  int64_t PageSize);
 
 }  // namespace vandrel

@@ -31,10 +31,14 @@ Result<std::shared_ptr<const Estimate>> FileFormatEstimate::Open(const ReportInp
 
 OversizedFile FileFormatEstimate::OversizedAt(const SizeTable& table, int column,
                                               int64_t PageSize) const {
-  OversizedFile file =
-      OversizedFormatFile(file_, table.RecordLength, table.RecordLength[column], PageSize);
-  file.RecordCountText = RecordCountText_;
-  return file;
+  // A file holds at most the format's most records, whose file stays far below 2^63 bytes; the
+  // checked arithmetic still says which cell passes them, should one ever do.
+  return {.count = FileCount::Bytes,
+          .RecordCount = file_.RecordCount,
+          .PageSize = PageSize,
+          .RecordLength = table.RecordLength[column],
+          .KeyCount = file_.KeyCount,
+          .RecordCountText = RecordCountText_};
 }
 
 Status FileFormatEstimate::ComputeCells(int64_t LengthOffset, SizeTable& table) const {
