@@ -26,6 +26,8 @@ enum class DuplicateKind {
 struct KeyRowText {
   std::string length;
   DuplicateKind duplicate = DuplicateKind::None;
+
+  bool operator==(const KeyRowText&) const = default;
 };
 
 // The fields of a report as the user gave them: the input window's texts, or vandrel-report's
@@ -48,6 +50,8 @@ struct InputsRecord {
   std::string alternateCollatingSequences;    // the ACS the file uses; empty means none
   bool referentialIntegrity = false;          // the file has RI definitions
   InputNaming naming = InputNaming::Window;
+
+  bool operator==(const InputsRecord&) const = default;
 };
 
 }  // namespace vandrel

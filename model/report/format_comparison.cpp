@@ -1,5 +1,7 @@
 #include "model/report/format_comparison.h"
 
+#include <utility>
+
 #include "model/report/report.h"
 #include "model/table/estimate.h"
 #include "model/table/size_table.h"
@@ -45,22 +47,29 @@ FormatComparison RowOf(const Estimate& estimate, const SizeTable& table) {
 
 }  // namespace
 
+FirstColumn BestOfFirstColumn(const InputsRecord& fields) {
+  Report report(ReadInputs(fields));
+  FirstTable first;
+  const Status built = report.AddTable(first);
+  FirstColumn column;
+  if (!built.ok()) {
+    column.row.format = fields.fileFormat;
+    column.row.refused = built.error();
+    return column;
+  }
+  column.row = RowOf(*report.estimate(), first.table);
+  column.inputs = first.inputs;
+  return column;
+}
+
 Comparison CompareFormats(InputsRecord fields) {
   Comparison comparison;
   for (std::size_t i = 0; i < kComparedFormats.size(); ++i) {
-    FormatComparison& row = comparison.formats[i];
     fields.fileFormat = kComparedFormats[i];
-    Report report(ReadInputs(fields));
-    FirstTable first;
-    const Status built = report.AddTable(first);
-    if (!built.ok()) {
-      row.format = kComparedFormats[i];
-      row.refused = built.error();
-      continue;
-    }
-    row = RowOf(*report.estimate(), first.table);
+    FirstColumn column = BestOfFirstColumn(fields);
+    comparison.formats[i] = column.row;
     if (!comparison.inputs) {
-      comparison.inputs = first.inputs;
+      comparison.inputs = std::move(column.inputs);
     }
   }
   // The smallest file of the rows that have one, each of them where they tie.

@@ -48,6 +48,15 @@ struct Comparison {
   std::array<FormatComparison, kComparedFormats.size()> formats{};
 };
 
+// The row of the fields' own estimate: the best cell of the Default Record Size in the first table
+// of the report the fields make, with the inputs that table was built from (none when the
+// estimate refuses the fields). A plan sizes each of its files by it.
+struct FirstColumn {
+  FormatComparison row;
+  std::optional<TableInputs> inputs;
+};
+FirstColumn BestOfFirstColumn(const InputsRecord& fields);
+
 // The rows of every format for the fields, whatever format they name.
 Comparison CompareFormats(InputsRecord fields);
 

@@ -1,0 +1,609 @@
+#include "plan/plan_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/input_names.h"
+#include "model/inputs/report_inputs.h"
+#include "model/messages/quoting.h"
+#include "model/table/estimate_rules.h"
+#include "plan/json_stream.h"
+
+namespace vandrel::plan {
+namespace {
+
+using Kind = JsonValue::Kind;
+
+// The most records a year a plan may add: the range in which every whole count reads exactly.
+constexpr double kMostGrowth = 9007199254740991.0;
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+std::string KindInWords(const JsonValue& value) {
+  switch (value.kind) {
+    case Kind::Null:
+      return "null";
+    case Kind::Boolean:
+      return value.boolean ? "true" : "false";
+    case Kind::Number:
+      return "the number " + value.text;
+    case Kind::String:
+      return "the text " + QuotedText(value.text);
+    case Kind::Array:
+      return "a list";
+    case Kind::Object:
+      return "an object";
+  }
+  return {};
+}
+
+// A fault of one member, in words, without the file's name before it.
+struct Fault {
+  std::string message;
+};
+
+template <typename T>
+using Read = Result<T, Fault>;
+
+Fault WrongType(std::string_view member, std::string_view wanted, const JsonValue& value) {
+  return Fault{"\"" + std::string(member) + "\" must be " + std::string(wanted) + ", not " +
+               KindInWords(value)};
+}
+
+// The text of a member that holds a number as typed: a JSON text, or the digits of a JSON
+// number.
+Read<std::string> NumberText(std::string_view member, const JsonValue& value) {
+  if (value.kind != Kind::String && value.kind != Kind::Number) {
+    return WrongType(member, "a text or a number", value);
+  }
+  return value.text;
+}
+
+Read<std::string> Text(std::string_view member, const JsonValue& value) {
+  if (value.kind != Kind::String) {
+    return WrongType(member, "a text", value);
+  }
+  return value.text;
+}
+
+Read<bool> Flag(std::string_view member, const JsonValue& value) {
+  if (value.kind != Kind::Boolean) {
+    return WrongType(member, "true or false", value);
+  }
+  return value.boolean;
+}
+
+// Members of one object, each named once.
+class MemberNames {
+ public:
+  // Nothing when the name is new; else why not.
+  std::optional<Fault> Add(const std::string& name) {
+    if (std::find(names_.begin(), names_.end(), name) != names_.end()) {
+      return Fault{"\"" + name + "\" given twice"};
+    }
+    names_.push_back(name);
+    return std::nullopt;
+  }
+  bool Has(std::string_view name) const {
+    return std::find(names_.begin(), names_.end(), name) != names_.end();
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+std::optional<Fault> Unknown(const std::string& name) {
+  return Fault{"unknown member " + QuotedText(name)};
+}
+
+// A member of the entry or of a key that holds a number, as the entry's estimate reads it.
+struct NumberMember {
+  std::string where;  // "\"count\"", "key 2 \"distinct\""
+  const std::string* text = nullptr;
+};
+
+// One element of "keys".
+std::optional<Fault> ReadKey(const JsonValue& value, std::size_t index, KeyRowText& key,
+                             std::string& distinct, bool& distinctGiven) {
+  const std::string label = "key " + std::to_string(index + 1);
+  if (value.kind != Kind::Object) {
+    return Fault{label + " must be an object, not " + KindInWords(value)};
+  }
+  MemberNames names;
+  for (const JsonMember& member : value.members) {
+    if (std::optional<Fault> twice = names.Add(member.name)) {
+      return Fault{label + ": " + twice->message};
+    }
+    if (member.name == "length") {
+      Read<std::string> text = NumberText("length", member.value);
+      if (!text.ok()) {
+        return Fault{label + ": " + text.error().message};
+      }
+      key.length = std::move(text).value();
+    } else if (member.name == "duplicates") {
+      Read<std::string> text = Text("duplicates", member.value);
+      if (!text.ok()) {
+        return Fault{label + ": " + text.error().message};
+      }
+      if (text.value() == "none") {
+        key.duplicate = DuplicateKind::None;
+      } else if (text.value() == "linked") {
+        key.duplicate = DuplicateKind::Linked;
+      } else if (text.value() == "repeating") {
+        key.duplicate = DuplicateKind::Repeating;
+      } else {
+        return Fault{label +
+                     ": \"duplicates\" must be \"none\", \"linked\" or \"repeating\", not " +
+                     QuotedText(text.value())};
+      }
+    } else if (member.name == "distinct") {
+      Read<std::string> text = NumberText("distinct", member.value);
+      if (!text.ok()) {
+        return Fault{label + ": " + text.error().message};
+      }
+      distinct = std::move(text).value();
+      distinctGiven = true;
+    } else {
+      return Fault{label + ": " + Unknown(member.name)->message};
+    }
+  }
+  if (!names.Has("length")) {
+    return Fault{label + ": \"length\" is missing"};
+  }
+  return std::nullopt;
+}
+
+// The members that only a file format reads, in the order an entry is written.
+constexpr std::array<std::string_view, 6> kFormatOnly = {"systemData",      "reservedDupPointers",
+                                                         "blankTruncation", "vats",
+                                                         "acsPages",        "referentialIntegrity"};
+
+// The members of an entry, read; the checks that span members follow in ReadEntry.
+std::optional<Fault> ReadMembers(const JsonValue& value, PlanEntry& entry, MemberNames& names,
+                                 std::array<bool, kKeyRows>& distinctGiven) {
+  InputsRecord& inputs = entry.inputs;
+  for (const JsonMember& member : value.members) {
+    if (std::optional<Fault> twice = names.Add(member.name)) {
+      return twice;
+    }
+    const std::string& name = member.name;
+    const JsonValue& v = member.value;
+    std::optional<Fault> fault;
+    auto take = [&fault](auto read, auto& target) {
+      if (!read.ok()) {
+        fault = read.error();
+      } else {
+        target = std::move(read).value();
+      }
+    };
+    if (name == "name") {
+      take(Text(name, v), entry.name);
+    } else if (name == "fileFormat") {
+      Read<std::string> text = Text(name, v);
+      if (!text.ok()) {
+        return text.error();
+      }
+      const std::optional<FileFormat> format = FileFormatNamed(Lower(text.value()));
+      if (!format) {
+        return Fault{"\"fileFormat\" must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not " +
+                     QuotedText(text.value())};
+      }
+      inputs.fileFormat = *format;
+    } else if (name == "count") {
+      take(NumberText(name, v), inputs.recordCount);
+    } else if (name == "size") {
+      take(NumberText(name, v), inputs.recordSize);
+    } else if (name == "type") {
+      Read<std::string> text = Text(name, v);
+      if (!text.ok()) {
+        return text.error();
+      }
+      const std::string type = Lower(text.value());
+      if (type != "fixed" && type != "variable") {
+        return Fault{"\"type\" must be fixed or variable, not " + QuotedText(text.value())};
+      }
+      inputs.recordType = type == "fixed" ? RecordType::Fixed : RecordType::Variable;
+    } else if (name == "keys") {
+      if (v.kind != Kind::Array) {
+        return WrongType(name, "a list of keys", v);
+      }
+      if (v.elements.size() > static_cast<std::size_t>(kKeyRows)) {
+        return Fault{"\"keys\": at most " + std::to_string(kKeyRows) + " keys, " +
+                     std::to_string(v.elements.size()) + " given"};
+      }
+      for (std::size_t i = 0; i < v.elements.size(); ++i) {
+        bool given = false;
+        if (std::optional<Fault> keyFault =
+                ReadKey(v.elements[i], i, inputs.keys[i], inputs.keyDistinct[i], given)) {
+          return keyFault;
+        }
+        distinctGiven[i] = given;
+      }
+      entry.keyCount = static_cast<int>(v.elements.size());
+    } else if (name == "systemData") {
+      take(Flag(name, v), inputs.systemData);
+    } else if (name == "reservedDupPointers") {
+      take(NumberText(name, v), inputs.reservedDuplicatePointers);
+    } else if (name == "blankTruncation") {
+      take(Flag(name, v), inputs.blankTruncation);
+    } else if (name == "vats") {
+      take(Flag(name, v), inputs.variableTailAllocationTables);
+    } else if (name == "acsPages") {
+      take(NumberText(name, v), inputs.alternateCollatingSequences);
+    } else if (name == "referentialIntegrity") {
+      take(Flag(name, v), inputs.referentialIntegrity);
+    } else if (name == "growthPerYear") {
+      std::string growth;
+      take(NumberText(name, v), growth);
+      entry.growthPerYear = std::move(growth);
+    } else {
+      return Unknown(name);
+    }
+    if (fault) {
+      return fault;
+    }
+  }
+  return std::nullopt;
+}
+
+// The checks of an entry that span its members: what its estimate has, and what it reads as a
+// number.
+std::optional<Fault> CheckEntry(const PlanEntry& entry, const MemberNames& names,
+                                const std::array<bool, kKeyRows>& distinctGiven) {
+  for (const std::string_view required : {"name", "count", "size"}) {
+    if (!names.Has(required)) {
+      return Fault{"\"" + std::string(required) + "\" is missing"};
+    }
+  }
+  const InputsRecord& inputs = entry.inputs;
+  const bool format = RulesOf(inputs.fileFormat).ownInputs;
+  const std::string formatName(FileFormatName(inputs.fileFormat));
+  if (!format) {
+    for (const std::string_view member : kFormatOnly) {
+      if (names.Has(member)) {
+        return Fault{"\"" + std::string(member) + "\": only for a fileFormat other than classic"};
+      }
+    }
+  }
+  if (inputs.recordType == RecordType::Fixed) {
+    if (inputs.blankTruncation || inputs.variableTailAllocationTables) {
+      return Fault{std::string(inputs.blankTruncation ? "\"blankTruncation\"" : "\"vats\"") +
+                   ": true only with \"type\": \"variable\""};
+    }
+  }
+  std::vector<NumberMember> numbers = {{"\"count\"", &inputs.recordCount},
+                                       {"\"size\"", &inputs.recordSize}};
+  for (int i = 0; i < entry.keyCount; ++i) {
+    const std::string label = "key " + std::to_string(i + 1);
+    const KeyRowText& key = inputs.keys[static_cast<std::size_t>(i)];
+    if (!format && key.duplicate == DuplicateKind::Repeating) {
+      return Fault{label +
+                   ": \"duplicates\": the classic estimate has keys of none or linked only, "
+                   "not \"repeating\""};
+    }
+    numbers.push_back({label + " \"length\"", &key.length});
+    if (distinctGiven[static_cast<std::size_t>(i)]) {
+      if (!format) {
+        return Fault{label + ": \"distinct\": only for a fileFormat other than classic"};
+      }
+      if (key.duplicate != DuplicateKind::Linked) {
+        return Fault{label + ": \"distinct\": only with \"duplicates\": \"linked\""};
+      }
+      if (!ReadField(key.length, NumberRule::Entire).given) {
+        return Fault{label + ": \"distinct\": the key has no length, so it is no key"};
+      }
+      numbers.push_back(
+          {label + " \"distinct\"", &inputs.keyDistinct[static_cast<std::size_t>(i)]});
+    }
+  }
+  numbers.push_back({"\"reservedDupPointers\"", &inputs.reservedDuplicatePointers});
+  numbers.push_back({"\"acsPages\"", &inputs.alternateCollatingSequences});
+  // The classic estimate reads a number from any text; a format only from a whole text that is
+  // one.
+  if (format) {
+    for (const NumberMember& number : numbers) {
+      const FieldReading reading = ReadField(*number.text, NumberRule::Entire);
+      if (reading.given && !reading.isNumber) {
+        return Fault{number.where + ": " + QuotedText(*number.text) + " is no number: in " +
+                     formatName + " the whole text must be one, such as 1,000,000"};
+      }
+    }
+  }
+  if (entry.growthPerYear) {
+    const FieldReading growth = ReadField(*entry.growthPerYear, NumberRule::Entire);
+    if (growth.given && (!growth.isNumber || !growth.whole || !growth.value || *growth.value < 0 ||
+                         *growth.value > kMostGrowth)) {
+      return Fault{"\"growthPerYear\": " + QuotedText(*entry.growthPerYear) +
+                   " must be a whole number of records, 0 to " +
+                   Grouped(static_cast<int64_t>(kMostGrowth))};
+    }
+  }
+  return std::nullopt;
+}
+
+// An element of "files": its entry, or why not, with the entry named as the message names it.
+Read<PlanEntry> ReadEntry(const JsonValue& value, std::size_t position) {
+  std::string label = "entry " + std::to_string(position + 1);
+  if (value.kind != Kind::Object) {
+    return Fault{label + " must be an object, not " + KindInWords(value)};
+  }
+  for (const JsonMember& member : value.members) {
+    if (member.name == "name" && member.value.kind == Kind::String) {
+      label = "entry " + QuotedText(member.value.text);
+      break;
+    }
+  }
+  PlanEntry entry;
+  MemberNames names;
+  std::array<bool, kKeyRows> distinctGiven{};
+  std::optional<Fault> fault = ReadMembers(value, entry, names, distinctGiven);
+  if (!fault) {
+    fault = CheckEntry(entry, names, distinctGiven);
+  }
+  if (!fault && entry.name.empty()) {
+    fault = Fault{"\"name\" is empty"};
+  }
+  if (fault) {
+    return Fault{label + ": " + fault->message};
+  }
+  // An empty growth is the same as none.
+  if (entry.growthPerYear && !ReadField(*entry.growthPerYear, NumberRule::Entire).given) {
+    entry.growthPerYear.reset();
+  }
+  return entry;
+}
+
+// The members of the plan around its entries.
+std::optional<Fault> ReadTop(const JsonValue& top, Plan& plan) {
+  if (top.kind != Kind::Object) {
+    return Fault{"not a Vandrel plan: the file holds " + KindInWords(top) + ", not an object"};
+  }
+  MemberNames names;
+  std::optional<std::string> version;
+  for (const JsonMember& member : top.members) {
+    if (std::optional<Fault> twice = names.Add(member.name)) {
+      return twice;
+    }
+    if (member.name == "vandrelPlan") {
+      if (member.value.kind != Kind::Number) {
+        return WrongType("vandrelPlan", "a number", member.value);
+      }
+      version = member.value.text;
+    } else if (member.name == "name") {
+      Read<std::string> name = Text("name", member.value);
+      if (!name.ok()) {
+        return name.error();
+      }
+      plan.name = std::move(name).value();
+    } else if (member.name == "files") {
+      if (member.value.kind != Kind::Array) {
+        return WrongType("files", "a list of entries", member.value);
+      }
+    } else {
+      return Unknown(member.name);
+    }
+  }
+  if (!version) {
+    return Fault{"not a Vandrel plan: \"vandrelPlan\" is missing"};
+  }
+  if (*version != std::to_string(kPlanVersion)) {
+    return Fault{"\"vandrelPlan\" is " + *version + ": this Vandrel reads plans of version " +
+                 std::to_string(kPlanVersion) + " only"};
+  }
+  if (!names.Has("files")) {
+    return Fault{"\"files\" is missing"};
+  }
+  return std::nullopt;
+}
+
+// Entry names are unique: the first entry whose name an entry before it has, with both.
+std::optional<Fault> RepeatedName(const Plan& plan) {
+  std::unordered_map<std::string_view, std::size_t> first;
+  first.reserve(plan.entries.size());
+  for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+    const auto [at, added] = first.emplace(plan.entries[i].name, i);
+    if (!added) {
+      return Fault{"entries " + std::to_string(at->second + 1) + " and " + std::to_string(i + 1) +
+                   " are both named " + QuotedText(plan.entries[i].name) +
+                   "; the names of a plan's entries must differ"};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        escaped += "\\\"";
+        break;
+      case '\\':
+        escaped += "\\\\";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char code[8];
+          std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+          escaped += code;
+        } else {
+          escaped += c;
+        }
+    }
+  }
+  return escaped + "\"";
+}
+
+std::string_view DuplicatesName(DuplicateKind kind) {
+  switch (kind) {
+    case DuplicateKind::None:
+      return "none";
+    case DuplicateKind::Linked:
+      return "linked";
+    case DuplicateKind::Repeating:
+      return "repeating";
+  }
+  return {};
+}
+
+void WriteEntry(const PlanEntry& entry, std::string& out) {
+  const InputsRecord& inputs = entry.inputs;
+  const auto member = [&out](std::string_view name, std::string_view value) {
+    out += "      \"";
+    out += name;
+    out += "\": ";
+    out += value;
+  };
+  const auto flag = [](bool value) { return value ? "true" : "false"; };
+  out += "    {\n";
+  member("name", Escaped(entry.name));
+  out += ",\n";
+  member("fileFormat", Escaped(FileFormatName(inputs.fileFormat)));
+  out += ",\n";
+  member("count", Escaped(inputs.recordCount));
+  out += ",\n";
+  member("size", Escaped(inputs.recordSize));
+  out += ",\n";
+  member("type", inputs.recordType == RecordType::Fixed ? "\"fixed\"" : "\"variable\"");
+  out += ",\n";
+  if (entry.keyCount == 0) {
+    member("keys", "[]");
+  } else {
+    member("keys", "[\n");
+    for (int i = 0; i < entry.keyCount; ++i) {
+      const KeyRowText& key = inputs.keys[static_cast<std::size_t>(i)];
+      const std::string& distinct = inputs.keyDistinct[static_cast<std::size_t>(i)];
+      out += "        {\"length\": " + Escaped(key.length) + ", \"duplicates\": \"";
+      out += DuplicatesName(key.duplicate);
+      out += "\"";
+      if (!distinct.empty()) {
+        out += ", \"distinct\": " + Escaped(distinct);
+      }
+      out += i + 1 < entry.keyCount ? "},\n" : "}\n";
+    }
+    out += "      ]";
+  }
+  if (RulesOf(inputs.fileFormat).ownInputs) {
+    out += ",\n";
+    member("systemData", flag(inputs.systemData));
+    out += ",\n";
+    member("reservedDupPointers", Escaped(inputs.reservedDuplicatePointers));
+    out += ",\n";
+    member("blankTruncation", flag(inputs.blankTruncation));
+    out += ",\n";
+    member("vats", flag(inputs.variableTailAllocationTables));
+    out += ",\n";
+    member("acsPages", Escaped(inputs.alternateCollatingSequences));
+    out += ",\n";
+    member("referentialIntegrity", flag(inputs.referentialIntegrity));
+  }
+  if (entry.growthPerYear) {
+    out += ",\n";
+    member("growthPerYear", Escaped(*entry.growthPerYear));
+  }
+  out += "\n    }";
+}
+
+}  // namespace
+
+Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileName) {
+  const std::string prefix = std::string(fileName) + ": ";
+  Plan plan;
+  std::optional<Fault> entryFault;
+  std::size_t position = 0;
+  const auto takeEntry = [&](JsonValue&& element) {
+    Read<PlanEntry> entry = ReadEntry(element, position++);
+    if (!entry.ok()) {
+      entryFault = entry.error();
+      return false;
+    }
+    plan.entries.push_back(std::move(entry).value());
+    return true;
+  };
+  const Result<JsonValue, JsonSyntaxError> document = ReadJsonDocument(text, "files", takeEntry);
+  if (!document.ok()) {
+    const JsonSyntaxError& error = document.error();
+    if (error.line == 0) {
+      return PlanError{prefix + error.reason};
+    }
+    return PlanError{prefix + "line " + std::to_string(error.line) + ", column " +
+                     std::to_string(error.column) + ": " + error.reason};
+  }
+  // What is wrong with the plan as a whole comes before what is wrong with an entry: a plan of
+  // another version may well have entries this version does not read.
+  if (std::optional<Fault> fault = ReadTop(document.value(), plan)) {
+    return PlanError{prefix + fault->message};
+  }
+  if (entryFault) {
+    return PlanError{prefix + entryFault->message};
+  }
+  if (std::optional<Fault> fault = RepeatedName(plan)) {
+    return PlanError{prefix + fault->message};
+  }
+  return plan;
+}
+
+Result<Plan, PlanError> ReadPlanFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    return PlanError{path + ": cannot open the plan: " + std::strerror(errno)};
+  }
+  std::string text;
+  char block[1 << 16];
+  while (file.read(block, sizeof block) || file.gcount() > 0) {
+    text.append(block, static_cast<std::size_t>(file.gcount()));
+    if (static_cast<int64_t>(text.size()) > kMostPlanBytes) {
+      return PlanError{path + ": larger than " + Grouped(kMostPlanBytes >> 20) +
+                       " MiB, the most a plan may be"};
+    }
+  }
+  if (file.bad()) {
+    return PlanError{path + ": cannot read the plan"};
+  }
+  return ReadPlan(text, path);
+}
+
+std::string PlanText(const Plan& plan) {
+  std::string out = "{\n  \"vandrelPlan\": " + std::to_string(kPlanVersion) + ",\n";
+  if (plan.name) {
+    out += "  \"name\": " + Escaped(*plan.name) + ",\n";
+  }
+  if (plan.entries.empty()) {
+    out += "  \"files\": []\n}\n";
+    return out;
+  }
+  out += "  \"files\": [\n";
+  for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+    WriteEntry(plan.entries[i], out);
+    out += i + 1 < plan.entries.size() ? ",\n" : "\n";
+  }
+  out += "  ]\n}\n";
+  return out;
+}
+
+}  // namespace vandrel::plan
