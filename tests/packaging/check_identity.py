@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The desktop files name one application id, and the version they state is the project's, as
+"""The desktop files name one application id and one plan file type, and the version they state is the project's, as
 is the changelog's newest; the metainfo names the licence.
 
 Usage: check_identity.py PACKAGING_DIR PROJECT_VERSION
@@ -11,6 +11,8 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 APP_ID = "org.vandrel.Vandrel"
+PLAN_TYPE = "application/x-vandrel-plan"
+MIME_NS = "{http://www.freedesktop.org/standards/shared-mime-info}"
 
 
 def main():
@@ -25,7 +27,9 @@ def main():
     entry.optionxform = str  # keys are case-sensitive
     entry.read(packaging / f"{APP_ID}.desktop", encoding="utf-8")
     desktop = entry["Desktop Entry"]
-    expect("desktop entry Exec", desktop.get("Exec"), "vandrel")
+    # A file manager hands the plan it opens as the one argument.
+    expect("desktop entry Exec", desktop.get("Exec"), "vandrel %f")
+    expect("desktop entry MimeType", desktop.get("MimeType"), f"{PLAN_TYPE};")
     expect("desktop entry Icon", desktop.get("Icon"), APP_ID)
     # Qt names the X11 window class after the program file; docks match windows to entries by it.
     expect("desktop entry StartupWMClass", desktop.get("StartupWMClass"), "vandrel")
@@ -33,6 +37,12 @@ def main():
     component = ElementTree.parse(packaging / f"{APP_ID}.metainfo.xml").getroot()
     expect("metainfo id", component.findtext("id"), APP_ID)
     expect("metainfo launchable", component.findtext("launchable"), f"{APP_ID}.desktop")
+    expect("metainfo media types", [m.text for m in component.findall("provides/mediatype")],
+           [PLAN_TYPE])
+    mime = ElementTree.parse(packaging / f"{APP_ID}.mime.xml").getroot()
+    expect("MIME types", [t.get("type") for t in mime.findall(f"{MIME_NS}mime-type")], [PLAN_TYPE])
+    expect("MIME globs", [g.get("pattern") for g in mime.findall(f"{MIME_NS}mime-type/{MIME_NS}glob")],
+           ["*.vandrel"])
     releases = component.findall("releases/release")
     expect("metainfo newest release", releases[0].get("version") if releases else None, version)
 
