@@ -16,6 +16,7 @@
 
 extern "C" int VandrelFuzzNumberReader(const uint8_t* data, std::size_t size);
 extern "C" int VandrelFuzzSizeModel(const uint8_t* data, std::size_t size);
+extern "C" int VandrelFuzzPlanReader(const uint8_t* data, std::size_t size);
 #ifdef VANDREL_REPLAY_REPORT_ARGUMENTS
 extern "C" int VandrelFuzzReportArguments(const uint8_t* data, std::size_t size);
 #endif
@@ -74,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(NumberReader, FuzzCorpusReplay,
 INSTANTIATE_TEST_SUITE_P(SizeModel, FuzzCorpusReplay,
                          testing::ValuesIn(CorpusFiles("size_model", VandrelFuzzSizeModel)),
                          TestName);
+INSTANTIATE_TEST_SUITE_P(PlanReader, FuzzCorpusReplay,
+                         testing::ValuesIn(CorpusFiles("plan_reader", VandrelFuzzPlanReader)),
+                         TestName);
 #ifdef VANDREL_REPLAY_REPORT_ARGUMENTS
 INSTANTIATE_TEST_SUITE_P(ReportArguments, FuzzCorpusReplay,
                          testing::ValuesIn(CorpusFiles("report_arguments",
@@ -85,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(ReportArguments, FuzzCorpusReplay,
 TEST(FuzzCorpus, EveryTargetHasSeeds) {
   EXPECT_GE(CorpusFiles("number_reader", VandrelFuzzNumberReader).size(), 20u);
   EXPECT_GE(CorpusFiles("size_model", VandrelFuzzSizeModel).size(), 20u);
+  EXPECT_GE(CorpusFiles("plan_reader", VandrelFuzzPlanReader).size(), 14u);
 #ifdef VANDREL_REPLAY_REPORT_ARGUMENTS
   EXPECT_GE(CorpusFiles("report_arguments", VandrelFuzzReportArguments).size(), 20u);
 #endif
