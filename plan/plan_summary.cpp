@@ -12,7 +12,7 @@ EntrySize SizeEntry(const PlanEntry& entry) {
   EntrySize size;
   FirstColumn column = BestOfFirstColumn(entry.inputs);
   size.best = std::move(column.row);
-  size.inputs = std::move(column.inputs);
+  size.inputs = column.inputs;
   if (entry.growthPerYear) {
     // The plan reader took it as a whole number from 0 to 2^53 - 1.
     const FieldReading growth = ReadField(*entry.growthPerYear, NumberRule::Entire);

@@ -69,7 +69,7 @@ Comparison CompareFormats(InputsRecord fields) {
     FirstColumn column = BestOfFirstColumn(fields);
     comparison.formats[i] = column.row;
     if (!comparison.inputs) {
-      comparison.inputs = std::move(column.inputs);
+      comparison.inputs = column.inputs;
     }
   }
   // The smallest file of the rows that have one, each of them where they tie.
