@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMarginsF>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -78,12 +79,13 @@ AnswerWindow* ShowFormat95Report(InputWindow& form1, int nexts) {
   return answer;
 }
 
-// A printer of PDF files on A4 paper, upright.
-void PrintToPdf(QPrinter& printer, const QString& path) {
+// A printer of PDF files on paper of that size, upright, with margins of 15 mm.
+void PrintToPdf(QPrinter& printer, const QString& path, QPageSize::PageSizeId paper) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageSize(QPageSize(paper));
   printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 }  // namespace
@@ -278,7 +280,7 @@ void FileMenuTest::printsEveryColumnOfEveryTable() {
   QVERIFY(answer != nullptr);
   QPrinter printer;
   const QString path = folder_->filePath(QStringLiteral("report.pdf"));
-  PrintToPdf(printer, path);
+  PrintToPdf(printer, path, QPageSize::A4);
   QVERIFY(FileMenuOf(*form1_).PrintReportOn(printer));
   QVERIFY(FileBytes(path).startsWith("%PDF"));
   // 111 characters fit across A4 upright in a smaller font.
@@ -314,13 +316,16 @@ void FileMenuTest::printsEveryColumnOfEveryTable() {
 }
 
 void FileMenuTest::previewShowsThePagesPrinted() {
-  // Enough tables for more than one page.
+  // Enough tables for more than one page of A5. Across its 118 mm within the margins, 111
+  // characters of 0.6 em need a font of 118 / 25.4 x 72 / 66.6 = 5.0 points, below 7: the paper
+  // turns on its side, where 180 mm give 7.5 points.
   AnswerWindow* answer = ShowFormat95Report(*form1_, 9);
   QVERIFY(answer != nullptr);
   QPrinter printer;
   const QString path = folder_->filePath(QStringLiteral("report.pdf"));
-  PrintToPdf(printer, path);
+  PrintToPdf(printer, path, QPageSize::A5);
   QVERIFY(FileMenuOf(*form1_).PrintReportOn(printer));
+  QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
   const QString text = PdfText(path);
   const qsizetype pages = text.count(QLatin1Char('\f'));
   QVERIFY2(pages >= 2, qPrintable(text));
@@ -332,10 +337,10 @@ void FileMenuTest::previewShowsThePagesPrinted() {
   QVERIFY(dialog != nullptr);
   auto* preview = dialog->findChild<QPrintPreviewWidget*>();
   QVERIFY(preview != nullptr);
-  PrintToPdf(*dialog->printer(), folder_->filePath(QStringLiteral("preview.pdf")));
+  PrintToPdf(*dialog->printer(), folder_->filePath(QStringLiteral("preview.pdf")), QPageSize::A5);
   preview->updatePreview();
   QTRY_COMPARE_WITH_TIMEOUT(preview->pageCount(), static_cast<int>(pages), 10000);
-  QCOMPARE(preview->orientation(), QPageLayout::Portrait);
+  QCOMPARE(preview->orientation(), QPageLayout::Landscape);
   dialog->close();
 }
 

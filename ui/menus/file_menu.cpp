@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QMarginsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -84,6 +86,8 @@ QPrinter& FileMenu::Printer() {
   if (!printer_) {
     printer_ = std::make_unique<QPrinter>();
     printer_->setDocName(QStringLiteral("Vandrel report"));
+    // Margins of 15 mm to start with, more than most printers need; the dialogs change them.
+    printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     // Without a printer the dialog offers a PDF file: one in the current folder, to start with.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
       printer_->setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("report.pdf")));
