@@ -2,6 +2,7 @@
 // prints it with every column of every table on the page, Print Preview... shows the same pages,
 // Quit ends the program; Save, Print and the preview are offered only while a report is shown.
 
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -17,11 +18,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/menus/file_menu.h"
 #include "ui/menus/report_file.h"
+#include "ui/print/report_pages.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;
@@ -278,6 +282,14 @@ void FileMenuTest::theDialogTakesAWholePath() {
 void FileMenuTest::printsEveryColumnOfEveryTable() {
   AnswerWindow* answer = ShowFormat95Report(*form1_, 2);
   QVERIFY(answer != nullptr);
+  // Three tables of 11 lines: a blank one, the inputs, "Block", five page sizes, a blank line,
+  // "Answer" and "Most".
+  const PrintedReport report = answer->Printed(QDate(2027, 1, 2));
+  QCOMPARE(report.lines.size(), 33);
+  QCOMPARE(report.tableStarts, (std::vector<int32_t>{0, 11, 22}));
+  QCOMPARE(report.lines[11], QString());
+  QCOMPARE(report.lines[13].left(5), QStringLiteral("Block"));
+  QVERIFY(report.inputs.has_value());
   QPrinter printer;
   const QString path = folder_->filePath(QStringLiteral("report.pdf"));
   PrintToPdf(printer, path, QPageSize::A4);

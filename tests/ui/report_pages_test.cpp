@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtTest>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tests/ui/ui_test_support.h"
@@ -17,7 +18,7 @@ using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;
 
 Q_DECLARE_METATYPE(std::vector<int32_t>)
-Q_DECLARE_METATYPE(vandrel::InputsRecord)
+Q_DECLARE_METATYPE(std::optional<vandrel::TableInputs>)
 
 namespace {
 
@@ -72,9 +73,13 @@ InputsRecord ClassicInputs() {
   return inputs;
 }
 
-TableInputs CheckedInputs(const InputsRecord& inputs) {
+// The inputs as the report's estimate checked them; nothing where it refused them.
+std::optional<TableInputs> CheckedInputs(const InputsRecord& inputs) {
   const vandrel::Report report(ReadInputs(inputs));
-  return report.estimate() ? report.estimate()->inputs() : TableInputs{};
+  if (!report.estimate()) {
+    return std::nullopt;
+  }
+  return report.estimate()->inputs();
 }
 
 const QDate kDay(2027, 1, 2);
@@ -169,20 +174,24 @@ void ReportPagesTest::keepsTablesWhole() {
 }
 
 void ReportPagesTest::headerNamesTheProgramTheInputsAndTheDay_data() {
-  QTest::addColumn<InputsRecord>("inputs");
+  QTest::addColumn<std::optional<TableInputs>>("inputs");
   QTest::addColumn<int32_t>("columns");
   QTest::addColumn<QStringList>("header");
   QTest::newRow("classic")
-      << ClassicInputs() << 81
+      << CheckedInputs(ClassicInputs()) << 81
       << QStringList{QStringLiteral("Vandrel") + QString(64, u' ') + QStringLiteral("2027-01-02"),
                      QStringLiteral("Classic estimate: 1,000 records of 100 bytes, fixed length; "
                                     "key 10")};
   QTest::newRow("9.5, wrapped")
-      << Format95Inputs() << 60
+      << CheckedInputs(Format95Inputs()) << 60
       << QStringList{QStringLiteral("Vandrel") + QString(43, u' ') + QStringLiteral("2027-01-02"),
                      QStringLiteral("File format 9.5: 1,000,000 records of 100 bytes,"),
                      QStringLiteral("fixed length; keys 10, 20 (linked, all distinct)")};
-  QTest::newRow("narrow") << ClassicInputs() << 12
+  // A report without a table has no inputs to tell.
+  QTest::newRow("no table") << std::optional<TableInputs>() << 40
+                            << QStringList{QStringLiteral("Vandrel") + QString(23, u' ') +
+                                           QStringLiteral("2027-01-02")};
+  QTest::newRow("narrow") << CheckedInputs(ClassicInputs()) << 12
                           << QStringList{QStringLiteral("Vandrel 2027-01-02"),
                                          QStringLiteral("Classic estimate:"),
                                          QStringLiteral("1,000 records of 100 bytes,"),
@@ -190,9 +199,9 @@ void ReportPagesTest::headerNamesTheProgramTheInputsAndTheDay_data() {
 }
 
 void ReportPagesTest::headerNamesTheProgramTheInputsAndTheDay() {
-  QFETCH(InputsRecord, inputs);
+  QFETCH(std::optional<TableInputs>, inputs);
   QFETCH(int32_t, columns);
-  QTEST(PageHeader(CheckedInputs(inputs), kDay, columns), "header");
+  QTEST(PageHeader(inputs, kDay, columns), "header");
 }
 
 void ReportPagesTest::aFormatReportOnPages_data() {

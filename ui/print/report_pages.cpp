@@ -112,15 +112,18 @@ std::vector<QStringList> LayOutLines(const QStringList& lines,
   return pages;
 }
 
-QStringList PageHeader(const TableInputs& inputs, QDate date, int32_t columns) {
+QStringList PageHeader(const std::optional<TableInputs>& inputs, QDate date, int32_t columns) {
   const QString program = QStringLiteral("Vandrel");
   const QString day = date.toString(Qt::ISODate);
   const qsizetype gap = std::max<qsizetype>(1, columns - program.size() - day.size());
   QStringList header{program + QString(gap, QLatin1Char(' ')) + day};
+  if (!inputs) {
+    return header;
+  }
   const int width = std::max<int32_t>(columns, 1);
-  const std::string words = RulesOf(inputs.format).namesFormat
-                                ? InputsLine(inputs, width)
-                                : InputsLine(inputs, width, "Classic estimate:");
+  const std::string words = RulesOf(inputs->format).namesFormat
+                                ? InputsLine(*inputs, width)
+                                : InputsLine(*inputs, width, "Classic estimate:");
   header += QString::fromStdString(words).split(QLatin1Char('\n'));
   return header;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/inputs/table_inputs.h"
@@ -53,11 +54,12 @@ PageFit FitPage(int32_t widest, qreal pointSize, QPageLayout::Orientation curren
                 FontScale scale);
 
 // A report to print: its lines as the answer window shows them, where each of its tables
-// begins, what its tables were built from and the day it is printed.
+// begins, what its tables were built from (nothing for a report without a table) and the day it
+// is printed.
 struct PrintedReport {
   QStringList lines;
   std::vector<int32_t> tableStarts;  // the first line of each table, ascending
-  TableInputs inputs;
+  std::optional<TableInputs> inputs;
   QDate date;
 };
 
@@ -73,8 +75,8 @@ std::vector<QStringList> LayOutLines(const QStringList& lines,
 
 // The header of each page in lines of `columns` characters at most: "Vandrel" with the date at
 // the right end of the line, then the estimate or format and the inputs in words, wrapped as
-// the inputs line of a format's table is.
-QStringList PageHeader(const TableInputs& inputs, QDate date, int32_t columns);
+// the inputs line of a format's table is; without inputs, the first line alone.
+QStringList PageHeader(const std::optional<TableInputs>& inputs, QDate date, int32_t columns);
 
 // The footer of page `page` (from 1) of `pages`.
 QString PageFooter(int32_t page, int32_t pages);

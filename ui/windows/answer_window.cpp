@@ -128,7 +128,7 @@ PrintedReport AnswerWindow::Printed(QDate date) const {
   if (!printed.lines.isEmpty() && printed.lines.back().isEmpty()) {
     printed.lines.removeLast();
   }
-  if (report_ && report_->estimate()) {
+  if (report_ && report_->estimate() && report_->tables() > 0) {
     printed.inputs = report_->estimate()->inputs();
   }
   return printed;
