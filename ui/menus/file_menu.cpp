@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QMarginsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -33,6 +36,8 @@ FileMenu::FileMenu(QMenuBar& bar, InputWindow& owner)
   print_ = menu_->addAction(QStringLiteral("&Print…"), this, &FileMenu::PrintReport);
   print_->setObjectName(QStringLiteral("PrintAction"));
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  preview_ = menu_->addAction(QStringLiteral("Print Pre&view…"), this, &FileMenu::PreviewReport);
+  preview_->setObjectName(QStringLiteral("PrintPreviewAction"));
   menu_->addSeparator();
   quit_ = menu_->addAction(QStringLiteral("&Quit"), &owner, &QWidget::close);
   quit_->setObjectName(QStringLiteral("QuitAction"));
@@ -49,6 +54,7 @@ void FileMenu::UpdateActions() {
   const bool shown = owner_.coupling().ShownForm2() != nullptr;
   save_->setEnabled(shown);
   print_->setEnabled(shown);
+  preview_->setEnabled(shown);
 }
 
 void FileMenu::SaveReportAs() {
@@ -76,23 +82,44 @@ bool FileMenu::SaveReportTo(const QString& path) {
   return true;
 }
 
-void FileMenu::PrintReport() {
-  if (owner_.coupling().ShownForm2() == nullptr) {
-    return;
-  }
+QPrinter& FileMenu::Printer() {
   if (!printer_) {
     printer_ = std::make_unique<QPrinter>();
     printer_->setDocName(QStringLiteral("Vandrel report"));
+    // Margins of 15 mm to start with, more than most printers need; the dialogs change them.
+    printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     // Without a printer the dialog offers a PDF file: one in the current folder, to start with.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
       printer_->setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("report.pdf")));
     }
   }
-  auto* dialog = new QPrintDialog(printer_.get(), &owner_);
+  return *printer_;
+}
+
+void FileMenu::PrintReport() {
+  if (owner_.coupling().ShownForm2() == nullptr) {
+    return;
+  }
+  auto* dialog = new QPrintDialog(&Printer(), &owner_);
   dialog->setObjectName(QStringLiteral("PrintDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this,
           [this] { static_cast<void>(PrintReportOn(*printer_)); });
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->open();
+}
+
+void FileMenu::PreviewReport() {
+  if (owner_.coupling().ShownForm2() == nullptr) {
+    return;
+  }
+  // The preview draws the pages as Print does, on the same printer.
+  auto* dialog = new QPrintPreviewDialog(&Printer(), &owner_);
+  dialog->setObjectName(QStringLiteral("PrintPreviewDialog"));
+  dialog->setWindowTitle(QStringLiteral("Print Preview"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* printer) { static_cast<void>(PrintReportOn(*printer)); });
   dialog->setWindowModality(Qt::WindowModal);
   dialog->open();
 }
@@ -102,7 +129,11 @@ bool FileMenu::PrintReportOn(QPrinter& printer) {
   if (answer == nullptr) {
     return false;
   }
-  answer->Print(printer);
+  const Result<int32_t, QString> printed = answer->Print(printer);
+  if (!printed.ok()) {
+    ShowFileProblem(owner_, printed.error());
+    return false;
+  }
   return true;
 }
 

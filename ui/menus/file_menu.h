@@ -1,8 +1,9 @@
 #pragma once
 
 // The File menu of the input window, first in its menu bar: "Save Report As..." (the report as
-// text, or as JSON as vandrel-report writes it), "Print..." and "Quit". Saving and printing act
-// on the report of the answer window, and are offered only while one is shown.
+// text, or as JSON as vandrel-report writes it), "Print...", "Print Preview..." and "Quit".
+// Saving, printing and the preview act on the report of the answer window, and are offered only
+// while one is shown.
 
 #include <QObject>
 #include <QString>
@@ -28,6 +29,7 @@ class FileMenu : public QObject {
   QMenu& menu() const { return *menu_; }
   QAction& saveAction() const { return *save_; }
   QAction& printAction() const { return *print_; }
+  QAction& previewAction() const { return *preview_; }
   QAction& quitAction() const { return *quit_; }
 
   // What the dialogs lead to, for the file name or printer the user chose; false when there is
@@ -38,6 +40,10 @@ class FileMenu : public QObject {
  private:
   void SaveReportAs();
   void PrintReport();
+  // The pages that Print prints, in the toolkit's preview dialog.
+  void PreviewReport();
+  // The printer of the dialogs, made on first use.
+  QPrinter& Printer();
   // Offers Save and Print while the answer window shows a report.
   void UpdateActions();
 
@@ -45,8 +51,9 @@ class FileMenu : public QObject {
   QMenu* menu_;
   QAction* save_;
   QAction* print_;
+  QAction* preview_;
   QAction* quit_;
-  // The printer the print dialog sets up, kept for the next Print.
+  // The printer the print and preview dialogs set up, kept for the next Print.
   std::unique_ptr<QPrinter> printer_;
 };
 

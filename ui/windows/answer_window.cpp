@@ -18,6 +18,7 @@
 
 #include "ui/menus/format_menu.h"
 #include "ui/menus/view_menu.h"
+#include "ui/print/report_printer.h"
 #include "ui/windows/answer_font.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/screen_fit.h"
@@ -68,6 +69,7 @@ Status AnswerWindow::Form_Load() noexcept {
   if (!first.ok()) {
     report_.emplace(ReadInputs(coupling_.Form1().Inputs()));
     Answer_->clear();
+    tableStarts_.clear();
     ShowClassicLimit();
     ShowChosenFormat(coupling_.Form1().ChosenFormat());
     return first.error();
@@ -79,6 +81,7 @@ Status AnswerWindow::Form_Load() noexcept {
 void AnswerWindow::Form_Load(FirstTable first) noexcept {
   report_.emplace(std::move(first.report));
   Answer_->clear();
+  tableStarts_.clear();
   AppendTables(first.text);
   ShowClassicLimit();
   ShowChosenFormat(coupling_.Form1().ChosenFormat());
@@ -118,8 +121,21 @@ ReportSource AnswerWindow::Report() const {
   return {report_->inputs(), report_->tables(), Answer_->toPlainText()};
 }
 
-void AnswerWindow::Print(QPrinter& printer) const {
-  Answer_->print(&printer);
+PrintedReport AnswerWindow::Printed(QDate date) const {
+  PrintedReport printed{.lines = {}, .tableStarts = tableStarts_, .inputs = {}, .date = date};
+  printed.lines = Answer_->toPlainText().split(QLatin1Char('\n'));
+  // The line end of the last line opens no line of its own.
+  if (!printed.lines.isEmpty() && printed.lines.back().isEmpty()) {
+    printed.lines.removeLast();
+  }
+  if (report_ && report_->estimate() && report_->tables() > 0) {
+    printed.inputs = report_->estimate()->inputs();
+  }
+  return printed;
+}
+
+Result<int32_t, QString> AnswerWindow::Print(QPrinter& printer) const {
+  return PrintReportPages(Printed(QDate::currentDate()), Answer_->font(), printer);
 }
 
 void AnswerWindow::ShowChosenFormat(FileFormat chosen) {
@@ -247,6 +263,8 @@ void AnswerWindow::AppendTables(const std::string& tables) {
   // Inserted at the end, so that a table costs the same however long the report has grown.
   QTextDocument& document = *Answer_->document();
   const int blockLine = document.blockCount();  // the new table's "Block" line
+  // The table's own first line, its blank one, is the last (empty) line of the text so far.
+  tableStarts_.push_back(static_cast<int32_t>(blockLine - 1));
   QTextCursor end(&document);
   end.movePosition(QTextCursor::End);
   end.insertText(text);

@@ -3,12 +3,17 @@
 // Form2, the answer window: the report of the size model in one read-only text box of fixed
 // pitch that fills the window, table after table.
 
+#include <QDate>
+#include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/size_model.h"
 #include "ui/menus/report_file.h"
+#include "ui/print/report_pages.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -48,7 +53,11 @@ class AnswerWindow : public QWidget {
 
   // The report as it stands, to be saved.
   ReportSource Report() const;
-  void Print(QPrinter& printer) const;
+  // The report as it is printed on `date`: its lines, where its tables begin, its inputs.
+  PrintedReport Printed(QDate date) const;
+  // Prints the report's pages, dated today, in the report's font: the pages printed, or why
+  // there are none.
+  Result<int32_t, QString> Print(QPrinter& printer) const;
   // The caption names the report's format, and says so when another one is chosen now.
   void ShowChosenFormat(FileFormat chosen);
 
@@ -80,6 +89,8 @@ class AnswerWindow : public QWidget {
   QLabel* ClassicLimit_;
   // The report shown, once Form_Load has read the input window.
   std::optional<vandrel::Report> report_;
+  // The line of the report where each of its tables begins.
+  std::vector<int32_t> tableStarts_;
   bool closed_ = false;
   bool shownOnce_ = false;
 };
