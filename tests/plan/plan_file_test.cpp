@@ -328,6 +328,13 @@ TEST(PlanFile, AMissingFileSaysSo) {
             "/nonexistent/orders.vandrel: cannot open the plan: No such file or directory");
 }
 
+TEST(PlanFile, AFolderIsNoPlan) {
+  const Result<Plan, PlanError> plan = ReadPlanFile("/");
+  ASSERT_FALSE(plan.ok());
+  // Linux opens a folder and fails to read it; Windows does not open it.
+  EXPECT_THAT(plan.error().message, testing::StartsWith("/: cannot "));
+}
+
 TEST(Plan, EntryOfKeepsOnlyWhatItsEstimateReads) {
   InputsRecord inputs;
   inputs.recordCount = "10";
