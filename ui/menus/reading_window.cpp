@@ -48,7 +48,8 @@ QSize DesignSize(QTextBrowser& window) {
   const qreal ideal = text->idealWidth();
   text->setTextWidth(shown);
   const int chrome = 2 * window.frameWidth() + window.verticalScrollBar()->sizeHint().width();
-  const int width = static_cast<int>(std::ceil(ideal)) + chrome;
+  // The view lays the text out a pixel wider than its ideal width: one more keeps it whole.
+  const int width = static_cast<int>(std::ceil(ideal)) + 1 + chrome;
   return {std::min(width, kMostWidth), kHeight};
 }
 
