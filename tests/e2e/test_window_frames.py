@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What the window manager is told about the two windows: titles, sizes, buttons, icons.
 
-At 96 dots per inch one pixel is 15 twips: the input window's client area of 3150 x 6015 twips
-is 210 x 401 pixels below its menu bar, and the answer window opens with 10200 x 2895 twips,
+At 96 dots per inch one pixel is 15 twips: the input window's client area of 3900 x 6015 twips
+is 260 x 401 pixels below its menu bar, and the answer window opens with 10200 x 2895 twips,
 680 x 193 pixels.
 """
 

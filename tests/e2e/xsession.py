@@ -23,10 +23,10 @@ import time
 INPUT_TITLE = "Vandrel"
 ANSWER_TITLE = "Vandrel - Answer"
 
-# The input window's client area of 3150 x 6015 twips is 210 x 401 pixels at 96 dots per inch,
+# The input window's client area of 3900 x 6015 twips is 260 x 401 pixels at 96 dots per inch,
 # below its menu bar, which adds its height to the window: one line of the toolkit's font, whose
 # exact height the widget tests check.
-INPUT_AREA_SIZE = (210, 401)
+INPUT_AREA_SIZE = (260, 401)
 MENU_BAR_HEIGHTS = range(12, 41)
 
 

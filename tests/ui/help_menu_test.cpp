@@ -1,6 +1,6 @@
-// The Help menu: "Reading the Report", the README's explanation of the report and of the file
-// formats, opened by F1 from every window and closed by Ctrl+W or Escape; and "About Vandrel",
-// with the version, the LICENSE's copyright line, the licence and Qt's own About box.
+// The Help menu: "Reading the Report", the help for the window's user, opened by F1 from every
+// window and closed by Ctrl+W or Escape, whose links lead to its own headings; and "About
+// Vandrel", with the version, the LICENSE's copyright line, the licence and Qt's own About box.
 
 #include <QAction>
 #include <QDialog>
@@ -13,11 +13,20 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextFragment>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
+#include "model/arithmetic/format_estimate.h"
+#include "model/arithmetic/most_records.h"
+#include "model/inputs/format_inputs.h"
+#include "model/messages/quoting.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/menus/reading_window.h"
 
 using namespace vandrel::ui;
 using namespace vandrel::ui::test_support;
@@ -50,15 +59,38 @@ QString SourceFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// A section of the README from its "## " heading up to the next, without the blank lines that
-// end it.
-QString ReadmeSection(const QString& readme, const QString& heading) {
-  const qsizetype start = readme.indexOf(QStringLiteral("\n## ") + heading + QLatin1Char('\n'));
-  if (start < 0) {
-    return QStringLiteral("<no section %1>").arg(heading);
+// A heading as a link names it, worked out here on its own: small letters, a hyphen for each
+// blank, no apostrophe.
+QString AnchorOf(const QString& heading) {
+  QString anchor = heading.toLower();
+  anchor.replace(QLatin1Char(' '), QLatin1Char('-'));
+  anchor.remove(QLatin1Char('\''));
+  return anchor;
+}
+
+// The help's "## " headings, in order.
+QStringList Headings(const QString& help) {
+  QStringList headings;
+  for (const QString& line : help.split(QLatin1Char('\n'))) {
+    if (line.startsWith(QStringLiteral("## "))) {
+      headings << line.mid(3);
+    }
   }
-  const qsizetype end = readme.indexOf(QStringLiteral("\n## "), start + 1);
-  return readme.mid(start + 1, end < 0 ? -1 : end - start - 1).trimmed();
+  return headings;
+}
+
+// The targets of the help's links, "[text](#target)", in order.
+QStringList LinkTargets(const QString& text) {
+  QStringList targets;
+  const QRegularExpression link(QStringLiteral("\\]\\(([^)]*)\\)"));
+  for (const QRegularExpressionMatch& match : link.globalMatch(text)) {
+    targets << match.captured(1);
+  }
+  return targets;
+}
+
+QString GroupedText(int64_t value) {
+  return QString::fromStdString(vandrel::Grouped(value));
 }
 
 // Presses keys in a window as a user does, and lets the program answer.
@@ -78,8 +110,15 @@ class HelpMenuTest : public QObject {
   void cleanup();
 
   void itemsHaveMnemonicsAndF1();
-  void helpTextIsTheReadmesSections();
+  void contentsListIsTheHeadings();
+  void everyReferenceLeadsToAHeading();
+  void headingAnchors_data();
+  void headingAnchors();
+  void helpIsForTheWindowsUser();
+  void helpStatesTheModelsLimits();
   void helpShowsTheReportAndTheFormats();
+  void linkShowsItsHeading_data();
+  void linkShowsItsHeading();
   void f1ReachesTheOneHelpWindow_data();
   void f1ReachesTheOneHelpWindow();
   void keysCloseTheHelpWindow_data();
@@ -127,22 +166,123 @@ void HelpMenuTest::itemsHaveMnemonicsAndF1() {
   QCOMPARE(reading->shortcutContext(), Qt::ApplicationShortcut);
 }
 
-// The program's copy is the README's two sections, whole and in order: one text for both.
-void HelpMenuTest::helpTextIsTheReadmesSections() {
-  const QString readme = SourceFile(QStringLiteral("README.md"));
-  QVERIFY(!readme.isEmpty());
-  QFile copyFile(QStringLiteral(":/vandrel/help/reading_the_report.md"));
-  QVERIFY(copyFile.open(QIODevice::ReadOnly));
-  const QString copy = QString::fromUtf8(copyFile.readAll());
-  const QString reading = ReadmeSection(readme, QStringLiteral("Reading the report"));
-  const QString formats = ReadmeSection(readme, QStringLiteral("File formats"));
-  QVERIFY(reading.contains(QStringLiteral("The \"Answer\" line")));
-  QVERIFY(formats.contains(QStringLiteral("**\"Most\"**")));
-  QCOMPARE(copy, reading + QStringLiteral("\n\n") + formats + QLatin1Char('\n'));
-  // The example is given as inputs in words: no command line comes before its table.
-  const QString opening = reading.left(reading.indexOf(QStringLiteral("```text")));
-  QVERIFY2(!opening.contains(QStringLiteral("```sh")), qPrintable(opening));
-  QVERIFY2(opening.contains(QStringLiteral("Max Record Count 1000")), qPrintable(opening));
+// The list at the top names every section, in order, each by a link to its heading.
+void HelpMenuTest::contentsListIsTheHeadings() {
+  const QString help = HelpText();
+  const qsizetype contents = help.indexOf(QStringLiteral("\nContents:\n"));
+  const qsizetype firstHeading = help.indexOf(QStringLiteral("\n## "));
+  QVERIFY(contents > 0 && firstHeading > contents);
+  QStringList titles;
+  QStringList targets;
+  const QRegularExpression entry(QStringLiteral("^- \\[([^\\]]+)\\]\\(#([^)]+)\\)$"));
+  for (const QString& line : help.mid(contents, firstHeading - contents).split('\n')) {
+    const QRegularExpressionMatch match = entry.match(line);
+    if (match.hasMatch()) {
+      titles << match.captured(1);
+      targets << match.captured(2);
+    } else {
+      QVERIFY2(!line.startsWith(QStringLiteral("- ")), qPrintable(line));
+    }
+  }
+  const QStringList headings = Headings(help);
+  QCOMPARE(titles, headings);
+  QStringList anchors;
+  for (const QString& heading : headings) {
+    anchors << AnchorOf(heading);
+  }
+  QCOMPARE(targets, anchors);
+  // The sections a user of the window looks for.
+  for (const char* section : {"The fields", "The Format menu", "A format's own inputs",
+                              "Reading the report", "Beyond a format's limits", "The chart",
+                              "The Formats window", "The File menu", "The command line"}) {
+    QVERIFY2(headings.contains(QString::fromUtf8(section)), section);
+  }
+}
+
+// Every link of the help, in the contents and in the text, leads to a heading that is there,
+// and the text refers to no section but by a link.
+void HelpMenuTest::everyReferenceLeadsToAHeading() {
+  const QString help = HelpText();
+  QStringList anchors;
+  for (const QString& heading : Headings(help)) {
+    anchors << AnchorOf(heading);
+  }
+  const QStringList targets = LinkTargets(help);
+  // The contents list, and the references of the text besides.
+  QVERIFY2(targets.size() > anchors.size() + 5, qPrintable(QString::number(targets.size())));
+  for (const QString& target : targets) {
+    QVERIFY2(target.startsWith(QLatin1Char('#')), qPrintable(target));
+    QVERIFY2(anchors.contains(target.mid(1)), qPrintable(target));
+  }
+  // "see" is always followed by a link, never by a quoted name of a section.
+  const QRegularExpression see(QStringLiteral("\\bsee\\s+(\\S+)"));
+  for (const QRegularExpressionMatch& match : see.globalMatch(help)) {
+    QVERIFY2(match.captured(1).startsWith(QLatin1Char('[')) ||
+                 match.captured(1) == QStringLiteral("vandrel-report(1)."),
+             qPrintable(match.captured(0)));
+  }
+}
+
+void HelpMenuTest::headingAnchors_data() {
+  QTest::addColumn<QString>("heading");
+  QTest::addColumn<QString>("anchor");
+  QTest::newRow("words") << "The File menu"
+                         << "the-file-menu";
+  QTest::newRow("apostrophe") << "A format's own inputs"
+                              << "a-formats-own-inputs";
+  QTest::newRow("digits and signs") << "Files of 9.5: (limits)"
+                                    << "files-of-95-limits";
+  QTest::newRow("hyphen") << "Variable-length records"
+                          << "variable-length-records";
+}
+
+void HelpMenuTest::headingAnchors() {
+  QFETCH(QString, heading);
+  QFETCH(QString, anchor);
+  QCOMPARE(HeadingAnchor(heading), anchor);
+}
+
+// The help speaks of the windows: the command line has one line, which names its manual page.
+void HelpMenuTest::helpIsForTheWindowsUser() {
+  const QString help = HelpText();
+  for (const char* line : {"```sh", "exit status", "jq ", "standard output", "standard error"}) {
+    QVERIFY2(!help.contains(QString::fromUtf8(line), Qt::CaseInsensitive), line);
+  }
+  // No option of the command line: "--count", "--file-format".
+  const QRegularExpression option(QStringLiteral("(^|[\\s(`])--[a-z]"));
+  QVERIFY2(!option.match(help).hasMatch(), qPrintable(option.match(help).captured(0)));
+  QCOMPARE(help.count(QStringLiteral("vandrel-report")), 1);
+  QVERIFY(help.contains(QStringLiteral("see vandrel-report(1).")));
+  // It describes the fields a format adds, which the window has.
+  for (const char* field :
+       {"**Max Record Count** (records)", "**Default Record Size** (bytes)", "**Record Type**",
+        "**Index 1 to Index 10, Length** (bytes)", "**Index 1 to Index 10, Duplicate**",
+        "**Distinct** (values)", "**System Data**", "**Reserved Duplicate Pointers**",
+        "**Blank Truncation**", "**Variable-Tail Allocation Tables**",
+        "**Alternate Collating Sequences** (pages)", "**Referential Integrity**"}) {
+    QVERIFY2(help.contains(QString::fromUtf8(field)), field);
+  }
+}
+
+// The ranges the help gives are the ones the model checks.
+void HelpMenuTest::helpStatesTheModelsLimits() {
+  const QString help = HelpText();
+  const QStringList limits{
+      GroupedText(std::numeric_limits<int32_t>::max()),
+      GroupedText(std::numeric_limits<int16_t>::max()),
+      GroupedText(vandrel::kMostFormatRecords),
+      GroupedText(vandrel::kMostFormatRecordSize),
+      QStringLiteral("1 to %1").arg(vandrel::kLongestFormatKey),
+      QStringLiteral("0 to %1 in 6.x")
+          .arg(vandrel::MostReservedDuplicatePointers(vandrel::FileFormat::Format6x)),
+      QStringLiteral("to %1 in 9.5")
+          .arg(GroupedText(vandrel::MostReservedDuplicatePointers(vandrel::FileFormat::Format95))),
+      QStringLiteral("at most %1")
+          .arg(GroupedText(vandrel::FactsOf(vandrel::FileFormat::Format95).mostRecordCount)),
+  };
+  for (const QString& limit : limits) {
+    QVERIFY2(help.contains(limit), qPrintable(limit));
+  }
 }
 
 void HelpMenuTest::helpShowsTheReportAndTheFormats() {
@@ -155,26 +295,82 @@ void HelpMenuTest::helpShowsTheReportAndTheFormats() {
   QVERIFY(window->isReadOnly());
   QCOMPARE(window->windowTitle(), QStringLiteral("Vandrel - Reading the Report"));
   const QString shown = window->toPlainText();
-  QVERIFY(shown.startsWith(QStringLiteral("Reading the report")));
+  QVERIFY(shown.startsWith(QStringLiteral("Vandrel help")));
   QVERIFY(!shown.contains(QStringLiteral("**")));
   // The example tables keep their columns, and the explanations their words without the marks.
   const QStringList expected{
       " 1536   * 148992   0   # 156672   6   # 156672   5   # 156672   4   # 156672   3",
       "\"Block\" heads the column of page sizes",
-      "File formats",
+      "Answer       100   0        107   7        107   7        107   7        107   7 ",
+      "The Format menu",
       "File format 9.5: 1,000 records of 100 bytes, fixed length; key 10",
       "  1024       * 159744    10       * 159744     9       * 159744     8",
       "Most    1,824,671,184",
       "\"!\" marks a cell whose file is larger than the format's largest file",
-      "proposes nothing: \"-\" in both its fields",
-      "Linked against repeating duplicates",
-      "What it leaves out",
+      "\"-\" in both fields of the Answer line",
+      "The \"Most\" line",
+      "View > Compare Formats (Ctrl+Shift+F",
+      "Save Report As... (Ctrl+S)",
+      "What the estimate leaves out",
   };
   for (const QString& text : expected) {
     QVERIFY2(shown.contains(text), qPrintable(text));
   }
   // The table of page sizes of each format is a table of the window's text.
   QVERIFY(shown.contains(QStringLiteral("1024, 2048, 4096, 8192, 16384")));
+  // Its links are links of the window, one for each link of the text.
+  int links = 0;
+  for (QTextBlock block = window->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto part = block.begin(); !part.atEnd(); ++part) {
+      const QTextCharFormat format = part.fragment().charFormat();
+      if (format.isAnchor()) {
+        QVERIFY2(format.anchorHref().startsWith(QLatin1Char('#')), qPrintable(format.anchorHref()));
+        ++links;
+      }
+    }
+  }
+  QCOMPARE(links, LinkTargets(HelpText()).size());
+}
+
+// A link shows its heading: the window scrolls to it and its cursor stands there.
+void HelpMenuTest::linkShowsItsHeading_data() {
+  QTest::addColumn<QString>("link");
+  QTest::addColumn<QString>("heading");
+  QTest::newRow("the last section") << "#the-command-line"
+                                    << "The command line";
+  QTest::newRow("a middle section") << "#the-chart"
+                                    << "The chart";
+  QTest::newRow("the first section") << "#the-input-window"
+                                     << "The input window";
+}
+
+void HelpMenuTest::linkShowsItsHeading() {
+  QFETCH(QString, link);
+  QFETCH(QString, heading);
+  Press(form1_.get(), Qt::Key_F1);
+  QTextBrowser* window = ReadingWindow(*form1_);
+  QVERIFY(window != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  // From the far end of the text, so that every link has to move it.
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
+  QScrollBar& bar = *window->verticalScrollBar();
+  const int end = bar.maximum();
+  QVERIFY(end > 0);
+  bar.setValue(link == QStringLiteral("#the-command-line") ? 0 : end);
+  const int before = bar.value();
+  emit window->anchorClicked(QUrl(link));
+  QCOMPARE(window->textCursor().block().text(), heading);
+  QVERIFY(window->textCursor().block().blockFormat().headingLevel() == 2);
+  QVERIFY(bar.value() != before);
+  // The heading stands in the view.
+  const QRect cursor = window->cursorRect();
+  QVERIFY2(window->viewport()->rect().contains(cursor),
+           qPrintable(QStringLiteral("cursor at %1").arg(cursor.top())));
+  // A link to no heading leaves the view where it is.
+  const int shown = bar.value();
+  emit window->anchorClicked(QUrl(QStringLiteral("#no-such-section")));
+  QCOMPARE(bar.value(), shown);
+  QCOMPARE(window->textCursor().block().text(), heading);
 }
 
 // F1 pressed in each window of the program shows the one help window: opened by the first F1,

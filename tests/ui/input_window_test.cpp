@@ -1,6 +1,7 @@
 // The input window: its layout, its lists, its tab order, the enabling of Calculate and Next as
 // the user types, and Enter.
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QVariant>
 #include <QtTest>
 #include <functional>
+#include <tuple>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/windows/caption_fit.h"
@@ -30,6 +32,10 @@ class InputWindowTest : public QObject {
   void labelsShowTheirWholeCaption();
   void fieldsCarryTheirLabelsAsAccessibleNames_data();
   void fieldsCarryTheirLabelsAsAccessibleNames();
+  void fieldsSayMeaningUnitAndRange_data();
+  void fieldsSayMeaningUnitAndRange();
+  void unitsStandBesideTheirFields_data();
+  void unitsStandBesideTheirFields();
   void formLoadFillsTheLists();
   void keyRowsTwoToTenCannotBeFocusedOrEdited();
   void focusStartsInRecordCount();
@@ -55,14 +61,14 @@ void InputWindowTest::windowIsFixedWithCloseAndMinimise() {
   QVERIFY(QTest::qWaitForWindowExposed(&form1));
   QCOMPARE(form1.objectName(), QStringLiteral("Form1"));
   QCOMPARE(form1.windowTitle(), QStringLiteral("Vandrel"));
-  // Client area 3150 x 6015 twips below the menu bar, which adds its own height to the window.
+  // Client area 3900 x 6015 twips below the menu bar, which adds its own height to the window.
   const int bar = form1.menuBar().sizeHint().height();
   QVERIFY2(bar > 0, qPrintable(QString::number(bar)));
-  QCOMPARE(form1.menuBar().geometry(), QRect(0, 0, 210, bar));
-  QCOMPARE(form1.clientArea().geometry(), QRect(0, bar, 210, 401));
-  QCOMPARE(form1.size(), QSize(210, 401 + bar));
-  QCOMPARE(form1.minimumSize(), QSize(210, 401 + bar));
-  QCOMPARE(form1.maximumSize(), QSize(210, 401 + bar));
+  QCOMPARE(form1.menuBar().geometry(), QRect(0, 0, 260, bar));
+  QCOMPARE(form1.clientArea().geometry(), QRect(0, bar, 260, 401));
+  QCOMPARE(form1.size(), QSize(260, 401 + bar));
+  QCOMPARE(form1.minimumSize(), QSize(260, 401 + bar));
+  QCOMPARE(form1.maximumSize(), QSize(260, 401 + bar));
   const Qt::WindowFlags flags = form1.windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -140,6 +146,10 @@ void InputWindowTest::labelsShowTheirWholeCaption_data() {
                           << "&Default Record Size" << QRect(8, 36, 105, 17);
   QTest::newRow("Label3") << "Label3"
                           << "Record T&ype" << QRect(8, 60, 89, 17);
+  QTest::newRow("records") << "Record_Count_Unit"
+                           << "records" << QRect(205, 12, 48, 17);
+  QTest::newRow("bytes") << "Record_Size_Unit"
+                         << "bytes" << QRect(205, 36, 48, 17);
   QTest::newRow("Label5") << "Label5"
                           << "&Length" << QRect(64, 85, 33, 17);
   QTest::newRow("Label6") << "Label6"
@@ -229,6 +239,137 @@ void InputWindowTest::fieldsCarryTheirLabelsAsAccessibleNames() {
     const QLabel* buddyLabel = form1.findChild<QLabel*>(label);
     QVERIFY(buddyLabel != nullptr);
     QCOMPARE(buddyLabel->buddy(), control);
+  }
+}
+
+// Every input of the window, a format's too: its tooltip says what it means, its unit and its
+// range (in Classic and in a format, as the model checks them), and a screen reader names it by
+// its label.
+void InputWindowTest::fieldsSayMeaningUnitAndRange_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("accessibleName");
+  QTest::addColumn<QStringList>("tipHolds");
+  QTest::newRow("Record_Count") << "Record_Count"
+                                << "Max Record Count"
+                                << QStringList{"largest number of records", "in records",
+                                               "Classic: up to 2,147,483,647",
+                                               "0 to 9,007,199,254,740,991",
+                                               "at most 4,294,967,295"};
+  QTest::newRow("Record_Size") << "Record_Size"
+                               << "Default Record Size"
+                               << QStringList{"record length", "in bytes", "Classic: up to 32,767",
+                                              "0 to 65,535"};
+  QTest::newRow("Record_Type") << "Record_Type"
+                               << "Record Type"
+                               << QStringList{"Fixed or Variable", "4 more bytes a slot in Classic",
+                                              "8 bytes in 6.x and 7.x",
+                                              "10 bytes in 8.x, 9.0 and 9.5"};
+  const QStringList keyTip{"key's length",  "in bytes", "at most 492 bytes without duplicates",
+                           "488 with them", "1 to 255", "empty: no key"};
+  const QStringList duplicateTip{"allows duplicates", "No", "Yes, linked duplicates",
+                                 "8 more bytes", "Repeating"};
+  const QStringList distinctTip{"different values", "in values", "1 to the Max Record Count",
+                                "at most 4,294,967,295", "empty: as many as records"};
+  for (const int row : {0, 4, 9}) {
+    const QString index = QString::number(row);
+    const QString caption = QStringLiteral("Index %1").arg(row + 1);
+    QTest::addRow("Length_%d", row) << "Length_" + index << caption + " Length" << keyTip;
+    QTest::addRow("Duplicate_%d", row)
+        << "Duplicate_" + index << caption + " Duplicate" << duplicateTip;
+    QTest::addRow("Distinct_%d", row)
+        << "Distinct_" + index << caption + " Distinct" << distinctTip;
+  }
+  QTest::newRow("System_Data") << "System_Data"
+                               << "System Data"
+                               << QStringList{"system data", "8 more bytes a record"};
+  QTest::newRow("Reserved_Pointers")
+      << "Reserved_Pointers"
+      << "Reserved Duplicate Pointers"
+      << QStringList{"reserved in every record", "8 bytes each", "0 to 510 in 6.x to 9.0",
+                     "0 to 2,046 in 9.5", "empty: 0"};
+  QTest::newRow("Blank_Truncation")
+      << "Blank_Truncation"
+      << "Blank Truncation"
+      << QStringList{"Variable-length records only", "trailing blanks", "2 more bytes a record",
+                     "4 with variable-tail allocation tables"};
+  QTest::newRow("Vats") << "Vats"
+                        << "Variable-Tail Allocation Tables"
+                        << QStringList{"Variable-length records only", "add no bytes"};
+  QTest::newRow("Collating_Sequences") << "Collating_Sequences"
+                                       << "Alternate Collating Sequences"
+                                       << QStringList{"alternate collating sequence", "in pages",
+                                                      "0 to the number of keys", "empty: 0"};
+  QTest::newRow("Referential_Integrity")
+      << "Referential_Integrity"
+      << "Referential Integrity" << QStringList{"One page", "referential integrity definitions"};
+}
+
+void InputWindowTest::fieldsSayMeaningUnitAndRange() {
+  QFETCH(QString, field);
+  QFETCH(QString, accessibleName);
+  QFETCH(QStringList, tipHolds);
+  InputWindow form1;
+  const QWidget* control = form1.findChild<QWidget*>(field);
+  QVERIFY(control != nullptr);
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
+  QCOMPARE(control->accessibleName(), accessibleName);
+  // The label that names it on the screen says the same: its own, or its row's and column's.
+  QStringList shownLabels;
+  for (const QLabel* label : form1.findChildren<QLabel*>()) {
+    if (label->buddy() == control) {
+      shownLabels << ShownCaption(label->text());
+    }
+  }
+  const auto* box = qobject_cast<const QAbstractButton*>(control);
+  if (box != nullptr) {
+    QCOMPARE(ShownCaption(box->text()), accessibleName);
+  } else if (!accessibleName.startsWith(QStringLiteral("Index "))) {
+    QCOMPARE(shownLabels, QStringList{accessibleName});
+  }
+  const QString tip = control->toolTip();
+  for (const QString& part : tipHolds) {
+    QVERIFY2(tip.contains(part), qPrintable(QStringLiteral("%1 in \"%2\"").arg(part, tip)));
+  }
+}
+
+// The unit of a number stands on its line, right of its field, and shows whole in Classic and
+// in a format, whose own inputs leave it room.
+void InputWindowTest::unitsStandBesideTheirFields_data() {
+  QTest::addColumn<QString>("format");
+  QTest::newRow("Classic") << "Classic";
+  QTest::newRow("9.5") << "9.5";
+  QTest::newRow("6.x") << "6.x";
+}
+
+void InputWindowTest::unitsStandBesideTheirFields() {
+  QFETCH(QString, format);
+  InputWindow form1;
+  form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form1));
+  QVERIFY(ChooseFormat(form1, format));
+  const QRect area = form1.clientArea().rect();
+  for (const auto& [unitName, fieldName, unit] :
+       {std::tuple{"Record_Count_Unit", "Record_Count", "records"},
+        std::tuple{"Record_Size_Unit", "Record_Size", "bytes"}}) {
+    const auto* label = form1.findChild<QLabel*>(QString::fromUtf8(unitName));
+    const auto* field = form1.findChild<QWidget*>(QString::fromUtf8(fieldName));
+    QVERIFY(label != nullptr && field != nullptr);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
+    QCOMPARE(label->text(), QString::fromUtf8(unit));
+    QVERIFY(label->isVisible());
+    const QRect place = label->geometry();
+    QVERIFY2(area.contains(place), qPrintable(unitName));
+    QVERIFY(place.left() > field->geometry().right());
+    QVERIFY(place.top() < field->geometry().bottom() && place.bottom() > field->geometry().top());
+    QVERIFY(CaptionWidth(label->font(), label->text()) <= place.width());
+    // No visible input of the window covers it.
+    for (const QWidget* other : form1.clientArea().findChildren<QWidget*>()) {
+      if (other == label || !other->isVisible() || other->focusPolicy() == Qt::NoFocus) {
+        continue;
+      }
+      const QRect otherPlace(other->mapTo(&form1.clientArea(), QPoint(0, 0)), other->size());
+      QVERIFY2(!otherPlace.intersects(place), qPrintable(other->objectName()));
+    }
   }
 }
 

@@ -65,8 +65,8 @@ void ScreenFitTest::answerWindowOpensNoWiderThanTheScreen() {
   QCOMPARE(AnswerBox(form2)->geometry(), QRect(0, 0, 398, 193));
   // The input window's controls stand at fixed places: it keeps its size, its client area below
   // the menu bar.
-  QCOMPARE(form1.clientArea().size(), QSize(210, 401));
-  QCOMPARE(form1.size(), QSize(210, 401 + form1.menuBar().height()));
+  QCOMPARE(form1.clientArea().size(), QSize(260, 401));
+  QCOMPARE(form1.size(), QSize(260, 401 + form1.menuBar().height()));
 }
 
 // The help window, larger than the screen at its opening size, opens as large as the screen

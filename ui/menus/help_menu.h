@@ -1,8 +1,8 @@
 #pragma once
 
 // The Help menu of the input window: "Reading the Report" (F1 in every window of the program),
-// the README's explanation of the report and of the file formats, and "About Vandrel". Both open
-// windows of their own on top of the input window, which the input window closes when it goes.
+// the help for the window's user, and "About Vandrel". Both open windows of their own on top of
+// the input window, which the input window closes when it goes.
 
 class QMenu;
 class QMenuBar;

@@ -1,11 +1,15 @@
 #include "ui/menus/reading_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -15,13 +19,19 @@
 namespace vandrel::ui {
 namespace {
 
-// The README's sections, copied into the program when it is built (see ui/CMakeLists.txt).
-QString HelpText() {
-  QFile text(QStringLiteral(":/vandrel/help/reading_the_report.md"));
-  if (!text.open(QIODevice::ReadOnly)) {
-    return QStringLiteral("The explanation of the report is missing from this build.");
+// Scrolls the window to the heading that `anchor` names, its cursor at the heading's start; an
+// anchor that names no heading leaves the window as it was.
+void ShowHeading(QTextBrowser& window, const QString& anchor) {
+  const QTextDocument& text = *window.document();
+  for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() == 0 || HeadingAnchor(block.text()) != anchor) {
+      continue;
+    }
+    window.setTextCursor(QTextCursor(block));
+    const QRectF place = text.documentLayout()->blockBoundingRect(block);
+    window.verticalScrollBar()->setValue(static_cast<int>(std::floor(place.top())));
+    return;
   }
-  return QString::fromUtf8(text.readAll());
 }
 
 // At most this wide, and this high, where the screen has room.
@@ -38,7 +48,8 @@ QSize DesignSize(QTextBrowser& window) {
   const qreal ideal = text->idealWidth();
   text->setTextWidth(shown);
   const int chrome = 2 * window.frameWidth() + window.verticalScrollBar()->sizeHint().width();
-  const int width = static_cast<int>(std::ceil(ideal)) + chrome;
+  // The view lays the text out a pixel wider than its ideal width: one more keeps it whole.
+  const int width = static_cast<int>(std::ceil(ideal)) + 1 + chrome;
   return {std::min(width, kMostWidth), kHeight};
 }
 
@@ -78,6 +89,26 @@ class ReadingWindow : public QTextBrowser {
 
 }  // namespace
 
+QString HelpText() {
+  QFile text(QStringLiteral(":/vandrel/help/vandrel_help.md"));
+  if (!text.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("The help is missing from this build.");
+  }
+  return QString::fromUtf8(text.readAll());
+}
+
+QString HeadingAnchor(const QString& heading) {
+  QString anchor;
+  for (const QChar c : heading.toLower()) {
+    if (c.isLetterOrNumber()) {
+      anchor += c;
+    } else if (c == QLatin1Char(' ') || c == QLatin1Char('-')) {
+      anchor += QLatin1Char('-');
+    }
+  }
+  return anchor;
+}
+
 QTextBrowser* OpenReadingWindow(QWidget& owner) {
   auto* window = new ReadingWindow(&owner);
   window->setWindowFlag(Qt::Window);
@@ -87,6 +118,9 @@ QTextBrowser* OpenReadingWindow(QWidget& owner) {
   window->setAccessibleName(QStringLiteral("Reading the Report"));
   window->setOpenLinks(false);
   window->setMarkdown(HelpText());
+  // A link of the help leads to a heading of the help itself.
+  QObject::connect(window, &QTextBrowser::anchorClicked, window,
+                   [window](const QUrl& link) { ShowHeading(*window, link.fragment()); });
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
     QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window, &QWidget::close);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/windows/field_tips.h"
+
 namespace vandrel::ui {
 namespace {
 
@@ -28,8 +30,7 @@ FormatArea::FormatArea(QWidget* parent, int left, int height, std::vector<Placed
     QLineEdit* box = NewTextBox(this, QStringLiteral("Distinct_%1").arg(k),
                                 QStringLiteral("Index %1 Distinct").arg(k + 1),
                                 TwipsRect(kDistinctLeft, RowFieldTop(k), kDistinctWidth, 270));
-    box->setToolTip(
-        QStringLiteral("How many different values the key holds; empty: as many as records"));
+    box->setToolTip(DistinctTip());
     box->setEnabled(false);
     connect(box, &QLineEdit::textChanged, this, &FormatArea::Changed);
     connect(box, &QLineEdit::returnPressed, this, &FormatArea::EnterPressed);
@@ -38,22 +39,20 @@ FormatArea::FormatArea(QWidget* parent, int left, int height, std::vector<Placed
   Label7_->setBuddy(Distinct_[0]);
 
   System_Data_ = NewOption(QStringLiteral("System_Data"), QStringLiteral("&System Data"), 120,
-                           QStringLiteral("The file keeps system data: 8 bytes a record"));
-  Reserved_Pointers_ = NewNumber(
-      QStringLiteral("Reserved_Pointers"), QStringLiteral("&Reserved Duplicate Pointers"), 480,
-      QStringLiteral("Duplicate pointers reserved in every record, 8 bytes each"), labels);
-  Blank_Truncation_ =
-      NewOption(QStringLiteral("Blank_Truncation"), QStringLiteral("&Blank Truncation"), 840,
-                QStringLiteral("Variable-length records only: trailing blanks are not stored"));
+                           SystemDataTip());
+  Reserved_Pointers_ =
+      NewNumber(QStringLiteral("Reserved_Pointers"), QStringLiteral("&Reserved Duplicate Pointers"),
+                480, ReservedPointersTip(), labels);
+  Blank_Truncation_ = NewOption(QStringLiteral("Blank_Truncation"),
+                                QStringLiteral("&Blank Truncation"), 840, BlankTruncationTip());
   Vats_ = NewOption(QStringLiteral("Vats"), QStringLiteral("Variable-&Tail Allocation Tables"),
-                    1200, QStringLiteral("Variable-length records only: the file uses VATs"));
-  Collating_Sequences_ = NewNumber(
-      QStringLiteral("Collating_Sequences"), QStringLiteral("&Alternate Collating Sequences"), 1560,
-      QStringLiteral("A page for each alternate collating sequence, 0 to the number of keys"),
-      labels);
+                    1200, VatsTip());
+  Collating_Sequences_ = NewNumber(QStringLiteral("Collating_Sequences"),
+                                   QStringLiteral("&Alternate Collating Sequences"), 1560,
+                                   CollatingSequencesTip(), labels);
   Referential_Integrity_ =
       NewOption(QStringLiteral("Referential_Integrity"), QStringLiteral("Referential Inte&grity"),
-                1920, QStringLiteral("A page for the file's referential integrity definitions"));
+                1920, ReferentialIntegrityTip());
   SetVariableRecords(false);
 }
 
@@ -64,6 +63,7 @@ QCheckBox* FormatArea::NewOption(const QString& name, const QString& caption, in
   option->setGeometry(
       TwipsRect(kOptionsLeft, top, kOptionFieldLeft + kOptionFieldWidth - kOptionsLeft, 300));
   option->setToolTip(tip);
+  option->setAccessibleName(ShownCaption(caption));
   option->installEventFilter(this);
   connect(option, &QCheckBox::toggled, this, &FormatArea::Changed);
   return option;
@@ -76,7 +76,7 @@ QLineEdit* FormatArea::NewNumber(const QString& name, const QString& caption, in
   QLineEdit* box = NewTextBox(this, name, ShownCaption(caption),
                               TwipsRect(kOptionFieldLeft, top, kOptionFieldWidth, 270));
   label->setBuddy(box);
-  box->setToolTip(tip + QStringLiteral("; empty: 0"));
+  box->setToolTip(tip);
   connect(box, &QLineEdit::textChanged, this, &FormatArea::Changed);
   connect(box, &QLineEdit::returnPressed, this, &FormatArea::EnterPressed);
   return box;

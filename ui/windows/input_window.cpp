@@ -18,6 +18,7 @@
 #include "ui/menus/help_menu.h"
 #include "ui/menus/view_menu.h"
 #include "ui/windows/answer_window.h"
+#include "ui/windows/field_tips.h"
 #include "ui/windows/format_area.h"
 #include "ui/windows/twips_layout.h"
 #include "ui/windows/vandrel_icon.h"
@@ -30,9 +31,12 @@ namespace {
 const QString kRepeating = QStringLiteral("Repeating");
 const QString kLinked = QStringLiteral("Yes");
 
-// The window's size in twips below its menu bar: that of its classic controls, which a file
-// format widens by the area of its own inputs.
-constexpr int kClassicWidth = 3150;
+// The window's size in twips below its menu bar: that of its classic controls and the units
+// on their right. A file format's own inputs stand right of the controls, where the units of
+// the top rows have room above them.
+constexpr int kControlsWidth = 3150;
+constexpr int kUnitsLeft = 3075;
+constexpr int kClassicWidth = 3900;
 constexpr int kClientHeight = 6015;
 
 // What a Duplicate list's chosen item means.
@@ -119,7 +123,7 @@ void InputWindow::LayOut(FileFormat format) {
   // whose menu bar lies outside its client area: the window grows by the bar's height. A file
   // format adds its own inputs on the right.
   const bool classic = !RulesOf(format).ownInputs;
-  const int width = Pixels(classic ? kClassicWidth : kClassicWidth + FormatArea::kWidthTwips);
+  const int width = Pixels(classic ? kClassicWidth : kControlsWidth + FormatArea::kWidthTwips);
   const int bar = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, width, bar);
   clientArea_->setGeometry(0, bar, width, Pixels(kClientHeight));
@@ -147,11 +151,19 @@ void InputWindow::CreateControls() {
   Label1_->setBuddy(Record_Count_);
   Label2_->setBuddy(Record_Size_);
   Label3_->setBuddy(Record_Type_);
+  Record_Count_->setToolTip(RecordCountTip());
+  Record_Size_->setToolTip(RecordSizeTip());
+  Record_Type_->setToolTip(RecordTypeTip());
+  // The units of the two numbers, on their right.
+  QLabel* countUnit = NewLabel(area, QStringLiteral("Record_Count_Unit"), QStringLiteral("records"),
+                               TwipsRect(kUnitsLeft, 180, 720, 255), kClassicWidth, labels);
+  QLabel* sizeUnit = NewLabel(area, QStringLiteral("Record_Size_Unit"), QStringLiteral("bytes"),
+                              TwipsRect(kUnitsLeft, 540, 720, 255), kClassicWidth, labels);
 
   Label5_ = NewLabel(area, QStringLiteral("Label5"), QStringLiteral("&Length"),
                      TwipsRect(960, 1275, 495, 255), 1920, labels);
   Label6_ = NewLabel(area, QStringLiteral("Label6"), QStringLiteral("D&uplicate"),
-                     TwipsRect(1920, 1275, 1095, 255), kClassicWidth - 120 + kCaptionGap, labels);
+                     TwipsRect(1920, 1275, 1095, 255), kControlsWidth - 120 + kCaptionGap, labels);
 
   for (int k = 0; k < kKeyRows; ++k) {
     const QString index = QString::number(k);
@@ -169,6 +181,8 @@ void InputWindow::CreateControls() {
                             caption + QLatin1Char(' ') + ShownCaption(Label6_->text()),
                             TwipsRect(1800, RowFieldTop(k), 1215, 300));
     Label4_[k]->setBuddy(Length_[k]);
+    Length_[k]->setToolTip(KeyLengthTip());
+    Duplicate_[k]->setToolTip(DuplicateTip());
     // Only the first key row can be filled in, until a file format is chosen.
     Length_[k]->setEnabled(k == 0);
     Duplicate_[k]->setEnabled(k == 0);
@@ -185,7 +199,10 @@ void InputWindow::CreateControls() {
   NextCalculate_ = NewCommand(area, QStringLiteral("NextCalculate"), QStringLiteral("&Next"),
                               TwipsRect(600, 5640, 1935, 255));
 
-  formatArea_ = new FormatArea(area, kClassicWidth, Pixels(kClientHeight), labels);
+  formatArea_ = new FormatArea(area, kControlsWidth, Pixels(kClientHeight), labels);
+  // Over the format's area, whose top left corner is empty.
+  countUnit->raise();
+  sizeUnit->raise();
   connect(formatArea_, &FormatArea::Changed, this, &InputWindow::CheckInputs);
   connect(formatArea_, &FormatArea::EnterPressed, this, &InputWindow::EnterPressed);
 
