@@ -144,6 +144,8 @@ void ChartAxisTest::axisTakesTheTicks() {
   SetRoundAxis(axis, RoundRange({.low = 0, .high = 189.2}, AxisNumbers::Any), AxisLabels::Numbers);
   QCOMPARE(axis.max(), 200.0);
   QCOMPARE(axis.categoriesLabels(), (QStringList{"0", "50", "100", "150", "200"}));
+  QCOMPARE(ranges.count(), 1);
+  QVERIFY(categories.count() > 0);
 }
 
 void ChartAxisTest::units_data() {
