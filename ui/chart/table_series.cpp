@@ -124,13 +124,6 @@ TableSeries::TableSeries(QChart& chart)
   for (QLegendMarker* marker : chart.legend()->markers(largest_)) {
     marker->setShape(QLegend::MarkerShapeFromSeries);
   }
-  // The marks speak for themselves: their entries have no marker of their own.
-  for (QScatterSeries* marks : {best_, smallest_}) {
-    for (QLegendMarker* marker : chart.legend()->markers(marks)) {
-      marker->setPen(Qt::NoPen);
-      marker->setBrush(Qt::NoBrush);
-    }
-  }
 }
 
 double TableSeries::BarCentre(int row, int column) {
