@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The chart window under openbox: Ctrl+G in the answer window opens "Vandrel - Chart" with both
 charts painted; Save Chart As (Ctrl+S) takes a whole path in its file name field and writes a
-PNG of the window's charts and an SVG by the name's ending; closing the answer window closes
+PNG of the window's caption and charts (not the record length between them) and an SVG with
+whole labels by the name's ending; closing the answer window closes
 the chart window.
 
 The inputs: 1000 records of 100 bytes with a key of 10 bytes, as in the README. With
@@ -9,6 +10,7 @@ The inputs: 1000 records of 100 bytes with a key of 10 bytes, as in the README. 
 """
 
 import os
+import re
 import struct
 import tempfile
 
@@ -68,8 +70,10 @@ def body(args):
         save_chart(session, chart_window, png)
         width, height = png_size(png)
         client_width, client_height = session.client_size(chart_window)
-        # The charts fill the window below its menu bar.
-        if width != client_width or not client_height - 40 <= height < client_height:
+        # The caption and the charts, within the margins of the window below its menu bar and
+        # without the record length between the charts (a row of 20 pixels at least).
+        if (not client_width - 48 <= width < client_width
+                or not client_height - 160 <= height <= client_height - 40):
             raise E2EFailure(f"the PNG is {width} x {height}, the window's client area "
                              f"{client_width} x {client_height}")
 
@@ -79,6 +83,14 @@ def body(args):
             drawing = f.read()
         if "<svg" not in drawing or drawing.count("<rect") < 40:
             raise E2EFailure(f"{svg} holds no drawing of the 40 bars")
+        texts = [t.strip() for t in re.findall(r"<text[^>]*>([^<]*)</text>", drawing)]
+        for label in ("Classic estimate: 1,000 records of 100 bytes, fixed length; key 10",
+                      "The file at each page size", "File size (KiB)", "100 bytes",
+                      "# best page size of its length", "Max Record Count: 1,000", "1,000"):
+            if label not in texts:
+                raise E2EFailure(f"{svg} has no whole label {label!r}: {texts}")
+        if "Growth for records" in drawing:
+            raise E2EFailure(f"{svg} holds the record length between the charts")
 
         step("close the answer window: the chart window closes with it")
         session.close_window(answer_window)

@@ -4,10 +4,14 @@
 
 #include <QAction>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,6 +110,21 @@ double Bytes(const QBarSet& set, int row, const SizeUnit& unit) {
   return set.at(row) * static_cast<double>(unit.bytes);
 }
 
+QStringList TickLabels(QCategoryAxis& axis) {
+  return axis.categoriesLabels();
+}
+
+// The entries the legend of a chart shows, in its order.
+QStringList LegendEntries(const QChartView& view) {
+  QStringList entries;
+  for (const QLegendMarker* marker : view.chart()->legend()->markers()) {
+    if (marker->isVisible()) {
+      entries << marker->label();
+    }
+  }
+  return entries;
+}
+
 QStringList BarLabels(ChartWindow& chart) {
   QStringList labels;
   for (int j = 0; j < vandrel::kColumns; ++j) {
@@ -150,11 +169,18 @@ class ChartWindowTest : public QObject {
   void followsCalculateNextAndRefusedTables();
   void nextSetsEachSizeAxisOnceAtMost();
   void nextsInARowDrawTheLatestOnce();
+  void sameDataSameAxes();
+  void legendInOrder_data();
+  void legendInOrder();
+  void captionNamesFormatAndInputs_data();
+  void captionNamesFormatAndInputs();
+  void staleChartSaysSo();
   void closesWithTheAnswerWindowOnly();
   void ctrlGInBothWindows();
   void tooltipGivesTheExactSize();
   void savesPngOfTheChartsSize();
   void savesSvgWithOneShapePerBar();
+  void savesSvgWithWholeLabels();
   void refusesOtherEndings();
 
  private:
@@ -200,7 +226,7 @@ void ChartWindowTest::barsHoldTheCells() {
   const Typed typed = std::array{kFirstExample, kBeyondLimit, kNotFitting}[which];
   ChartWindow* chart = CalculateAndChart(typed);
   QVERIFY(chart != nullptr);
-  QCOMPARE(chart->windowTitle(), QStringLiteral("Vandrel - Chart"));
+  QVERIFY(chart->windowTitle().startsWith(QStringLiteral("Vandrel - Chart")));
   const std::optional<vandrel::SizeTable> table = TableOf(Record(typed));
   QVERIFY(table.has_value());
   const TableSeries& bars = chart->tableSeries();
@@ -445,10 +471,13 @@ void ChartWindowTest::nextSetsEachSizeAxisOnceAtMost() {
   const std::array<double, 2> drawn{tallest, highest};
   for (std::size_t i = 0; i < changes.size(); ++i) {
     QVERIFY2(changes[i]->count() <= 1, qPrintable(QString::number(changes[i]->count())));
-    const QValueAxis* sizes = axes[i];
+    auto* sizes = qobject_cast<QCategoryAxis*>(const_cast<QValueAxis*>(axes[i]));
+    QVERIFY(sizes != nullptr);
     QVERIFY(sizes->max() >= drawn[i] && sizes->min() <= 0);
     // A step between ticks of 1, 2 or 5 times a power of ten.
-    const double step = (sizes->max() - sizes->min()) / (sizes->tickCount() - 1);
+    const QStringList ticks = sizes->categoriesLabels();
+    QVERIFY(ticks.size() >= 2);
+    const double step = sizes->endValue(ticks[1]) - sizes->endValue(ticks[0]);
     const double leading = step / std::pow(10.0, std::floor(std::log10(step)));
     QVERIFY2(std::abs(leading - 1) < 1e-9 || std::abs(leading - 2) < 1e-9 ||
                  std::abs(leading - 5) < 1e-9 || std::abs(leading - 10) < 1e-9,
@@ -468,6 +497,137 @@ void ChartWindowTest::nextsInARowDrawTheLatestOnce() {
   QTRY_COMPARE_WITH_TIMEOUT(BarLabels(*chart).first(), QStringLiteral("110 bytes"), 5000);
   QCoreApplication::sendPostedEvents();
   QCOMPARE(relabelled.count(), 1);
+}
+
+// The same table gives the same axes, whatever was drawn before it.
+void ChartWindowTest::sameDataSameAxes() {
+  ChartWindow* chart = CalculateAndChart(kFirstExample);
+  QVERIFY(chart != nullptr);
+  // 148,992 to 176,128 bytes, 172 KiB and a tenth above it in steps of 50 KiB; in the growth
+  // chart, 1,000 records in steps of 200.
+  const QStringList sizes{"0", "50", "100", "150", "200"};
+  const QStringList records{"0", "200", "400", "600", "800", "1,000"};
+  QCOMPARE(TickLabels(chart->tableSeries().SizeAxis()), sizes);
+  QCOMPARE(TickLabels(chart->growthSeries().SizeAxis()), sizes);
+  QCOMPARE(TickLabels(chart->growthSeries().RecordAxis()), records);
+  QCOMPARE(chart->tableSeries().SizeAxis().max(), 200.0);
+  // 2,000,000 records: steps of 500,000, and sizes in MiB.
+  Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("2000000"));
+  Calculate(*form1_);
+  QTRY_COMPARE_WITH_TIMEOUT(TickLabels(chart->growthSeries().RecordAxis()),
+                            (QStringList{"0", "500,000", "1,000,000", "1,500,000", "2,000,000"}),
+                            5000);
+  QCOMPARE(chart->tableSeries().SizeAxis().titleText(), QStringLiteral("File size (MiB)"));
+  for (const QString& label : TickLabels(chart->tableSeries().SizeAxis())) {
+    QVERIFY2(!label.contains(QLatin1Char('e')), qPrintable(label));
+  }
+  Retype(TextBox(*form1_, QStringLiteral("Record_Count")), QStringLiteral("1000"));
+  Calculate(*form1_);
+  QTRY_COMPARE_WITH_TIMEOUT(TickLabels(chart->growthSeries().RecordAxis()), records, 5000);
+  QCOMPARE(TickLabels(chart->tableSeries().SizeAxis()), sizes);
+  QCOMPARE(TickLabels(chart->growthSeries().SizeAxis()), sizes);
+  QCOMPARE(chart->tableSeries().SizeAxis().max(), 200.0);
+}
+
+void ChartWindowTest::legendInOrder_data() {
+  QTest::addColumn<int>("which");
+  QTest::addColumn<QStringList>("entries");
+  const QString best = QStringLiteral("# best page size of its length");
+  const QString smallest = QStringLiteral("* smallest file of the table");
+  QTest::newRow("classic: no hatching, no largest file")
+      << 0 << QStringList{"100 bytes", "101 bytes", "102 bytes", "103 bytes",
+                          "104 bytes", best,        smallest};
+  QTest::newRow("6.x: hatched bars")
+      << 1
+      << QStringList{
+             "100 bytes",          "101 bytes", "102 bytes", "103 bytes",
+             "104 bytes",          best,        smallest,    "hatched: beyond the largest file",
+             "largest file: 4 GiB"};
+  QTest::newRow("9.5: a largest file, no bar beyond it")
+      << 2 << QStringList{"4000 bytes", "4001 bytes", "4002 bytes", "4003 bytes",
+                          "4004 bytes", best,         smallest,     "largest file"};
+}
+
+// The lengths together, then the marks, the hatching where a bar is hatched, the largest file.
+void ChartWindowTest::legendInOrder() {
+  QFETCH(int, which);
+  QFETCH(QStringList, entries);
+  ChartWindow* chart =
+      CalculateAndChart(std::array{kFirstExample, kBeyondLimit, kNotFitting}[which]);
+  QVERIFY(chart != nullptr);
+  QStringList shown = LegendEntries(chart->tableView());
+  // The largest files of 9.5 depend on the records of a page: only the start of that entry.
+  if (which == 2 && !shown.isEmpty() && shown.constLast().startsWith(entries.constLast())) {
+    shown.last() = entries.constLast();
+  }
+  QCOMPARE(shown, entries);
+  for (const QLegendMarker* marker : chart->tableView().chart()->legend()->markers()) {
+    if (marker->label() == QStringLiteral("hatched: beyond the largest file")) {
+      QCOMPARE(marker->shape(), QLegend::MarkerShapeFromSeries);
+      QCOMPARE(marker->brush().style(), Qt::BDiagPattern);
+    }
+    if (marker->label().startsWith(QStringLiteral("largest file"))) {
+      // A line as the series draws it, dashed.
+      QCOMPARE(marker->shape(), QLegend::MarkerShapeFromSeries);
+      QCOMPARE(chart->tableSeries().LargestFile().pen().style(), Qt::DashLine);
+    }
+  }
+}
+
+void ChartWindowTest::captionNamesFormatAndInputs_data() {
+  QTest::addColumn<int>("which");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("classic") << 0
+                           << "Classic estimate: 1,000 records of 100 bytes, fixed length; key 10"
+                           << "Vandrel - Chart";
+  QTest::newRow("6.x") << 1
+                       << "File format 6.x: 28,000,000 records of 100 bytes, fixed length; key 10"
+                       << "Vandrel - Chart - 6.x";
+  QTest::newRow("9.5") << 2 << "File format 9.5: 1,000 records of 4,000 bytes, fixed length; key 10"
+                       << "Vandrel - Chart - 9.5";
+}
+
+void ChartWindowTest::captionNamesFormatAndInputs() {
+  QFETCH(int, which);
+  QFETCH(QString, caption);
+  QFETCH(QString, title);
+  ChartWindow* chart =
+      CalculateAndChart(std::array{kFirstExample, kBeyondLimit, kNotFitting}[which]);
+  QVERIFY(chart != nullptr);
+  QCOMPARE(chart->caption().text(), caption);
+  QVERIFY(chart->caption().isVisible());
+  QCOMPARE(chart->windowTitle(), title);
+}
+
+// After another format is chosen, the chart says it is not of it, as the answer window does,
+// until the chart's own format is chosen again or Calculate draws the new one.
+void ChartWindowTest::staleChartSaysSo() {
+  ChartWindow* chart = CalculateAndChart(kNotFitting);
+  QVERIFY(chart != nullptr);
+  const QString caption = chart->caption().text();
+  ChooseFormat(*form1_, FileFormat::Format6x);
+  QCOMPARE(chart->windowTitle(), QStringLiteral("Vandrel - Chart - 9.5 (not the chosen format)"));
+  QVERIFY(ShownAnswerWindow(*form1_)->windowTitle().endsWith(
+      QStringLiteral(" (not the chosen format)")));
+  QCOMPARE(chart->caption().text(), caption);
+  // A chart window opened anew is as stale.
+  chart->close();
+  DeleteClosedWindows();
+  chart = &ShowChart(*form1_);
+  QCOMPARE(chart->windowTitle(), QStringLiteral("Vandrel - Chart - 9.5 (not the chosen format)"));
+  ChooseFormat(*form1_, FileFormat::Format95);
+  QCOMPARE(chart->windowTitle(), QStringLiteral("Vandrel - Chart - 9.5"));
+  ChooseFormat(*form1_, FileFormat::Classic);
+  QCOMPARE(chart->windowTitle(), QStringLiteral("Vandrel - Chart - 9.5 (not the chosen format)"));
+  Calculate(*form1_);
+  QTRY_COMPARE_WITH_TIMEOUT(chart->caption().text(),
+                            QStringLiteral("Classic estimate: 1,000 records of 4,000 bytes, fixed "
+                                           "length; key 10"),
+                            5000);
+  QCOMPARE(chart->windowTitle(), QStringLiteral("Vandrel - Chart"));
+  ChooseFormat(*form1_, FileFormat::Format95);
+  QCOMPARE(chart->windowTitle(), QStringLiteral("Vandrel - Chart (not the chosen format)"));
 }
 
 void ChartWindowTest::closesWithTheAnswerWindowOnly() {
@@ -511,18 +671,37 @@ void ChartWindowTest::tooltipGivesTheExactSize() {
       QStringLiteral("101 bytes at page size 512: 4,664,365,568 bytes, beyond the largest file"));
 }
 
+// The picture is the caption and the two charts one under the other, without the record length
+// between them: each part's pixels as the window shows them.
 void ChartWindowTest::savesPngOfTheChartsSize() {
   ChartWindow* chart = CalculateAndChart(kFirstExample);
   QVERIFY(chart != nullptr);
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("chart.PNG"));
-  QCOMPARE(SaveChartPicture(chart->charts(), path), std::optional<QString>());
+  QCOMPARE(SaveChartPicture(chart->pictureParts(), path), std::optional<QString>());
   const QImage image(path, "PNG");
   QVERIFY(!image.isNull());
-  QCOMPARE(image.size(), chart->charts().size() * chart->devicePixelRatio());
   if (const QByteArray keep = qgetenv("VANDREL_CHART_PNG"); !keep.isEmpty()) {
     image.save(QString::fromLocal8Bit(keep));
+  }
+  QLabel& caption = chart->caption();
+  QChartView& table = chart->tableView();
+  QChartView& growth = chart->growthView();
+  const QWidget* length = chart->findChild<QComboBox*>(QStringLiteral("Length"));
+  QVERIFY(length != nullptr && length->isVisible());
+  const qreal scale = chart->devicePixelRatio();
+  QCOMPARE(image.size(),
+           QSize(table.width(), caption.height() + table.height() + growth.height()) * scale);
+  QVERIFY(caption.height() > 0);
+  // Less than the charts' area by the record length's row at least.
+  QVERIFY(image.height() <= (chart->charts().height() - length->height()) * scale);
+  int top = 0;
+  for (QWidget* part : std::initializer_list<QWidget*>{&caption, &table, &growth}) {
+    const QImage shown = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(QPoint(0, static_cast<int>(top * scale)), shown.size());
+    QCOMPARE(image.copy(place).convertToFormat(QImage::Format_RGB32), shown);
+    top += part->height();
   }
 }
 
@@ -536,7 +715,7 @@ void ChartWindowTest::savesSvgWithOneShapePerBar() {
     QVERIFY(chart != nullptr);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chart.svg"));
-    QCOMPARE(SaveChartPicture(chart->charts(), path), std::optional<QString>());
+    QCOMPARE(SaveChartPicture(chart->pictureParts(), path), std::optional<QString>());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
@@ -566,17 +745,55 @@ void ChartWindowTest::savesSvgWithOneShapePerBar() {
   }
 }
 
+// The labels of the drawing are whole texts, each in one element.
+void ChartWindowTest::savesSvgWithWholeLabels() {
+  ChartWindow* chart = CalculateAndChart(kBeyondLimit);
+  QVERIFY(chart != nullptr);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("chart.svg"));
+  QCOMPARE(SaveChartPicture(chart->pictureParts(), path), std::optional<QString>());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(file.readAll());
+  QStringList texts;
+  const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+  for (auto match = text.globalMatch(svg); match.hasNext();) {
+    texts << match.next().captured(1).trimmed();
+  }
+  const QStringList whole{
+      "File format 6.x: 28,000,000 records of 100 bytes, fixed length; key 10",
+      "The file at each page size",
+      "The file as it grows, records of 100 bytes",
+      "Page size (bytes)",
+      "File size (GiB)",
+      "100 bytes",
+      "104 bytes",
+      "# best page size of its length",
+      "hatched: beyond the largest file",
+      "largest file: 4 GiB",
+      "Max Record Count: 28,000,000",
+      "Records",
+      "3584",
+  };
+  for (const QString& label : whole) {
+    QVERIFY2(texts.contains(label), qPrintable(label + QStringLiteral(" in ") + texts.join('|')));
+  }
+  // The record length between the charts is not part of the picture.
+  QVERIFY(!texts.contains(QStringLiteral("Growth for records of length")));
+  QVERIFY(!svg.contains(QStringLiteral("Growth for records")));
+}
+
 void ChartWindowTest::refusesOtherEndings() {
   ChartWindow* chart = CalculateAndChart(kFirstExample);
   QVERIFY(chart != nullptr);
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("chart.jpg"));
-  const std::optional<QString> failure = SaveChartPicture(chart->charts(), path);
+  const std::optional<QString> failure = SaveChartPicture(chart->pictureParts(), path);
   QVERIFY(failure.has_value());
   QVERIFY(failure->contains(QStringLiteral(".png")) && failure->contains(path));
   QVERIFY(!QFile::exists(path));
   const QString nowhere = folder.filePath(QStringLiteral("no/such/folder/chart.png"));
-  const std::optional<QString> unwritten = SaveChartPicture(chart->charts(), nowhere);
+  const std::optional<QString> unwritten = SaveChartPicture(chart->pictureParts(), nowhere);
   QVERIFY(unwritten.has_value());
   QVERIFY(unwritten->contains(nowhere));
 }

@@ -16,9 +16,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "model/text/inputs_line.h"
 #include "ui/chart/chart_file.h"
 #include "ui/chart/growth_series.h"
 #include "ui/chart/table_series.h"
+#include "ui/menus/format_menu.h"
 #include "ui/windows/screen_fit.h"
 #include "ui/windows/vandrel_icon.h"
 
@@ -45,6 +47,7 @@ ChartWindow::ChartWindow(QWidget& owner)
     : QWidget(&owner, Qt::Window),
       menuBar_(new QMenuBar(this)),
       charts_(new QWidget(this)),
+      caption_(new QLabel(charts_)),
       tableChart_(new QChart),
       tableView_(NewView(tableChart_, QStringLiteral("TableChart"), charts_)),
       Length_(new QComboBox(charts_)),
@@ -62,6 +65,11 @@ ChartWindow::ChartWindow(QWidget& owner)
   tableChart_->setTitle(QStringLiteral("The file at each page size"));
   growthChart_->setTitle(QStringLiteral("The file as it grows"));
   charts_->setObjectName(QStringLiteral("Charts"));
+  caption_->setObjectName(QStringLiteral("ChartCaption"));
+  caption_->setTextFormat(Qt::PlainText);
+  caption_->setWordWrap(true);
+  caption_->setAlignment(Qt::AlignCenter);
+  caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // The charts paint their own background; the picker between them stands on the window's.
   charts_->setAutoFillBackground(true);
   Length_->setObjectName(QStringLiteral("Length"));
@@ -72,6 +80,9 @@ ChartWindow::ChartWindow(QWidget& owner)
   picker->addWidget(Length_);
   picker->addStretch();
   auto* layout = new QVBoxLayout(charts_);
+  // The charts' parts lie flush, so that their picture is the charts alone.
+  layout->setSpacing(0);
+  layout->addWidget(caption_);
   layout->addWidget(tableView_, 1);
   layout->addLayout(picker);
   layout->addWidget(growthView_, 1);
@@ -154,8 +165,43 @@ void ChartWindow::ShowBarToolTips() {
   }
 }
 
+std::array<QWidget*, 3> ChartWindow::pictureParts() const {
+  return {caption_, tableView_, growthView_};
+}
+
+QString ChartCaption(const SizeTable& table, const TableInputs& inputs) {
+  const FileFormat format = table.rules->format;
+  // One line: the label wraps it to the window's width.
+  const auto width = static_cast<int>(kMostInputsLineChars);
+  const std::string line = RulesOf(format).namesFormat
+                               ? InputsLine(inputs, width)
+                               : InputsLine(inputs, width, "Classic estimate:");
+  return QString::fromStdString(line);
+}
+
+void ChartWindow::ShowChosenFormat(FileFormat chosen) {
+  chosen_ = chosen;
+  QString caption = QStringLiteral("Vandrel - Chart");
+  if (shown_ == nullptr) {
+    setWindowTitle(caption);
+    return;
+  }
+  const FileFormat format = shown_->table.rules->format;
+  if (RulesOf(format).namesFormat) {
+    caption += QStringLiteral(" - ") + FormatCaption(format);
+  }
+  // Until the next Calculate, the chart stays of the format its report was made in.
+  if (chosen != format) {
+    caption += QStringLiteral(" (not the chosen format)");
+  }
+  setWindowTitle(caption);
+}
+
 void ChartWindow::ShowTable(const ChartTable& chart) {
   shown_ = &chart;
+  caption_->setText(chart.estimate != nullptr ? ChartCaption(chart.table, chart.estimate->inputs())
+                                              : QString());
+  ShowChosenFormat(chosen_);
   noReport_->hide();
   charts_->show();
   saveAction_->setEnabled(true);
@@ -205,7 +251,7 @@ void ChartWindow::SaveChartAs() {
     return;
   }
   if (const std::optional<QString> failure =
-          SaveChartPicture(*charts_, dialog.selectedFiles().constFirst())) {
+          SaveChartPicture(pictureParts(), dialog.selectedFiles().constFirst())) {
     QMessageBox::warning(this, QStringLiteral("Save Chart As"), *failure);
   }
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 // The chart window, "Vandrel - Chart": above, the latest table of the report as bars; below, the
-// file as it grows for one of the table's record lengths. Save Chart As writes both as the
-// window shows them. Before the report has a table, one line stands in their place. The window
-// opens no larger than the screen, can be resized, and closes with Escape or Ctrl+W.
+// file as it grows for one of the table's record lengths, under a caption that names the format
+// and the inputs. Save Chart As writes the caption and both charts as the window shows them,
+// without the record length between them. Before the report has a table, one line stands in
+// their place. The window's caption names the format, and says so when another one is chosen
+// in the input window. The window opens no larger than the screen, can be resized, and closes
+// with Escape or Ctrl+W.
 
 #include <QMargins>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "model/size_model.h"
@@ -29,6 +33,11 @@ struct ChartTable {
   std::shared_ptr<const Estimate> estimate;
 };
 
+// The caption over the charts of a table: its format and the inputs it was built from, in words,
+// as a format's table writes them in its first line: "File format 9.5: 1,000 records of 100
+// bytes, fixed length; key 10"; "Classic estimate: ..." for the classic estimate.
+QString ChartCaption(const SizeTable& table, const TableInputs& inputs);
+
 class ChartWindow : public QWidget {
   Q_OBJECT
 
@@ -41,9 +50,14 @@ class ChartWindow : public QWidget {
   // Draws both charts of chart, which must stay as it is until the next call or the window's
   // end; nothing keeps the growth chart's record length when it has no table.
   void ShowTable(const ChartTable& chart);
+  // The format chosen in the input window now: the caption says when the chart is of another.
+  void ShowChosenFormat(FileFormat chosen);
 
   // Both charts and the record length between them: what Save Chart As writes.
   QWidget& charts() const { return *charts_; }
+  // What Save Chart As draws, top to bottom: the caption and the two charts.
+  std::array<QWidget*, 3> pictureParts() const;
+  QLabel& caption() const { return *caption_; }
   TableSeries& tableSeries() const { return *tableSeries_; }
   GrowthSeries& growthSeries() const { return *growthSeries_; }
   QChartView& tableView() const { return *tableView_; }
@@ -69,6 +83,7 @@ class ChartWindow : public QWidget {
 
   QMenuBar* menuBar_;
   QWidget* charts_;
+  QLabel* caption_;
   QChart* tableChart_;
   QChartView* tableView_;
   QComboBox* Length_;
@@ -79,6 +94,7 @@ class ChartWindow : public QWidget {
   std::unique_ptr<TableSeries> tableSeries_;
   std::unique_ptr<GrowthSeries> growthSeries_;
   const ChartTable* shown_ = nullptr;
+  FileFormat chosen_ = FileFormat::Classic;
   QMargins fittedFrame_;   // the frame the window was last fitted to the screen with
   int sampledPixels_ = 0;  // the plot width the growth chart was last sampled at
 };

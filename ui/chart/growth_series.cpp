@@ -1,10 +1,10 @@
 #include "ui/chart/growth_series.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
-#include <QValueAxis>
 #include <algorithm>
 #include <vector>
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kHeadroom = 1.05;
 
-void Attach(QChart& chart, QLineSeries* series, QValueAxis* x, QValueAxis* y) {
+void Attach(QChart& chart, QLineSeries* series, QCategoryAxis* x, QCategoryAxis* y) {
   chart.addSeries(series);
   series->attachAxis(x);
   series->attachAxis(y);
@@ -34,12 +34,10 @@ QPen Dashed(const QColor& color, Qt::PenStyle style) {
 }  // namespace
 
 GrowthSeries::GrowthSeries(QChart& chart)
-    : records_(new QValueAxis), sizes_(new QValueAxis), count_(new QLineSeries) {
+    : records_(new QCategoryAxis), sizes_(new QCategoryAxis), count_(new QLineSeries) {
   chart.addAxis(records_, Qt::AlignBottom);
   chart.addAxis(sizes_, Qt::AlignLeft);
   records_->setTitleText(QStringLiteral("Records"));
-  records_->setLabelFormat(QStringLiteral("%.4g"));
-  sizes_->setLabelFormat(QStringLiteral("%.4g"));
   for (int r = 0; r < kMostPageSizes; ++r) {
     curves_[r] = new QLineSeries;
     QPen pen(ChartColors()[static_cast<std::size_t>(r)]);
@@ -103,11 +101,13 @@ void GrowthSeries::Show(const SizeTable& table, const Estimate& estimate, int co
   }
   const int64_t lo = std::min<int64_t>(0, last_);
   const int64_t hi = std::max<int64_t>({1, last_, table.RecordCount});
+  const AxisRange records = RoundRange(
+      {.low = static_cast<double>(lo), .high = static_cast<double>(hi)}, AxisNumbers::Whole);
   for (std::size_t i = 0; i < largest_.size(); ++i) {
     QLineSeries& line = *largest_[i];
     if (i < limits.size()) {
       const double y = static_cast<double>(limits[i]) / unit;
-      line.replace({{static_cast<double>(lo), y}, {static_cast<double>(hi), y}});
+      line.replace({{records.Low(), y}, {records.High(), y}});
       line.setName(QStringLiteral("largest file: %1").arg(ReadableSize(limits[i])));
       line.setVisible(true);
     } else {
@@ -115,14 +115,16 @@ void GrowthSeries::Show(const SizeTable& table, const Estimate& estimate, int co
       line.setVisible(false);
     }
   }
-  const double top = highest > 0 ? highest / unit * kHeadroom : 1.0;
-  const double bottom = lowest / unit * kHeadroom;
+  const AxisRange sizes = RoundRange(
+      {.low = lowest / unit * kHeadroom, .high = highest / unit * kHeadroom}, AxisNumbers::Any);
+  const double top = sizes.High();
+  const double bottom = sizes.Low();
   const auto count = static_cast<double>(table.RecordCount);
   count_->replace({{count, bottom}, {count, top}});
   count_->setName(QStringLiteral("Max Record Count: %1")
                       .arg(QString::fromStdString(Grouped(table.RecordCount))));
-  records_->setRange(static_cast<double>(lo), static_cast<double>(hi));
-  SetNiceRange(*sizes_, bottom, top);
+  SetRoundAxis(*records_, records, AxisLabels::Counts);
+  SetRoundAxis(*sizes_, sizes, AxisLabels::Numbers);
   sizes_->setTitleText(QStringLiteral("File size (%1)").arg(unit_.name));
 }
 

@@ -13,7 +13,7 @@
 
 class QChart;
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 namespace vandrel::ui {
 
@@ -32,12 +32,14 @@ class GrowthSeries {
   QLineSeries& LargestFile(int index) const { return *largest_[index]; }
   QLineSeries& MaxRecordCount() const { return *count_; }
   const SizeUnit& unit() const { return unit_; }
+  QCategoryAxis& RecordAxis() const { return *records_; }
+  QCategoryAxis& SizeAxis() const { return *sizes_; }
   // The last record count the curves reach.
   int64_t lastCount() const { return last_; }
 
  private:
-  QValueAxis* records_;
-  QValueAxis* sizes_;
+  QCategoryAxis* records_;
+  QCategoryAxis* sizes_;
   std::array<QLineSeries*, kMostPageSizes> curves_{};
   std::array<QLineSeries*, kMostPageSizes> largest_{};
   QLineSeries* count_;

@@ -1,7 +1,9 @@
 #include "ui/chart/table_series.h"
 
 #include <QBarCategoryAxis>
+#include <QBarLegendMarker>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
@@ -9,7 +11,6 @@
 #include <QPen>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
-#include <QValueAxis>
 #include <algorithm>
 #include <limits>
 
@@ -71,20 +72,20 @@ int64_t LargestFileOf(const FormatFacts& facts, int64_t PageSize, const TableCel
 TableSeries::TableSeries(QChart& chart)
     : chart_(chart),
       pageSizes_(new QBarCategoryAxis),
-      sizes_(new QValueAxis),
+      sizes_(new QCategoryAxis),
       best_(NewMarks(QStringLiteral("#"), QStringLiteral("# best page size of its length"))),
       smallest_(NewMarks(QStringLiteral("*"), QStringLiteral("* smallest file of the table"))),
+      hatched_(new QScatterSeries),
       largest_(new QLineSeries) {
   chart.addAxis(pageSizes_, Qt::AlignBottom);
   chart.addAxis(sizes_, Qt::AlignLeft);
   pageSizes_->setTitleText(QStringLiteral("Page size (bytes)"));
-  sizes_->setLabelFormat(QStringLiteral("%.4g"));
   for (int j = 0; j < kColumns; ++j) {
     const QColor color = ChartColors()[static_cast<std::size_t>(j)];
     within_[j] = new QBarSet(QString());
     within_[j]->setColor(color);
     within_[j]->setBorderColor(color);
-    beyond_[j] = new QBarSet(QStringLiteral("hatched: beyond the largest file"));
+    beyond_[j] = new QBarSet(QString());
     beyond_[j]->setBrush(QBrush(color, Qt::BDiagPattern));
     beyond_[j]->setBorderColor(color);
     // One stacked series for each length, so that its two sets share the place of one bar and
@@ -100,14 +101,29 @@ TableSeries::TableSeries(QChart& chart)
   limit.setStyle(Qt::DashLine);
   limit.setWidthF(1.5);
   largest_->setPen(limit);
+  // The hatching has one entry in the legend for all the hatched bars: a series of no points
+  // after the marks, drawn as a hatched square.
+  hatched_->setName(QStringLiteral("hatched: beyond the largest file"));
+  hatched_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+  hatched_->setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+  hatched_->setBorderColor(Qt::black);
+  // The legend in the order of the series: the lengths, the marks, the hatching, the largest
+  // file.
   for (QAbstractSeries* series :
-       std::initializer_list<QAbstractSeries*>{best_, smallest_, largest_}) {
+       std::initializer_list<QAbstractSeries*>{best_, smallest_, hatched_, largest_}) {
     chart.addSeries(series);
     series->attachAxis(pageSizes_);
     series->attachAxis(sizes_);
   }
-  // Round markers, so that a bar and its legend entry are never mistaken for each other.
+  // Round markers, so that a bar and its legend entry are never mistaken for each other; the
+  // hatching a square as its bars are, the largest file a dashed line as it is drawn.
   chart.legend()->setMarkerShape(QLegend::MarkerShapeCircle);
+  for (QLegendMarker* marker : chart.legend()->markers(hatched_)) {
+    marker->setShape(QLegend::MarkerShapeFromSeries);
+  }
+  for (QLegendMarker* marker : chart.legend()->markers(largest_)) {
+    marker->setShape(QLegend::MarkerShapeFromSeries);
+  }
 }
 
 double TableSeries::BarCentre(int row, int column) {
@@ -158,6 +174,7 @@ void TableSeries::Show(const SizeTable& table) {
   }
   QList<QPointF> best;
   QList<QPointF> smallest;
+  bool anyHatched = false;
   for (int j = 0; j < kColumns; ++j) {
     QList<qreal> within;
     QList<qreal> beyond;
@@ -167,6 +184,7 @@ void TableSeries::Show(const SizeTable& table) {
       // A cell that does not fit has no bar: 0 in both sets draws nothing.
       within.append(cell.fits && cell.withinLimit ? value : 0.0);
       beyond.append(cell.fits && !cell.withinLimit ? value : 0.0);
+      anyHatched = anyHatched || (cell.fits && !cell.withinLimit);
       const char marker = cell.fits ? CellMarker(table, j, cell) : ' ';
       if (marker == '#') {
         best.append({BarCentre(r, j), value});
@@ -183,19 +201,22 @@ void TableSeries::Show(const SizeTable& table) {
 
   const double high = top > 0 ? static_cast<double>(top) / unit * kHeadroom : 1.0;
   const double low = static_cast<double>(lowest) / unit * kHeadroom;
-  SetNiceRange(*sizes_, low, high);
+  SetRoundAxis(*sizes_, RoundRange({.low = low, .high = high}, AxisNumbers::Any),
+               AxisLabels::Numbers);
   sizes_->setTitleText(QStringLiteral("File size (%1)").arg(unit_.name));
   ShowLargestFile(table, static_cast<double>(top));
 
-  // Only the first hatched set speaks for all of them in the legend, and only where there is
-  // a largest file.
-  const QList<QLegendMarker*> legend = chart_.legend()->markers();
-  for (QLegendMarker* marker : legend) {
-    for (int j = 0; j < kColumns; ++j) {
-      if (marker->series() == columns_[j] && marker->label() == beyond_[j]->label()) {
-        marker->setVisible(j == 0 && table.rules->hasLargestFile);
+  // The hatched sets have the one entry of the hatching, there only when a bar is hatched.
+  for (int j = 0; j < kColumns; ++j) {
+    for (QLegendMarker* marker : chart_.legend()->markers(columns_[j])) {
+      auto* bar = qobject_cast<QBarLegendMarker*>(marker);
+      if (bar != nullptr && bar->barset() == beyond_[j]) {
+        marker->setVisible(false);
       }
     }
+  }
+  for (QLegendMarker* marker : chart_.legend()->markers(hatched_)) {
+    marker->setVisible(anyHatched);
   }
 }
 

@@ -15,11 +15,11 @@
 
 class QBarCategoryAxis;
 class QBarSet;
+class QCategoryAxis;
 class QChart;
 class QLineSeries;
 class QScatterSeries;
 class QStackedBarSeries;
-class QValueAxis;
 
 namespace vandrel::ui {
 
@@ -38,6 +38,7 @@ class TableSeries {
   QScatterSeries& BestMarks() const { return *best_; }
   QScatterSeries& SmallestMarks() const { return *smallest_; }
   QLineSeries& LargestFile() const { return *largest_; }
+  QCategoryAxis& SizeAxis() const { return *sizes_; }
   const SizeUnit& unit() const { return unit_; }
   // What a bar's tooltip says: its record length and page size and the file's exact size.
   QString ToolTip(int column, int row) const;
@@ -50,12 +51,13 @@ class TableSeries {
 
   QChart& chart_;
   QBarCategoryAxis* pageSizes_;
-  QValueAxis* sizes_;
+  QCategoryAxis* sizes_;
   std::array<QStackedBarSeries*, kColumns> columns_{};
   std::array<QBarSet*, kColumns> within_{};
   std::array<QBarSet*, kColumns> beyond_{};
   QScatterSeries* best_;
   QScatterSeries* smallest_;
+  QScatterSeries* hatched_;  // no points: the hatching's entry in the legend
   QLineSeries* largest_;
   SizeUnit unit_;
   // What the tooltips tell, of the table shown.

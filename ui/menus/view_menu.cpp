@@ -39,6 +39,7 @@ class ChartCoupling : public QObject {
       // Next and Quit reach the run from the chart as from the other windows; its own Ctrl+S
       // saves the chart, so the report's Save and Print stay with the report.
       window_->addActions(form1_.RunActions());
+      window_->ShowChosenFormat(form1_.ChosenFormat());
       if (const ChartTable* table = Drawable()) {
         window_->ShowTable(*table);
       }
@@ -50,6 +51,12 @@ class ChartCoupling : public QObject {
   }
 
   ChartWindow* window() const { return window_; }
+
+  void FollowFormat(FileFormat chosen) {
+    if (window_) {
+      window_->ShowChosenFormat(chosen);
+    }
+  }
 
   void Take(const Report& report) {
     // A copy: the report's room is taken by its next table, in part even when that is refused.
@@ -68,6 +75,7 @@ class ChartCoupling : public QObject {
     }
     redrawPosted_ = false;
     if (const ChartTable* table = Drawable(); window_ && table != nullptr) {
+      window_->ShowChosenFormat(form1_.ChosenFormat());
       window_->ShowTable(*table);
     }
     return true;
@@ -219,6 +227,10 @@ void CloseFormats(InputWindow& form1) {
 
 void ChartTakesTable(InputWindow& form1, const Report& report) {
   CouplingOf(form1).Take(report);
+}
+
+void ChartFollowsFormat(InputWindow& form1, FileFormat chosen) {
+  CouplingOf(form1).FollowFormat(chosen);
 }
 
 void ChartLosesReport(InputWindow& form1) {

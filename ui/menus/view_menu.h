@@ -4,9 +4,12 @@
 // Formats" (Ctrl+Shift+F, in the answer window too), and what ties their windows to the input
 // window. The chart draws the latest table of the answer window's report once Calculate has shown
 // it, follows Calculate and Next, keeps its table when one is refused, and closes when the answer
-// window closes without a new one in its place; Next and Quit work in it too. The formats side by
-// side are those of the input window's inputs, made again at each Calculate; their window closes
-// with the input window.
+// window closes without a new one in its place; Next and Quit work in it too, and its caption
+// says when another format is chosen than that of its table. The formats side by side are those
+// of the input window's inputs, made again at each Calculate; their window closes with the input
+// window.
+
+#include "model/file_format.h"
 
 class QMenu;
 class QMenuBar;
@@ -35,6 +38,9 @@ ChartWindow* OpenChart(const InputWindow& form1);
 
 // The answer window's report has a new table: report's latest. The chart draws it.
 void ChartTakesTable(InputWindow& form1, const Report& report);
+// Another format is chosen in the input window: the chart's caption says whether its table is
+// of that format.
+void ChartFollowsFormat(InputWindow& form1, FileFormat chosen);
 // The answer window is closing. Once the command that closed it is done, the chart closes too
 // unless an answer window is shown again, as Calculate shows a new one.
 void ChartLosesReport(InputWindow& form1);

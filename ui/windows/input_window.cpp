@@ -369,6 +369,7 @@ void InputWindow::Format_Change(FileFormat chosen) {
   if (AnswerWindow* answer = coupling_.Form2()) {
     answer->ShowChosenFormat(chosen);
   }
+  ChartFollowsFormat(*this, chosen);
 }
 
 void InputWindow::OpenKeyRows() {
