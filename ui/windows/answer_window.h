@@ -3,6 +3,8 @@
 // Form2, the answer window: the report of the size model in one read-only text box of fixed
 // pitch that fills the window, table after table.
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -51,20 +53,30 @@ class AnswerWindow : public QWidget {
   void Print(QPrinter& printer) const;
   // The caption names the report's format, and says so when another one is chosen now.
   void ShowChosenFormat(FileFormat chosen);
+  // The place and size the user gave the shown window, in the screen's coordinates, where they
+  // differ from those it opened with; none while it is minimised or maximised.
+  std::optional<QRect> UserGeometry() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The room for the report in the first view at the design size.
   QSizeF TableRoom() const;
   // The design size in Classic; in a format, the size that shows its first table whole.
   QSize OpeningSize() const;
-  // The opening size, or the largest that fits the screen with the window's frame.
-  void FitToScreen();
+  // The frame the place of the window is found with: the frame of `framed`.
+  static QMargins PlacingFrame(const QWidget& framed);
+  // Next to the input window, at the opening size or as much of it as fits there with `frame`.
+  QRect FirstPlace(QMargins frame) const;
+  // Where the user last had an answer window in this run, else at the first place.
+  void PlaceOnScreen();
+  // The first place again, once the window system has framed the window.
+  void PlaceInFrame();
   void Form_Resize();
   // The text box, and the line of a classic limit under it when there is one.
   void LayOut();
@@ -82,6 +94,10 @@ class AnswerWindow : public QWidget {
   std::optional<vandrel::Report> report_;
   bool closed_ = false;
   bool shownOnce_ = false;
+  // The client rectangle the window opened with.
+  std::optional<QRect> placed_;
+  // The frame its first place was found with, until the window system has framed it.
+  std::optional<QMargins> placedFrame_;
 };
 
 }  // namespace vandrel::ui
