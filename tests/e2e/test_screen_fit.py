@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """A window opens no larger than the screen: with QT_SCALE_FACTOR=2 the answer window's opening
-size, 680 x 193 pixels, takes 1360 screen pixels, more than a 1280-pixel screen; it opens as wide
-as the screen allows instead, frame and title-bar buttons included. The input window fits at its
-size and keeps it.
+size, 680 x 193 pixels, takes 1360 screen pixels, more than a 1280-pixel screen, and the input
+window, 840 pixels high, leaves too little below and above it for 386 more. The answer window
+opens beside the input window instead, as wide as the room there allows, frame and title-bar
+buttons included. The input window fits at its size and keeps it.
 """
 
 import user_steps as user
-from xsession import (ANSWER_TITLE, INPUT_TITLE, E2EFailure, XSession, is_input_window_size, main,
-                      step)
+from xsession import (INPUT_TITLE, E2EFailure, Mismatch, XSession, is_input_window_size, main,
+                      step, wait_for)
 
 SCREEN = (1280, 1024)
 
@@ -35,14 +36,30 @@ def body(args):
         check_on_screen(session, input_window, "input window", failures)
         if not is_input_window_size(session.client_size(input_window), scale=2):
             failures.append(f"the input window left its size: {session.client_size(input_window)}")
+        input_left, _, input_width, _ = session.frame_rectangle(input_window)
+        # The room on the wider side of the input window. The windows' own pixels are two
+        # screen pixels each; the answer window's place counts one more of them of frame on each
+        # side, and rounding may lose a screen pixel at each edge of either window.
+        right = SCREEN[0] - (input_left + input_width)
+        room = max(right, input_left)
+
+        def beside_and_high():
+            width, height = session.client_size(answer_window)
+            left, _, frame_width, _ = session.frame_rectangle(answer_window)
+            if right >= input_left:
+                beside = left >= input_left + input_width
+            else:
+                beside = left + frame_width <= input_left
+            if height == 386 and beside and room - 8 <= frame_width <= room:
+                return True
+            return Mismatch(f"{width} x {height} at {left}, frame {frame_width} wide")
+
+        # The window system frames the answer window once it is shown; it may then move once.
+        wait_for(f"the answer window beside the input window, as wide as the {room} pixels there "
+                 "allow and 386 high", beside_and_high)
         check_on_screen(session, answer_window, "answer window", failures)
-        width, height = session.client_size(answer_window)
-        if height != 386 or not 1200 <= width < SCREEN[0]:
-            failures.append(f"the answer window is {width} x {height}, not as wide as the screen "
-                            "allows and 386 high")
         if failures:
             raise E2EFailure("\n  ".join([""] + failures))
-
 
 if __name__ == "__main__":
     main(body)

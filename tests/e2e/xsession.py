@@ -288,6 +288,15 @@ class XSession:
         height = int(re.search(r"Height: (\d+)", out).group(1))
         return width, height
 
+    def client_rectangle(self, window):
+        """Left, top, width, height of the window's client area on the screen."""
+        out = self.run(["xwininfo", "-id", str(window)])
+        x = int(re.search(r"Absolute upper-left X: +(-?\d+)", out).group(1))
+        y = int(re.search(r"Absolute upper-left Y: +(-?\d+)", out).group(1))
+        width = int(re.search(r"Width: (\d+)", out).group(1))
+        height = int(re.search(r"Height: (\d+)", out).group(1))
+        return x, y, width, height
+
     def frame_rectangle(self, window):
         """Left, top, width, height of the window with the frame openbox draws around it."""
         out = self.run(["xwininfo", "-id", str(window)])
@@ -334,6 +343,9 @@ class XSession:
 
     def resize(self, window, width, height):
         self.run(["xdotool", "windowsize", str(window), str(width), str(height)])
+
+    def move(self, window, left, top):
+        self.run(["xdotool", "windowmove", str(window), str(left), str(top)])
 
     def close_window(self, window):
         # _NET_CLOSE_WINDOW: openbox sends WM_DELETE_WINDOW, as for a click on the close button.

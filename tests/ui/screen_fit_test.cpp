@@ -24,7 +24,7 @@ class ScreenFitTest : public QObject {
  private slots:
   void fittedClientSize_data();
   void fittedClientSize();
-  void answerWindowOpensNoWiderThanTheScreen();
+  void answerWindowOpensBesideTheInputWindowWithinTheScreen();
   void helpWindowOpensNoLargerThanTheScreen();
   void chartWindowOpensNoLargerThanTheScreen();
   void aboutIconIsDrawnForTheScreensPixels();
@@ -53,7 +53,7 @@ void ScreenFitTest::fittedClientSize() {
   QCOMPARE(FittedClientSize(QSize(680, 193), frame, available), fitted);
 }
 
-void ScreenFitTest::answerWindowOpensNoWiderThanTheScreen() {
+void ScreenFitTest::answerWindowOpensBesideTheInputWindowWithinTheScreen() {
   QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 400, 400));
   InputWindow form1;
   AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
@@ -61,8 +61,13 @@ void ScreenFitTest::answerWindowOpensNoWiderThanTheScreen() {
   // The offscreen platform frames a window with 2 screen pixels on each side.
   QCOMPARE(FrameMargins(form1), QMargins(1, 1, 1, 1));
   QCOMPARE(FrameMargins(*form2), QMargins(1, 1, 1, 1));
-  QCOMPARE(form2->size(), QSize(398, 193));
-  QCOMPARE(AnswerBox(form2)->geometry(), QRect(0, 0, 398, 193));
+  // The input window, 212 pixels wide with its frame at the top left corner, leaves 188 of the
+  // screen's 400 on its right and none below it, as it is higher than the screen: the answer
+  // window goes right of it, level with its top. At a scale factor it counts a pixel more of
+  // frame on each side: 188 - 4 wide, 2 pixels in.
+  QCOMPARE(form1.frameGeometry().topLeft(), QPoint(0, 0));
+  QCOMPARE(form2->geometry(), QRect(214, 2, 184, 193));
+  QCOMPARE(AnswerBox(form2)->geometry(), QRect(0, 0, 184, 193));
   // The input window's controls stand at fixed places: it keeps its size, its client area below
   // the menu bar.
   QCOMPARE(form1.clientArea().size(), QSize(260, 401));

@@ -78,6 +78,7 @@ class WindowCouplingTest : public QObject {
   void hiddenAnswerWindowStaysHidden();
   void minimiseAfterClosingTheAnswerWindowOpensAHiddenOneAgain();
   void hiddenLoadBeyondTheLimitsShowsNothing();
+  void answerWindowKeepsThePlaceTheUserGaveIt();
 };
 
 void WindowCouplingTest::cleanup() {
@@ -384,6 +385,73 @@ void WindowCouplingTest::hiddenLoadBeyondTheLimitsShowsNothing() {
   UserSets(form1, Qt::WindowNoState);
   QTRY_COMPARE(JointState(form1), QStringLiteral("normal / normal"));
   QVERIFY(form1.findChildren<QMessageBox*>().isEmpty());
+}
+
+// Each Calculate opens a new answer window: next to the input window until the user moves or
+// resizes one, then where the user last had one, its normal place when it was maximised.
+void WindowCouplingTest::answerWindowKeepsThePlaceTheUserGaveIt() {
+  InputWindow form1;
+  QPushButton* calculate = Command(form1, QStringLiteral("Calculate"));
+  const auto calculateAgain = [&form1, calculate]() -> AnswerWindow* {
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    AnswerWindow* shown = ShownAnswerWindow(form1);
+    return shown != nullptr && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+  };
+  AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
+  QVERIFY(form2 != nullptr);
+  // The offscreen platform's screen of 800 x 800 pixels frames a window with 2 pixels on each
+  // side: the input window, 210 x 420 with its menu bar, at the top left corner.
+  QCOMPARE(form1.frameGeometry(), QRect(0, 0, 214, 424));
+  // Right of it 586 pixels, less than the 684 of the framed answer window; below it 376, more
+  // than its 197.
+  QCOMPARE(form2->geometry(), QRect(2, 426, 680, 193));
+
+  // Not moved by the user, the next one opens next to the input window where that now is:
+  // below it, from 100 + 424, its frame moved left to 800 - 684 = 116.
+  form1.move(300, 100);
+  QTRY_COMPARE(form1.frameGeometry().topLeft(), QPoint(300, 100));
+  form2 = calculateAgain();
+  QVERIFY(form2 != nullptr);
+  QCOMPARE(form2->geometry(), QRect(118, 526, 680, 193));
+
+  // Moved and resized by the user, as the window manager does it.
+  const QRect moved(40, 300, 500, 150);
+  form2->windowHandle()->setGeometry(moved);
+  QTRY_COMPARE(form2->geometry(), moved);
+  form2 = calculateAgain();
+  QVERIFY(form2 != nullptr);
+  QCOMPARE(form2->geometry(), moved);
+
+  // Resized again, maximised and restored: the place and size it came back to count.
+  const QRect resized(60, 320, 450, 140);
+  form2->windowHandle()->setGeometry(resized);
+  QTRY_COMPARE(form2->geometry(), resized);
+  UserSets(*form2, Qt::WindowMaximized);
+  QTRY_VERIFY(form2->isMaximized());
+  UserSets(*form2, Qt::WindowNoState);
+  QTRY_COMPARE(form2->geometry(), resized);
+  form2 = calculateAgain();
+  QVERIFY(form2 != nullptr);
+  QCOMPARE(form2->geometry(), resized);
+
+  // Resized and left maximised: the next one opens normal, where the one before was kept.
+  form2->windowHandle()->setGeometry(moved);
+  QTRY_COMPARE(form2->geometry(), moved);
+  UserSets(*form2, Qt::WindowMaximized);
+  QTRY_VERIFY(form2->isMaximized());
+  form2 = calculateAgain();
+  QVERIFY(form2 != nullptr);
+  QVERIFY(!form2->isMaximized());
+  QCOMPARE(form2->geometry(), resized);
+
+  // Left alone, and closed by the user: the place stays for the next one.
+  form2 = calculateAgain();
+  QVERIFY(form2 != nullptr);
+  QCOMPARE(form2->geometry(), resized);
+  form2->close();
+  form2 = calculateAgain();
+  QVERIFY(form2 != nullptr);
+  QCOMPARE(form2->geometry(), resized);
 }
 
 QTEST_MAIN(WindowCouplingTest)

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollBar>
@@ -9,8 +10,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "ui/menus/view_menu.h"
 #include "ui/print/report_printer.h"
 #include "ui/windows/answer_font.h"
+#include "ui/windows/answer_place.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/screen_fit.h"
 #include "ui/windows/vandrel_icon.h"
@@ -157,7 +161,10 @@ void AnswerWindow::showEvent(QShowEvent* event) {
   if (!shownOnce_) {
     shownOnce_ = true;
     Answer_->setFont(AnswerFont(TableRoom()));
-    FitToScreen();
+    PlaceOnScreen();
+    if (QWindow* handle = windowHandle()) {
+      handle->installEventFilter(this);
+    }
   }
   QWidget::showEvent(event);
 }
@@ -194,13 +201,73 @@ QSize AnswerWindow::OpeningSize() const {
   return (table + chrome).expandedTo(kOpeningSize);
 }
 
-void AnswerWindow::FitToScreen() {
-  // The input window is framed already; the window system frames this one the same way.
-  const QSize fitted =
-      FittedClientSize(OpeningSize(), FrameMargins(coupling_.Form1()), AvailableArea(*this));
-  if (fitted != size()) {
-    resize(fitted);
+QMargins AnswerWindow::PlacingFrame(const QWidget& framed) {
+  // At a scale factor the frame's pixels on the screen are rounded to the windows' larger ones,
+  // up or down: one more on each side keeps the framed window within its room either way.
+  QMargins frame = FrameMargins(framed);
+  if (framed.devicePixelRatioF() > 1) {
+    frame += QMargins(1, 1, 1, 1);
   }
+  return frame;
+}
+
+QRect AnswerWindow::FirstPlace(QMargins frame) const {
+  const InputWindow& form1 = coupling_.Form1();
+  return AnswerClientRect({.input = form1.frameGeometry(),
+                           .commands = form1.CommandsArea(),
+                           .opening = OpeningSize(),
+                           .frame = frame,
+                           .available = AvailableArea(form1)});
+}
+
+void AnswerWindow::PlaceOnScreen() {
+  const std::optional<QRect> kept = coupling_.KeptAnswerGeometry();
+  if (kept) {
+    setGeometry(*kept);
+  } else {
+    // The input window is framed already; this one is placed with its frame until the window
+    // system has framed it too.
+    placedFrame_ = PlacingFrame(coupling_.Form1());
+    setGeometry(FirstPlace(*placedFrame_));
+  }
+  placed_ = geometry();
+}
+
+bool AnswerWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window system has framed the window by the time it shows it.
+  if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    PlaceInFrame();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void AnswerWindow::PlaceInFrame() {
+  // A window system frames a window that can be resized with more than the input window (a
+  // grip at the bottom), known once it is shown: the first place is found again with that
+  // frame, unless the window has left it already.
+  if (!placedFrame_ || !placed_ || geometry() != *placed_ ||
+      FormStateOf(windowState()) != FormState::Normal || FrameMargins(*this).isNull()) {
+    return;
+  }
+  const QMargins frame = PlacingFrame(*this);
+  const bool same = frame == *placedFrame_;
+  placedFrame_.reset();
+  if (!same) {
+    setGeometry(FirstPlace(frame));
+    placed_ = geometry();
+  }
+}
+
+std::optional<QRect> AnswerWindow::UserGeometry() const {
+  if (!placed_) {
+    return std::nullopt;
+  }
+  // Qt learns no normal geometry of a window that the window manager maximised: only a normal
+  // window tells where the user had it.
+  if (FormStateOf(windowState()) != FormState::Normal || geometry() == *placed_) {
+    return std::nullopt;
+  }
+  return geometry();
 }
 
 void AnswerWindow::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,8 @@
 // pitch that fills the window, table after table.
 
 #include <QDate>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -60,20 +62,30 @@ class AnswerWindow : public QWidget {
   Result<int32_t, QString> Print(QPrinter& printer) const;
   // The caption names the report's format, and says so when another one is chosen now.
   void ShowChosenFormat(FileFormat chosen);
+  // The place and size the user gave the shown window, in the screen's coordinates, where they
+  // differ from those it opened with; none while it is minimised or maximised.
+  std::optional<QRect> UserGeometry() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The room for the report in the first view at the design size.
   QSizeF TableRoom() const;
   // The design size in Classic; in a format, the size that shows its first table whole.
   QSize OpeningSize() const;
-  // The opening size, or the largest that fits the screen with the window's frame.
-  void FitToScreen();
+  // The frame the place of the window is found with: the frame of `framed`.
+  static QMargins PlacingFrame(const QWidget& framed);
+  // Next to the input window, at the opening size or as much of it as fits there with `frame`.
+  QRect FirstPlace(QMargins frame) const;
+  // Where the user last had an answer window in this run, else at the first place.
+  void PlaceOnScreen();
+  // The first place again, once the window system has framed the window.
+  void PlaceInFrame();
   void Form_Resize();
   // The text box, and the line of a classic limit under it when there is one.
   void LayOut();
@@ -93,6 +105,10 @@ class AnswerWindow : public QWidget {
   std::vector<int32_t> tableStarts_;
   bool closed_ = false;
   bool shownOnce_ = false;
+  // The client rectangle the window opened with.
+  std::optional<QRect> placed_;
+  // The frame its first place was found with, until the window system has framed it.
+  std::optional<QMargins> placedFrame_;
 };
 
 }  // namespace vandrel::ui

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QShowEvent>
 #include <initializer_list>
 #include <vector>
@@ -116,6 +118,12 @@ QList<QAction*> InputWindow::ReportActions() const {
 
 QList<QAction*> InputWindow::RunActions() const {
   return {nextAction_, &fileMenu_->quitAction()};
+}
+
+QRect InputWindow::CommandsArea() const {
+  const QRect calculate(Calculate_->mapToGlobal(QPoint(0, 0)), Calculate_->size());
+  const QRect next(NextCalculate_->mapToGlobal(QPoint(0, 0)), NextCalculate_->size());
+  return calculate.united(next);
 }
 
 void InputWindow::LayOut(FileFormat format) {

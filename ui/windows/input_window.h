@@ -6,6 +6,7 @@
 // for the inputs that only a format has.
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <optional>
@@ -55,6 +56,8 @@ class InputWindow : public QWidget {
   // had a menu bar.
   QWidget& clientArea() const { return *clientArea_; }
   QMenuBar& menuBar() const { return *menuBar_; }
+  // Calculate and Next together, in the screen's coordinates.
+  QRect CommandsArea() const;
   // The commands the answer window takes too, with their shortcuts: Next, Save Report As...,
   // Print... and Quit.
   QList<QAction*> ReportActions() const;

@@ -102,6 +102,9 @@ void WindowCoupling::CloseAnswerWindow() {
 
 void WindowCoupling::AnswerWindowClosed(const AnswerWindow& window) {
   if (form2_ == &window) {
+    if (const std::optional<QRect> moved = window.UserGeometry()) {
+      keptGeometry_ = moved;
+    }
     form2_ = nullptr;
     emit AnswerWindowChanged();
   }

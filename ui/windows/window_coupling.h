@@ -29,6 +29,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -80,8 +81,11 @@ class WindowCoupling : public QObject {
   void ShowAnswerWindow(FirstTable first);
   // Closes the open answer window, shown or hidden; its Form_Unload runs before this returns.
   void CloseAnswerWindow();
-  // Called by the answer window while it closes, whoever closed it.
+  // Called by the answer window while it closes, whoever closed it. Where the user moved or
+  // resized it, the next answer window of the run opens there.
   void AnswerWindowClosed(const AnswerWindow& window);
+  // The client rectangle the user last gave an answer window in this run; none before that.
+  std::optional<QRect> KeptAnswerGeometry() const { return keptGeometry_; }
 
   // The input window has been shown for the first time: from now on its state reports count.
   void InputWindowShown();
@@ -131,6 +135,7 @@ class WindowCoupling : public QObject {
   QPointer<AnswerWindow> form2_;
   // The state of the answer window while it is hidden; Qt is told only when it is shown.
   FormState hiddenState_ = FormState::Normal;
+  std::optional<QRect> keptGeometry_;
   Request inputRequest_;
   Request answerRequest_;
   Clock clock_ = std::chrono::steady_clock::now;
