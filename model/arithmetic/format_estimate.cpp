@@ -19,15 +19,12 @@ constexpr int64_t kIndexPageHeader = kKeyPageOverhead;
 constexpr int64_t kEntryOverhead = kUniqueEntryOverhead;
 constexpr int64_t kLinkedEntryOverhead = kDuplicateEntryOverhead;
 
-// The pages of a file beyond its data, index and allocation pages: the fixed pages, the
-// directory pages of the format, and the other pages of its collating sequences and referential
-// integrity. At most a few dozen: the collating sequences are at most the keys.
+}  // namespace
+
 int64_t FurtherPages(const FormatInputs& inputs) {
   return kFixedPages + (inputs.KeyCount + 1) + FactsOf(inputs.format).directoryPages +
          inputs.alternateCollatingSequences + (inputs.referentialIntegrity ? 1 : 0);
 }
-
-}  // namespace
 
 int64_t PhysicalRecordOverhead(const FormatInputs& inputs) {
   const FormatFacts& facts = FactsOf(inputs.format);

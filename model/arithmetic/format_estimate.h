@@ -83,6 +83,12 @@ struct FormatPage {
 // Bytes that every record adds to its length in a data page.
 int64_t PhysicalRecordOverhead(const FormatInputs& inputs);
 
+// The pages of a file beyond its data, index and allocation pages, whatever its record count:
+// the fixed pages, the directory pages of the format, and the other pages of its collating
+// sequences and referential integrity. At most a few dozen: the collating sequences are at most
+// the keys.
+int64_t FurtherPages(const FormatInputs& inputs);
+
 // The inputs of the same file with RecordCount records: every key has an entry for each record,
 // but a key whose distinct values were given, which keeps them, or fewer when there are fewer
 // records.

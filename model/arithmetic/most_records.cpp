@@ -13,18 +13,6 @@ namespace {
 
 constexpr int64_t kUnbounded = std::numeric_limits<int64_t>::max();
 
-// The entries of each key that one index page holds, at one page size: they do not depend on the
-// record count.
-using KeyEntriesPerPage = std::array<int64_t, kKeyRows>;
-
-KeyEntriesPerPage EntriesPerPageOf(const FormatInputs& inputs, int64_t PageSize) {
-  KeyEntriesPerPage entries{};
-  for (int k = 0; k < inputs.KeyCount; ++k) {
-    entries[static_cast<std::size_t>(k)] = EntriesPerIndexPage(inputs.keys[k], PageSize);
-  }
-  return entries;
-}
-
 // The pages of a file that grow with its record count: its data pages, and the index pages of
 // each key, two for each page of its entries. Each holds ceil(min(count, entries) / perPage)
 // pages of them for a count: a key whose distinct values were given keeps that many entries,
@@ -33,17 +21,13 @@ KeyEntriesPerPage EntriesPerPageOf(const FormatInputs& inputs, int64_t PageSize)
 // the file only the allocation pages, which follow the sum, depend on the count.
 class GrowingPages {
  public:
-  GrowingPages(const FormatInputs& inputs, const KeyEntriesPerPage& entriesPerPage,
-               int64_t RecordsPerPage) {
-    counts_[0] = {.perPage = RecordsPerPage, .weight = 1};
-    for (int k = 0; k < inputs.KeyCount; ++k) {
-      const FormatKey& key = inputs.keys[k];
-      const auto i = static_cast<std::size_t>(k);
-      counts_[i + 1] = {.perPage = entriesPerPage[i],
-                        .weight = 2,
-                        .entries = key.distinctGiven ? key.Entries : kUnbounded};
+  GrowingPages(std::span<const FileGrowth::Pages> keys, int64_t RecordsPerPage) {
+    counts_[0] = {
+        {.perPage = RecordsPerPage, .weight = 1, .share = 1 / static_cast<double>(RecordsPerPage)}};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      counts_[i + 1] = {keys[i]};
     }
-    size_ = static_cast<std::size_t>(inputs.KeyCount) + 1;
+    size_ = keys.size() + 1;
   }
 
   // The pages with RecordCount (0 or more) records.
@@ -111,9 +95,8 @@ class GrowingPages {
     double perRecord = 0;  // the pages each record adds
     double fixed = 0;      // the pages that do not grow with the count
     for (const Count& count : Counts()) {
-      const double share = count.Share();
-      perRecord += share;
-      fixed += (static_cast<double>(count.weight) - share) / 2;
+      perRecord += count.share;
+      fixed += (static_cast<double>(count.weight) - count.share) / 2;
     }
     std::array<bool, kKeyRows + 1> stopped{};
     double RecordCount = 0;
@@ -123,9 +106,8 @@ class GrowingPages {
       for (std::size_t i = 0; i < size_; ++i) {
         const Count& count = counts_[i];
         if (!stopped[i] && static_cast<double>(count.entries) <= RecordCount) {
-          const double share = count.Share();
-          perRecord -= share;
-          fixed += share * static_cast<double>(count.entries);
+          perRecord -= count.share;
+          fixed += count.share * static_cast<double>(count.entries);
           stopped[i] = true;
           more = true;
         }
@@ -137,16 +119,11 @@ class GrowingPages {
   }
 
  private:
-  struct Count {
-    int64_t perPage = 1;           // records, or entries, a page: 1 or more
-    int64_t weight = 1;            // pages of the file for each page of them
-    int64_t entries = kUnbounded;  // the most it holds
-    int64_t pages = 0;             // at the latest count
+  struct Count : FileGrowth::Pages {
+    int64_t pages = 0;  // at the latest count
 
     // Whether one record more can add a page: its pages hold fewer than its most entries.
     bool Grows() const { return pages * perPage < entries; }
-    // The pages of the file that one record adds, on average.
-    double Share() const { return static_cast<double>(weight) / static_cast<double>(perPage); }
   };
 
   std::span<Count> Counts() { return {counts_.data(), size_}; }
@@ -157,33 +134,9 @@ class GrowingPages {
   int64_t sum_ = 0;
 };
 
-// The most records within the largest file, up to kMostFormatRecords.
-std::optional<int64_t> MostWithinLargestFile(const FormatInputs& inputs, FormatRecord record,
-                                             const FormatPage& page) {
-  const int64_t PageSize = page.PageSize;
-  // The file without records, whose pages are those that never grow: it has no index pages, and
-  // whether its index fits does not depend on the count.
-  FormatIndex index = page.index;
-  index.IndexPages = 0;
-  FormatInputs none = inputs;
-  none.RecordCount = 0;
-  TableCell empty;
-  if (FillFormatCell(none, record, {PageSize, index}, empty) || !empty.withinLimit) {
-    return std::nullopt;  // does not fit, or not even an empty file lies within the limit
-  }
-  // The whole pages of the largest file, less those that never grow, are left to the data and
-  // index pages and the allocation pages that map them. At most 2^38 bytes, so no product here
-  // leaves 64 bits.
-  const int64_t room =
-      LargestFileAt(FactsOf(inputs.format), PageSize, empty.RecordsPerPage) / PageSize -
-      (empty.TotalPages - empty.AllocationPages);
-  // g data and index pages need max(2, ceil(2g / m)) allocation pages, m = PageSize - 8: g fits
-  // when g + 2 <= room and g + ceil(2g / m) = ceil(g (m + 2) / m) <= room.
-  const int64_t mapped = PageSize - kAllocationPageHeader;
-  const int64_t most = std::min(room - kLeastAllocationPages, room * mapped / (mapped + 2));
-  // Now a count lies within the largest file just when its data and index pages are at most
-  // `most`; the empty file does, and fewer records never have more pages.
-  GrowingPages pages(inputs, index.entriesPerPage, empty.RecordsPerPage);
+// The last count, up to kMostFormatRecords, whose data and index pages are at most `most`, the
+// file without records being one of them.
+int64_t LastWithin(GrowingPages& pages, int64_t most) {
   pages.Set(pages.Estimate(most));
   if (pages.Sum() <= most) {
     // Up, a file at a time, to the last count within.
@@ -210,21 +163,71 @@ std::optional<int64_t> MostWithinLargestFile(const FormatInputs& inputs, FormatR
 
 }  // namespace
 
-int64_t LastOfSameFile(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
-                       int64_t RecordCount) {
-  GrowingPages pages(inputs, EntriesPerPageOf(inputs, PageSize), RecordsPerPage);
+FileGrowth::FileGrowth(const FormatInputs& inputs, const FormatPage& page)
+    : format_(inputs.format),
+      PageSize_(page.PageSize),
+      furtherPages_(FurtherPages(inputs)),
+      keyCount_(static_cast<std::size_t>(inputs.KeyCount)) {
+  for (int k = 0; k < inputs.KeyCount; ++k) {
+    const FormatKey& key = inputs.keys[k];
+    const auto i = static_cast<std::size_t>(k);
+    const int64_t perPage = page.index.entriesPerPage[i];
+    keys_[i] = {.perPage = perPage,
+                .weight = 2,
+                .entries = key.distinctGiven ? key.Entries : kUnbounded,
+                .share = 2 / static_cast<double>(perPage)};
+  }
+}
+
+std::optional<int64_t> FileGrowth::MostRecords(int64_t RecordsPerPage) const {
+  // The whole pages of the largest file, less those that never grow, are left to the data and
+  // index pages and the allocation pages that map them, at least 2 of these. At most 2^38
+  // bytes, so no product here leaves 64 bits.
+  const FormatFacts& facts = FactsOf(format_);
+  const int64_t room = LargestFileAt(facts, PageSize_, RecordsPerPage) / PageSize_ - furtherPages_;
+  if (room < kLeastAllocationPages) {
+    return std::nullopt;  // not even an empty file lies within the limit
+  }
+  // g data and index pages need max(2, ceil(2g / m)) allocation pages, m = PageSize - 8: g fits
+  // when g + 2 <= room and g + ceil(2g / m) = ceil(g (m + 2) / m) <= room.
+  const int64_t mapped = PageSize_ - kAllocationPageHeader;
+  const int64_t most = std::min(room - kLeastAllocationPages, room * mapped / (mapped + 2));
+  // Now a count lies within the largest file just when its data and index pages are at most
+  // `most`; the empty file does, and fewer records never have more pages.
+  GrowingPages pages({keys_.data(), keyCount_}, RecordsPerPage);
+  // A file holds at most the format's most records, however small they are.
+  return std::min(LastWithin(pages, most), facts.mostRecordCount);
+}
+
+int64_t FileGrowth::LastOfSameFile(int64_t RecordsPerPage, int64_t RecordCount) const {
+  GrowingPages pages({keys_.data(), keyCount_}, RecordsPerPage);
   pages.Set(RecordCount);
   return std::min(pages.Last(), kMostFormatRecords);
 }
 
 std::optional<int64_t> MostRecords(const FormatInputs& inputs, FormatRecord record,
                                    const FormatPage& page) {
-  const std::optional<int64_t> most = MostWithinLargestFile(inputs, record, page);
-  if (!most) {
+  // Whether the cell fits, and its records a page, are those of the file without records,
+  // whose index has no pages.
+  FormatInputs none = inputs;
+  none.RecordCount = 0;
+  FormatPage emptyPage = page;
+  emptyPage.index.IndexPages = 0;
+  TableCell empty;
+  if (FillFormatCell(none, record, emptyPage, empty) || !empty.fits) {
     return std::nullopt;
   }
-  // A file holds at most the format's most records, however small they are.
-  return std::min(*most, FactsOf(inputs.format).mostRecordCount);
+  return FileGrowth(inputs, page).MostRecords(empty.RecordsPerPage);
+}
+
+int64_t LastOfSameFile(const FormatInputs& inputs, int64_t PageSize, int64_t RecordsPerPage,
+                       int64_t RecordCount) {
+  FormatPage page{.PageSize = PageSize, .index = {}};
+  for (int k = 0; k < inputs.KeyCount; ++k) {
+    page.index.entriesPerPage[static_cast<std::size_t>(k)] =
+        EntriesPerIndexPage(inputs.keys[k], PageSize);
+  }
+  return FileGrowth(inputs, page).LastOfSameFile(RecordsPerPage, RecordCount);
 }
 
 }  // namespace vandrel

@@ -37,7 +37,9 @@ class Estimate {
   virtual Status ComputeCells(int64_t LengthOffset, SizeTable& table) const = 0;
 
   // The most records that a cell of a table holds within the estimate's largest file; nothing
-  // for a cell that does not fit, and for an estimate that knows no largest file.
+  // for a cell that does not fit, and for an estimate that knows no largest file. Two cells of
+  // a row that fit with as many records a page have the same file at every count, and hold as
+  // many records.
   virtual std::optional<int64_t> MostRecordsAt(const SizeTable& table, int row,
                                                int column) const = 0;
 

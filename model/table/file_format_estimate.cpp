@@ -16,6 +16,7 @@ FileFormatEstimate::FileFormatEstimate(const FormatTableInputs& inputs)
     const Result<FormatIndex, ArithmeticFault> index = FormatIndexAt(file_, pageSizes[r]);
     if (index.ok()) {
       index_[r] = index.value();
+      growth_[r].emplace(file_, FormatPage{pageSizes[r], index.value()});
     }
   }
 }
@@ -75,11 +76,17 @@ Status FileFormatEstimate::ComputeCells(int64_t LengthOffset, SizeTable& table) 
 
 std::optional<int64_t> FileFormatEstimate::MostRecordsAt(const SizeTable& table, int row,
                                                          int column) const {
+  const TableRow& cells = table.rows[row];
+  const TableCell& cell = cells.cells[column];
+  // A table whose cells were computed has the index of every row.
+  const std::optional<FileGrowth>& growth = growth_[row];
+  if (cell.fits && growth) {
+    return growth->MostRecords(cell.RecordsPerPage);
+  }
+  // A cell refused for its record count alone may still hold fewer records.
   const FormatRecord record{.RecordLength = table.RecordLength[column],
                             .recordOverhead = recordOverhead_};
-  // A table whose cells were computed has the index of every row.
-  return MostRecords(file_, record,
-                     {table.rows[row].PageSize, index_[row].value_or(FormatIndex{})});
+  return MostRecords(file_, record, {cells.PageSize, index_[row].value_or(FormatIndex{})});
 }
 
 std::optional<int64_t> FileFormatEstimate::LargestFileOf(const SizeTable& table, int row,
@@ -102,8 +109,12 @@ std::optional<ArithmeticFault> FileFormatEstimate::CellAt(const SizeTable& table
 
 int64_t FileFormatEstimate::LastOfSameFile(const SizeTable& table, int row, int column,
                                            int64_t RecordCount) const {
-  return vandrel::LastOfSameFile(file_, table.rows[row].PageSize,
-                                 table.rows[row].cells[column].RecordsPerPage, RecordCount);
+  const int64_t RecordsPerPage = table.rows[row].cells[column].RecordsPerPage;
+  const std::optional<FileGrowth>& growth = growth_[row];
+  if (!growth) {
+    return vandrel::LastOfSameFile(file_, table.rows[row].PageSize, RecordsPerPage, RecordCount);
+  }
+  return growth->LastOfSameFile(RecordsPerPage, RecordCount);
 }
 
 Result<std::shared_ptr<const Estimate>> OpenFileFormatEstimate(const ReportInputs& inputs) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/arithmetic/format_estimate.h"
+#include "model/arithmetic/most_records.h"
 #include "model/inputs/format_inputs.h"
 #include "model/inputs/report_inputs.h"
 #include "model/messages/limit_messages.h"
@@ -47,6 +48,9 @@ class FileFormatEstimate final : public Estimate {
   // The index of each page size, which does not depend on the record length; nothing where its
   // pages leave 64 bits.
   std::array<std::optional<FormatIndex>, kMostPageSizes> index_{};
+  // How the files of each page size grow, which does not depend on the record length either;
+  // nothing where its index is nothing.
+  std::array<std::optional<FileGrowth>, kMostPageSizes> growth_{};
 };
 
 Result<std::shared_ptr<const Estimate>> OpenFileFormatEstimate(const ReportInputs& inputs);

@@ -18,6 +18,11 @@
 #include "model/arithmetic/format_estimate.h"
 #include "model/arithmetic/format_facts.h"
 #include "model/arithmetic/most_records.h"
+#include "model/inputs_record.h"
+#include "model/report/report.h"
+#include "model/table/estimate.h"
+#include "model/table/size_table.h"
+#include "tests/model/test_inputs.h"
 
 namespace vandrel {
 namespace {
@@ -416,6 +421,52 @@ TEST(MostRecords, AgreesWithTheSearchesOverATableOfInputs) {
   EXPECT_GT(tooLong, 0);
   EXPECT_GT(fewEntries, 0);
   EXPECT_GT(manyKeys, 0);
+}
+
+// Every cell of a report's table, as its JSON asks for them, against the plain search with the
+// inputs written out: ten keys of every kind in every format, at a count the formats hold and at
+// one beyond them, where every cell is refused for its count alone and still holds fewer.
+TEST(MostRecords, EveryCellOfAReportAgreesWithTheSearch) {
+  constexpr FileFormat kFormats[] = {FileFormat::Format6x, FileFormat::Format7x,
+                                     FileFormat::Format8x, FileFormat::Format90,
+                                     FileFormat::Format95};
+  int held = 0;         // cells that fit and hold records
+  int beyondCount = 0;  // cells refused for their count that hold records
+  for (const FileFormat format : kFormats) {
+    for (const int64_t count : {int64_t{2000000}, int64_t{5000000000}}) {
+      SCOPED_TRACE(std::string(FileFormatName(format)) + ", " + std::to_string(count) + " records");
+      InputsRecord fields;
+      fields.fileFormat = format;
+      fields.recordCount = std::to_string(count);
+      fields.recordSize = "200";
+      fields.recordType = RecordType::Variable;
+      FormatInputs inputs = Inputs(format, {}, true);
+      inputs.RecordCount = count;
+      for (int i = 0; i < 10; ++i) {
+        const auto duplicates = static_cast<DuplicateKind>(i % 3);
+        const bool given = i == 1 || i == 7;  // two of the linked keys
+        fields.keys[i] = {std::to_string(4 + 4 * i), duplicates};
+        fields.keyDistinct[i] = given ? "70000" : "";
+        inputs.keys[inputs.KeyCount++] = {4 + 4 * i, duplicates, given ? 70000 : count, given};
+      }
+      Report report(ReadInputs(fields));
+      test_support::LatestTable latest(MostOf::EveryCell);
+      ASSERT_TRUE(report.AddTable(latest).ok());
+      const SizeTable& table = latest.table;
+      for (int r = 0; r < table.rowCount; ++r) {
+        for (int j = 0; j < kColumns; ++j) {
+          const std::optional<int64_t> most =
+              MostBySearch(inputs, table.rows[r].PageSize, table.RecordLength[j]);
+          EXPECT_EQ(table.cellMost[r][j], most) << "row " << r << " column " << j;
+          const TableCell& cell = table.rows[r].cells[j];
+          held += most && cell.fits ? 1 : 0;
+          beyondCount += most && cell.fault == FitFault::RecordCount ? 1 : 0;
+        }
+      }
+    }
+  }
+  EXPECT_GT(held, 100);
+  EXPECT_GT(beyondCount, 100);
 }
 
 }  // namespace
