@@ -1,5 +1,6 @@
 // The opening size of a window on a screen too small for it. The program runs here with
-// QT_SCALE_FACTOR=2 on Qt's offscreen platform, whose 800 x 800 screen is then 400 x 400.
+// QT_SCALE_FACTOR=2 on Qt's offscreen platform, on a screen of 900 x 800 pixels that is then
+// 450 x 400: lower than the input window, and wide enough for the answer window beside it.
 
 #include <QChartView>
 #include <QDialog>
@@ -54,19 +55,20 @@ void ScreenFitTest::fittedClientSize() {
 }
 
 void ScreenFitTest::answerWindowOpensBesideTheInputWindowWithinTheScreen() {
-  QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 400, 400));
+  QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 450, 400));
   InputWindow form1;
   AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
   QVERIFY(form2 != nullptr);
   // The offscreen platform frames a window with 2 screen pixels on each side.
   QCOMPARE(FrameMargins(form1), QMargins(1, 1, 1, 1));
   QCOMPARE(FrameMargins(*form2), QMargins(1, 1, 1, 1));
-  // The input window, 212 pixels wide with its frame at the top left corner, leaves 188 of the
-  // screen's 400 on its right and none below it, as it is higher than the screen: the answer
+  // The input window, 262 pixels wide with its frame at the top left corner, leaves 188 of the
+  // screen's 450 on its right and none below it, as it is higher than the screen: the answer
   // window goes right of it, level with its top. At a scale factor it counts a pixel more of
-  // frame on each side: 188 - 4 wide, 2 pixels in.
-  QCOMPARE(form1.frameGeometry().topLeft(), QPoint(0, 0));
-  QCOMPARE(form2->geometry(), QRect(214, 2, 184, 193));
+  // frame on each side: 188 - 4 = 184 wide, more than the least 160, from 262 + 2 = 264, 2
+  // pixels down.
+  QCOMPARE(form1.frameGeometry(), QRect(0, 0, 262, 403 + form1.menuBar().height()));
+  QCOMPARE(form2->geometry(), QRect(264, 2, 184, 193));
   QCOMPARE(AnswerBox(form2)->geometry(), QRect(0, 0, 184, 193));
   // The input window's controls stand at fixed places: it keeps its size, its client area below
   // the menu bar.
@@ -85,7 +87,7 @@ void ScreenFitTest::helpWindowOpensNoLargerThanTheScreen() {
   QVERIFY(help != nullptr);
   QVERIFY(QTest::qWaitForWindowExposed(help));
   // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
-  QCOMPARE(help->size(), QSize(398, 398));
+  QCOMPARE(help->size(), QSize(448, 398));
   QCOMPARE(FrameMargins(*help), QMargins(1, 1, 1, 1));
 }
 
@@ -96,7 +98,7 @@ void ScreenFitTest::chartWindowOpensNoLargerThanTheScreen() {
   QVERIFY(ShowAndCalculate(form1, FirstExampleTyped()) != nullptr);
   ChartWindow& chart = ShowChart(form1);
   QVERIFY(QTest::qWaitForWindowExposed(&chart));
-  QCOMPARE(chart.size(), QSize(398, 398));
+  QCOMPARE(chart.size(), QSize(448, 398));
   QCOMPARE(FrameMargins(chart), QMargins(1, 1, 1, 1));
   QVERIFY(chart.growthView().isVisible());
   const QRect lower(chart.growthView().mapTo(&chart, QPoint(0, 0)), chart.growthView().size());

@@ -400,14 +400,15 @@ void WindowCouplingTest::answerWindowKeepsThePlaceTheUserGaveIt() {
   AnswerWindow* form2 = ShowAndCalculate(form1, FirstExampleTyped());
   QVERIFY(form2 != nullptr);
   // The offscreen platform's screen of 800 x 800 pixels frames a window with 2 pixels on each
-  // side: the input window, 210 x 420 with its menu bar, at the top left corner.
-  QCOMPARE(form1.frameGeometry(), QRect(0, 0, 214, 424));
-  // Right of it 586 pixels, less than the 684 of the framed answer window; below it 376, more
-  // than its 197.
+  // side: the input window, 260 x 420 with its menu bar, at the top left corner.
+  QCOMPARE(form1.frameGeometry(), QRect(0, 0, 264, 424));
+  // Right of it 800 - 264 = 536 pixels, less than the 684 of the framed answer window; below it
+  // 800 - 424 = 376, more than its 197: below, level with the input window's left edge.
   QCOMPARE(form2->geometry(), QRect(2, 426, 680, 193));
 
   // Not moved by the user, the next one opens next to the input window where that now is:
-  // below it, from 100 + 424, its frame moved left to 800 - 684 = 116.
+  // right of it 800 - 564 = 236 pixels, below it 800 - 524 = 276, room for the whole frame: below
+  // it, from 100 + 424, its frame moved left to 800 - 684 = 116.
   form1.move(300, 100);
   QTRY_COMPARE(form1.frameGeometry().topLeft(), QPoint(300, 100));
   form2 = calculateAgain();
