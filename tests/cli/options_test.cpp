@@ -701,6 +701,12 @@ TEST(PlanOptions, FileEntryAndOutput) {
   EXPECT_FALSE(entry.compare);
 
   EXPECT_EQ(RunOptions({"--count", "5"}).planFile, std::nullopt);
+
+  const std::string help = ReadCommandLine({"--help"}).help;
+  for (const char* text : {"\n  --plan FILE ", "\n  --entry NAME ", "\n--plan FILE writes instead",
+                           "sized;\n4 the plan file cannot be read"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
+  }
   EXPECT_EQ(RunOptions({"--plan", "", "--entry", ""}).entry, "");
 }
 
