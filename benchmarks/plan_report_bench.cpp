@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
   // What one entry costs: the plan of one entry, for the start-up and the reading of a file.
   const std::string onePath = WritePlan(1);
   std::vector<double> oneWall;
+  oneWall.reserve(static_cast<std::size_t>(runs));
   for (int i = 0; i < runs; ++i) {
     oneWall.push_back(Spawn({program, "--plan", onePath}).seconds);
   }
