@@ -4,10 +4,11 @@
 // NUL bytes.
 //
 // The program's main only dispatches on the outcome of ReadCommandLine; this target does the
-// same, writing the report to memory. A count of Next is folded below kMostNexts so that one
-// input cannot run for hours; counts above kFewNexts still reach reports longer than the
-// writer's buffer. A text report must equal the size model's own tables, built one after
-// another by the report. A comparison of the formats always ends with exit status 0, and its
+// same, writing the report to memory, but for arguments that name a plan file, which are only
+// checked: a plan is read from a file, not from the arguments. A count of Next is folded below
+// kMostNexts so that one input cannot run for hours; counts above kFewNexts still reach reports
+// longer than the writer's buffer. A text report must equal the size model's own tables, built one
+// after another by the report. A comparison of the formats always ends with exit status 0, and its
 // text holds a line for each format that agrees with that format's own first table: its message
 // where the format refuses the inputs, its best file size of the first column where it has one,
 // and "-" where it has none.
@@ -191,6 +192,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       break;
   }
   vandrel::report::ReportOptions options = commandLine.options;
+  if (options.planFile) {
+    // A plan is read from a file, which these arguments only name: what they may ask of it is
+    // checked here, and nothing is run.
+    FUZZ_CHECK(!options.compare, "--compare taken with --plan");
+    FUZZ_CHECK(options.entry || (options.next == 0 && !options.warnings),
+               "--next or --warnings taken with --plan but no --entry");
+    FUZZ_CHECK(options.inputs.recordCount.empty() && options.inputs.recordSize.empty() &&
+                   options.inputs.keys[0].length.empty(),
+               "an input option taken with --plan");
+    return 0;
+  }
   options.next = FoldedNexts(options.next);
   const Streams streams = RunReport(options);
   const int status = streams.status;

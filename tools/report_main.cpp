@@ -9,6 +9,7 @@
 
 #include "tools/byte_exact_output.h"
 #include "tools/exit_status.h"
+#include "tools/plan_output.h"
 #include "tools/report_options.h"
 #include "tools/report_output.h"
 #include "vandrel/version.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   // The report writer buffers the report itself; a second buffer would only copy it again.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   const ReportOptions& options = commandLine.options;
+  if (options.planFile) {
+    return WritePlan(options, stdout, stderr);
+  }
   if (options.compare) {
     return WriteComparison(options, stdout, stderr);
   }

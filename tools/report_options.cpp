@@ -40,6 +40,7 @@ struct GivenOptions {
   bool blankTruncation = false, vats = false, referentialIntegrity = false;
   bool compare = false;
   bool warnings = false;
+  std::string planFile, entry;
 };
 
 // The options whose order or presence the checks look at.
@@ -56,6 +57,10 @@ struct OptionHandles {
   const CLI::Option* oldOutput = nullptr;  // --format, the old name of --output
   const CLI::Option* fileFormat = nullptr;
   const CLI::Option* compare = nullptr;
+  // The inputs that a plan's entries give instead, in the order they were added.
+  std::vector<const CLI::Option*> inputs;
+  const CLI::Option* plan = nullptr;
+  const CLI::Option* entry = nullptr;
 };
 
 std::string Lower(std::string text) {
@@ -159,6 +164,20 @@ std::string HelpFooter(const std::vector<const CLI::Option*>& formatOnly) {
              "0, or 1 when it cannot be written: a format that refuses the inputs is a row "
              "of the table.") +
          "\n" +
+         Wrapped(
+             "--plan FILE writes instead the summary of a plan file (.vandrel, as the window "
+             "saves it): a row for each entry with its format, record count and record size, "
+             "the best page size of its Default Record Size, its file size, the most records "
+             "at that page size, the share of the format's largest file that the file takes "
+             "and the years until it is full at the entry's growthPerYear; then the number of "
+             "entries and the sum of their file sizes. An entry that cannot be sized has \"-\" "
+             "and the reason, and the exit status is then 3. With --output json it writes "
+             "{\"plan\":{\"name\":...,\"files\":[...],\"total\":{...}}}, an entry a line. "
+             "--plan FILE --entry NAME writes that entry's whole report instead, as its inputs "
+             "given as options would, with --next, --output, --crlf and --warnings. The input "
+             "options and --compare do not go with --plan; --next other than 0 and --warnings "
+             "only with --entry.") +
+         "\n" +
          std::string(
              "A format's table opens with the inputs it was built from and closes with \"Most\": "
              "the\n"
@@ -175,7 +194,9 @@ std::string HelpFooter(const std::vector<const CLI::Option*>& formatOnly) {
              "program\n"
              "by SIGPIPE instead); 2 usage error; 3 a table lies beyond the limits (the tables "
              "before it\n"
-             "are written in full, then the reason on stderr).\n"
+             "are written in full, then the reason on stderr), or an entry of a plan cannot be "
+             "sized;\n"
+             "4 the plan file cannot be read, or has no entry of that name.\n"
              "\n"
              "--output json writes one document, a table a line: {\"tables\":[...]}; beyond the "
              "limits\n"
@@ -186,10 +207,13 @@ std::string HelpFooter(const std::vector<const CLI::Option*>& formatOnly) {
 OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
   app.set_help_flag("--help", "Print this help and exit");
   OptionHandles handles;
-  app.add_option("--count", given.count, "Max Record Count (empty when absent)");
-  app.add_option("--size", given.size, "Default Record Size (empty when absent)");
-  app.add_option("--type", given.type, "Record Type, in any letter case (default fixed)")
-      ->type_name("fixed|variable");
+  const CLI::Option* count =
+      app.add_option("--count", given.count, "Max Record Count (empty when absent)");
+  const CLI::Option* size =
+      app.add_option("--size", given.size, "Default Record Size (empty when absent)");
+  const CLI::Option* type =
+      app.add_option("--type", given.type, "Record Type, in any letter case (default fixed)")
+          ->type_name("fixed|variable");
   // One value per occurrence, so that "--key 10 20" is an error rather than two keys.
   handles.key =
       app.add_option("--key", given.keys, "A key without duplicates, of length TEXT (repeatable)")
@@ -246,6 +270,29 @@ OptionHandles AddOptions(CLI::App& app, GivenOptions& given) {
   handles.compare =
       app.add_flag("--compare", given.compare,
                    "Compare the formats: the best page size of each format side by side");
+  handles.inputs = {count,
+                    size,
+                    type,
+                    handles.key,
+                    handles.duplicateKey,
+                    handles.fileFormat,
+                    handles.repeatingKey,
+                    handles.distinct,
+                    systemData,
+                    reserved,
+                    blankTruncation,
+                    vats,
+                    collatingSequences,
+                    referentialIntegrity,
+                    handles.compare};
+  handles.plan = app.add_option("--plan", given.planFile,
+                                "Write the summary of the plan in FILE instead of a report: each "
+                                "entry's best page size and file size, and their total")
+                     ->type_name("FILE");
+  handles.entry = app.add_option("--entry", given.entry,
+                                 "With --plan: the whole report of the plan's entry NAME, as its "
+                                 "inputs given as options would write it")
+                      ->type_name("NAME");
   app.add_option("--next", given.next, "Also the tables of N uses of Next (default 0)")
       ->type_name("N");
   app.add_flag("--warnings", given.warnings,
@@ -491,6 +538,46 @@ std::optional<UsageError> CheckOutputOptions(const OptionHandles& handles,
   return std::nullopt;
 }
 
+// With --plan the entries give the inputs, and --entry names one of them: no input option goes
+// with it, and --entry goes with nothing else. Nothing when the plan's options are good.
+std::optional<UsageError> CheckPlanInputs(const OptionHandles& handles, const GivenOptions& given,
+                                          ReportOptions& options) {
+  if (handles.plan->count() == 0) {
+    if (handles.entry->count() > 0) {
+      return UsageError{"--entry: only with --plan, whose entry it names"};
+    }
+    return std::nullopt;
+  }
+  for (const CLI::Option* option : handles.inputs) {
+    if (option->count() > 0) {
+      return UsageError{option->get_name() + ": not with --plan, whose entries give the inputs"};
+    }
+  }
+  options.planFile = given.planFile;
+  if (handles.entry->count() > 0) {
+    options.entry = given.entry;
+  }
+  return std::nullopt;
+}
+
+// The summary of a plan is one table of its own: only an entry's report has more tables, or the
+// warnings of the classic limits.
+std::optional<UsageError> CheckPlanOutput(const GivenOptions& given, const ReportOptions& options) {
+  if (!options.planFile || options.entry) {
+    return std::nullopt;
+  }
+  if (options.next != 0) {
+    return UsageError{
+        "--next: must be 0 with --plan but no --entry, which writes the plan's "
+        "summary, not " +
+        UsageQuote(given.next)};
+  }
+  if (options.warnings) {
+    return UsageError{"--warnings: with --plan only together with --entry"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& args) {
@@ -509,7 +596,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     if (result.action != CommandLine::Action::Run) {
       return result;
     }
-    error = CheckOptions(handles, given, result.options);
+    error = CheckPlanInputs(handles, given, result.options);
+    if (!error) {
+      error = CheckOptions(handles, given, result.options);
+    }
   } else {
     error = parsed.error();
   }
@@ -518,6 +608,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   }
   if (!error) {
     error = CheckOutputOptions(handles, given, result.options);
+  }
+  if (!error) {
+    error = CheckPlanOutput(given, result.options);
   }
   if (error) {
     result.action = CommandLine::Action::UsageError;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct ReportOptions {
   OutputFormat output = OutputFormat::Text;  // --output, once --format
   bool compare = false;                      // every format side by side instead of a report
   bool warnings = false;  // the classic limits each table meets, on standard error
+  // The plan file whose summary is written instead of a report; its entries give the inputs.
+  std::optional<std::string> planFile;
+  // With planFile: the entry whose whole report is written instead of the summary.
+  std::optional<std::string> entry;
 };
 
 // The outcome of reading the command line.

@@ -611,6 +611,105 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(testCase.param.name);
     });
 
+const char* const kNotWithPlan = ": not with --plan, whose entries give the inputs";
+
+std::string NotWithPlan(const char* option) {
+  return option + std::string(kNotWithPlan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plan, UsageErrorTest,
+    testing::Values(
+        UsageCase{"Count", {"--plan", "a.vandrel", "--count", "5"}, NotWithPlan("--count")},
+        UsageCase{"Size", {"--size=100", "--plan", "a.vandrel"}, NotWithPlan("--size")},
+        UsageCase{"Type", {"--plan", "a.vandrel", "--type", "fixed"}, NotWithPlan("--type")},
+        UsageCase{"Key", {"--plan", "a.vandrel", "--key", "10"}, NotWithPlan("--key")},
+        UsageCase{"DupKey", {"--plan", "a.vandrel", "--dup-key", "10"}, NotWithPlan("--dup-key")},
+        UsageCase{"RepeatingKey",
+                  {"--plan", "a.vandrel", "--repeating-key", "10"},
+                  NotWithPlan("--repeating-key")},
+        UsageCase{
+            "Distinct", {"--plan", "a.vandrel", "--distinct", "5"}, NotWithPlan("--distinct")},
+        UsageCase{"FileFormat",
+                  {"--plan", "a.vandrel", "--file-format", "classic"},
+                  NotWithPlan("--file-format")},
+        UsageCase{
+            "SystemData", {"--plan", "a.vandrel", "--system-data"}, NotWithPlan("--system-data")},
+        UsageCase{"ReservedPointers",
+                  {"--plan", "a.vandrel", "--reserved-dup-pointers", "0"},
+                  NotWithPlan("--reserved-dup-pointers")},
+        UsageCase{"BlankTruncation",
+                  {"--plan", "a.vandrel", "--blank-truncation"},
+                  NotWithPlan("--blank-truncation")},
+        UsageCase{"Vats", {"--plan", "a.vandrel", "--vats"}, NotWithPlan("--vats")},
+        UsageCase{
+            "AcsPages", {"--plan", "a.vandrel", "--acs-pages", "1"}, NotWithPlan("--acs-pages")},
+        UsageCase{"ReferentialIntegrity",
+                  {"--plan", "a.vandrel", "--referential-integrity"},
+                  NotWithPlan("--referential-integrity")},
+        UsageCase{"Compare", {"--compare", "--plan", "a.vandrel"}, NotWithPlan("--compare")},
+        // With an entry too: the entry gives the inputs.
+        UsageCase{"CountWithAnEntry",
+                  {"--plan", "a.vandrel", "--entry", "A", "--count", "5"},
+                  NotWithPlan("--count")},
+        // The first input option in the order of the help, whatever the order given.
+        UsageCase{"TheFirstOfTwo",
+                  {"--plan", "a.vandrel", "--key", "10", "--count", "5"},
+                  NotWithPlan("--count")},
+        UsageCase{"EntryWithoutPlan",
+                  {"--count", "5", "--entry", "A"},
+                  "--entry: only with --plan, whose entry it names"},
+        UsageCase{"NextWithoutEntry",
+                  {"--plan", "a.vandrel", "--next", "2"},
+                  "--next: must be 0 with --plan but no --entry, which writes the plan's summary, "
+                  "not \"2\""},
+        UsageCase{"WarningsWithoutEntry",
+                  {"--plan", "a.vandrel", "--warnings"},
+                  "--warnings: with --plan only together with --entry"},
+        UsageCase{"NextOutOfRange",
+                  {"--plan", "a.vandrel", "--entry", "A", "--next", "-1"},
+                  Quoted(kNextRange, "-1")},
+        UsageCase{"CrLfInJson",
+                  {"--plan", "a.vandrel", "--output", "json", "--crlf"},
+                  "--crlf: applies to the text format only"},
+        UsageCase{"PlanWithoutFile", {"--plan"}, "--plan: wants a value (FILE)"},
+        UsageCase{"EntryWithoutName",
+                  {"--plan", "a.vandrel", "--entry"},
+                  "--entry: wants a value (NAME)"},
+        UsageCase{"TwoPlans",
+                  {"--plan", "a.vandrel", "--plan=b.vandrel"},
+                  "--plan: given twice, \"a.vandrel\" and \"b.vandrel\"; give it once"}),
+    [](const testing::TestParamInfo<UsageCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
+
+// The plan's file and entry, taken verbatim, and the options of the output that go with them.
+TEST(PlanOptions, FileEntryAndOutput) {
+  const ReportOptions summary = RunOptions({"--plan", "orders.vandrel", "--crlf"});
+  EXPECT_EQ(summary.planFile, "orders.vandrel");
+  EXPECT_EQ(summary.entry, std::nullopt);
+  EXPECT_TRUE(summary.crlf);
+  EXPECT_EQ(summary.output, OutputFormat::Text);
+
+  const ReportOptions entry = RunOptions(
+      {"--plan=-odd name", "--entry", "--count", "--next", "3", "--output", "json", "--warnings"});
+  EXPECT_EQ(entry.planFile, "-odd name");
+  EXPECT_EQ(entry.entry, "--count");
+  EXPECT_EQ(entry.next, 3);
+  EXPECT_EQ(entry.output, OutputFormat::Json);
+  EXPECT_TRUE(entry.warnings);
+  EXPECT_FALSE(entry.compare);
+
+  EXPECT_EQ(RunOptions({"--count", "5"}).planFile, std::nullopt);
+
+  const std::string help = ReadCommandLine({"--help"}).help;
+  for (const char* text : {"\n  --plan FILE ", "\n  --entry NAME ", "\n--plan FILE writes instead",
+                           "sized;\n4 the plan file cannot be read"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(RunOptions({"--plan", "", "--entry", ""}).entry, "");
+}
+
 // A flag-like text is the value of the text option before it, not a flag given a value.
 TEST(TextOptions, AFlagWithAValueCanBeAText) {
   EXPECT_EQ(RunOptions({"--count", "--crlf=0"}).inputs.recordCount, "--crlf=0");

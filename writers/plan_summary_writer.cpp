@@ -1,0 +1,282 @@
+#include "writers/plan_summary_writer.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/file_format.h"
+#include "model/messages/quoting.h"
+#include "model/table/estimate_rules.h"
+#include "writers/comparison_writer.h"
+#include "writers/json_report.h"
+
+namespace vandrel::report {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The columns of the text: the width of each, blanks before it included.
+constexpr int kNameWidth = 31;  // left-aligned
+constexpr std::size_t kMostNameBytes = 30;
+constexpr std::string_view kCut = "...";
+constexpr int kFormatWidth = 8;  // left-aligned
+constexpr int kRecordsWidth = 14;
+constexpr int kSizeWidth = 8;
+constexpr int kPageSizeWidth = 8;
+constexpr int kFileSizeWidth = 32;
+constexpr int kMostRecordsWidth = 16;
+constexpr int kShareWidth = 8;
+constexpr int kYearsWidth = 14;
+
+// The text right-aligned in width characters; a longer text as it is.
+void Right(std::string& line, std::string_view text, int width) {
+  const std::size_t field = static_cast<std::size_t>(width);
+  if (text.size() < field) {
+    line.append(field - text.size(), ' ');
+  }
+  line += text;
+}
+
+void Left(std::string& line, std::string_view text, int width) {
+  line += text;
+  const std::size_t field = static_cast<std::size_t>(width);
+  if (text.size() < field) {
+    line.append(field - text.size(), ' ');
+  }
+}
+
+// A share in percent with one decimal: "12.3%".
+std::string ShareText(double share) {
+  char text[32];
+  const int written = std::snprintf(text, sizeof text, "%.1f%%", share);
+  return written > 0 && static_cast<std::size_t>(written) < sizeof text
+             ? std::string(text, static_cast<std::size_t>(written))
+             : std::string("-");
+}
+
+// Years with one decimal, the whole years grouped: "18,711.0"; "-" for none, or beyond 10^17.
+std::string YearsText(double years) {
+  constexpr double kMostYears = 1e17;
+  if (!(years >= 0 && years < kMostYears)) {
+    return "-";
+  }
+  const int64_t tenths = std::llround(years * 10);
+  return Grouped(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
+
+std::string FileSizeText(int64_t bytes) {
+  return Grouped(bytes) + " (" + BinarySize(bytes) + ")";
+}
+
+std::string EntryText(const plan::PlanEntry& entry, const plan::EntrySize& size) {
+  std::string line;
+  Left(line, NameCell(entry.name), kNameWidth);
+  Left(line, FileFormatName(entry.inputs.fileFormat), kFormatWidth);
+  if (!size.inputs) {
+    Right(line, "-", kRecordsWidth);
+    line += "  ";
+    line += EntryReason(size);
+    return line;
+  }
+  Right(line, Grouped(size.inputs->RecordCount), kRecordsWidth);
+  Right(line, Grouped(size.inputs->RecordSize), kSizeWidth);
+  if (!size.sized()) {
+    Right(line, "-", kPageSizeWidth);
+    line += "  ";
+    line += EntryReason(size);
+    return line;
+  }
+  const bool largestFile = RulesOf(size.best.format).hasLargestFile;
+  Right(line, Grouped(size.best.PageSize), kPageSizeWidth);
+  Right(line, FileSizeText(size.best.cell.FileSize), kFileSizeWidth);
+  Right(line, largestFile && size.best.mostRecords ? Grouped(*size.best.mostRecords) : "-",
+        kMostRecordsWidth);
+  Right(line, largestFile ? ShareText(size.best.share) : "-", kShareWidth);
+  Right(line, size.fullInYears ? YearsText(*size.fullInYears) : "-", kYearsWidth);
+  return line;
+}
+
+std::string HeaderText() {
+  std::string line;
+  Left(line, "Name", kNameWidth);
+  Left(line, "Format", kFormatWidth);
+  Right(line, "Records", kRecordsWidth);
+  Right(line, "Size", kSizeWidth);
+  Right(line, "Page", kPageSizeWidth);
+  Right(line, "File size", kFileSizeWidth);
+  Right(line, "Most records", kMostRecordsWidth);
+  Right(line, "Share", kShareWidth);
+  Right(line, "Full in years", kYearsWidth);
+  return line;
+}
+
+std::string Files(int64_t count) {
+  return Grouped(count) + (count == 1 ? " file" : " files");
+}
+
+std::string TotalText(const plan::PlanSummary& summary) {
+  std::string line = "Total: " + Files(summary.files);
+  if (summary.sizedFiles != summary.files) {
+    line += ", " + Grouped(summary.sizedFiles) + " sized";
+  }
+  constexpr int kBeforeFileSize =
+      kNameWidth + kFormatWidth + kRecordsWidth + kSizeWidth + kPageSizeWidth;
+  if (line.size() < static_cast<std::size_t>(kBeforeFileSize)) {
+    line.append(static_cast<std::size_t>(kBeforeFileSize) - line.size(), ' ');
+  }
+  Right(line, summary.FileSize ? FileSizeText(*summary.FileSize) : std::string("-"),
+        kFileSizeWidth);
+  return line;
+}
+
+std::string JsonText(std::string_view text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string JsonNumber(const std::optional<int64_t>& value) {
+  return value ? std::to_string(*value) : std::string("null");
+}
+
+std::string JsonReal(const std::optional<double>& value) {
+  return value ? Json(*value).dump() : std::string("null");
+}
+
+std::string EntryJson(const plan::PlanEntry& entry, const plan::EntrySize& size) {
+  const bool sized = size.sized();
+  const bool largestFile = sized && RulesOf(size.best.format).hasLargestFile;
+  const auto when = [](bool has, int64_t value) {
+    return has ? std::optional<int64_t>(value) : std::nullopt;
+  };
+  std::string json = "{\"name\":" + JsonText(entry.name);
+  json += ",\"fileFormat\":" + JsonText(FileFormatName(entry.inputs.fileFormat));
+  json += ",\"RecordCount\":" +
+          JsonNumber(size.inputs ? std::optional<int64_t>(size.inputs->RecordCount) : std::nullopt);
+  json += ",\"RecordSize\":" +
+          JsonNumber(size.inputs ? std::optional<int64_t>(size.inputs->RecordSize) : std::nullopt);
+  json += ",\"PageSize\":" + JsonNumber(when(sized, size.best.PageSize));
+  json += ",\"FileSize\":" + JsonNumber(when(sized, size.best.cell.FileSize));
+  json += ",\"SpareBytes\":" + JsonNumber(when(sized, size.best.cell.SpareBytes));
+  json += ",\"mostRecords\":" + JsonNumber(largestFile ? size.best.mostRecords : std::nullopt);
+  json += ",\"largestFile\":" + JsonNumber(when(largestFile, size.best.largestFile));
+  json +=
+      ",\"share\":" + JsonReal(largestFile ? std::optional<double>(size.best.share) : std::nullopt);
+  json += ",\"growthPerYear\":" + JsonNumber(size.growthPerYear);
+  json += ",\"fullInYears\":" + JsonReal(size.fullInYears);
+  json += ",\"fault\":";
+  if (size.best.refused) {
+    json += "\"input\",\"message\":" + JsonText(size.best.refused->message);
+  } else if (sized || size.best.fault == FitFault::None) {
+    json += "null";
+  } else {
+    json += JsonText(FaultName(size.best.fault));
+  }
+  json += '}';
+  return json;
+}
+
+}  // namespace
+
+std::string_view EntryReason(const plan::EntrySize& size) {
+  // A classic table has no largest file to lie beyond: it marks no cell where none fits in a
+  // file below its start value of the smallest file.
+  if (!size.best.refused && size.best.fault == FitFault::None &&
+      !RulesOf(size.best.format).hasLargestFile) {
+    return "no page size holds it in a file below 999,999,999 bytes";
+  }
+  return RowReason(size.best);
+}
+
+std::string BinarySize(int64_t bytes) {
+  struct Unit {
+    int64_t bytes;
+    const char* name;
+  };
+  static constexpr std::array<Unit, 4> kUnits = {{{int64_t{1} << 10, "KiB"},
+                                                  {int64_t{1} << 20, "MiB"},
+                                                  {int64_t{1} << 30, "GiB"},
+                                                  {int64_t{1} << 40, "TiB"}}};
+  const int64_t whole = bytes < 0 ? 0 : bytes;
+  int64_t tenths = 0;
+  std::size_t unit = 0;
+  for (;; ++unit) {
+    const int64_t size = kUnits[unit].bytes;
+    // Tenths of the unit, rounded half up. The remainder is below 2^40, so ten times it stays far
+    // within 64 bits, and the quotient times ten too: it is at most 2^63 / 2^10.
+    tenths = whole / size * 10 + (whole % size * 10 + size / 2) / size;
+    if (unit + 1 == kUnits.size() || tenths < 10240) {
+      break;
+    }
+  }
+  return Grouped(tenths / 10) + "." + std::to_string(tenths % 10) + " " + kUnits[unit].name;
+}
+
+std::string NameCell(std::string_view name) {
+  std::string_view kept = name;
+  bool cut = false;
+  if (name.size() > kMostNameBytes) {
+    std::size_t end = kMostNameBytes - kCut.size();
+    while (end > 0 && IsContinuationByte(name[end])) {
+      --end;
+    }
+    kept = name.substr(0, end);
+    cut = true;
+  }
+  std::string cell;
+  cell.reserve(kept.size() + kCut.size());
+  for (const char c : kept) {
+    const auto byte = static_cast<unsigned char>(c);
+    cell += byte < 0x20U || byte == 0x7FU ? '?' : c;
+  }
+  if (cut) {
+    cell += kCut;
+  }
+  return cell;
+}
+
+std::string PlanName(const plan::Plan& plan, std::string_view path) {
+  if (plan.name) {
+    return *plan.name;
+  }
+  return std::filesystem::path(path).stem().string();
+}
+
+std::string PlanSummaryText(const plan::Plan& plan, const plan::PlanSummary& summary,
+                            std::string_view name, LineEnd lineEnd) {
+  const std::string_view end = lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+  std::string text = "Plan " + NameCell(name) + ": " + Files(summary.files);
+  text += end;
+  text += HeaderText();
+  text += end;
+  for (std::size_t i = 0; i < plan.entries.size() && i < summary.entries.size(); ++i) {
+    text += EntryText(plan.entries[i], summary.entries[i]);
+    text += end;
+  }
+  text += TotalText(summary);
+  text += end;
+  return text;
+}
+
+std::string PlanSummaryJson(const plan::Plan& plan, const plan::PlanSummary& summary,
+                            std::string_view name) {
+  std::string json = "{\"plan\":{\"name\":" + JsonText(name) + ",\"files\":[";
+  for (std::size_t i = 0; i < plan.entries.size() && i < summary.entries.size(); ++i) {
+    json += i == 0 ? "\n" : ",\n";
+    json += EntryJson(plan.entries[i], summary.entries[i]);
+  }
+  json += "\n],\"total\":{\"files\":" + std::to_string(summary.files) +
+          ",\"FileSize\":" + JsonNumber(summary.FileSize) + "}}}\n";
+  return json;
+}
+
+}  // namespace vandrel::report
