@@ -89,13 +89,14 @@ Read<bool> Flag(std::string_view member, const JsonValue& value) {
   return value.boolean;
 }
 
-// Members of one object, each named once.
+// Members of one object, each named once. The names are those of the object read, which outlives
+// this.
 class MemberNames {
  public:
   // Nothing when the name is new; else why not.
-  std::optional<Fault> Add(const std::string& name) {
-    if (std::find(names_.begin(), names_.end(), name) != names_.end()) {
-      return Fault{"\"" + name + "\" given twice"};
+  std::optional<Fault> Add(std::string_view name) {
+    if (Has(name)) {
+      return Fault{"\"" + std::string(name) + "\" given twice"};
     }
     names_.push_back(name);
     return std::nullopt;
@@ -105,7 +106,7 @@ class MemberNames {
   }
 
  private:
-  std::vector<std::string> names_;
+  std::vector<std::string_view> names_;
 };
 
 std::optional<Fault> Unknown(const std::string& name) {
@@ -114,8 +115,15 @@ std::optional<Fault> Unknown(const std::string& name) {
 
 // A member of the entry or of a key that holds a number, as the entry's estimate reads it.
 struct NumberMember {
-  std::string where;  // "\"count\"", "key 2 \"distinct\""
+  const char* member = "";
+  int key = -1;  // the index of the key it is a member of; -1 for a member of the entry
   const std::string* text = nullptr;
+
+  // Where a message names it: "\"count\"", "key 2 \"distinct\"".
+  std::string Where() const {
+    const std::string quoted = "\"" + std::string(member) + "\"";
+    return key < 0 ? quoted : "key " + std::to_string(key + 1) + " " + quoted;
+  }
 };
 
 // One element of "keys".
@@ -287,8 +295,9 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const MemberNames& names
                    ": true only with \"type\": \"variable\""};
     }
   }
-  std::vector<NumberMember> numbers = {{"\"count\"", &inputs.recordCount},
-                                       {"\"size\"", &inputs.recordSize}};
+  std::vector<NumberMember> numbers = {{"count", -1, &inputs.recordCount},
+                                       {"size", -1, &inputs.recordSize}};
+  numbers.reserve(4 + 2 * kKeyRows);
   for (int i = 0; i < entry.keyCount; ++i) {
     const std::string label = "key " + std::to_string(i + 1);
     const KeyRowText& key = inputs.keys[static_cast<std::size_t>(i)];
@@ -297,7 +306,7 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const MemberNames& names
                    ": \"duplicates\": the classic estimate has keys of none or linked only, "
                    "not \"repeating\""};
     }
-    numbers.push_back({label + " \"length\"", &key.length});
+    numbers.push_back({"length", i, &key.length});
     if (distinctGiven[static_cast<std::size_t>(i)]) {
       if (!format) {
         return Fault{label + ": \"distinct\": only for a fileFormat other than classic"};
@@ -308,19 +317,18 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const MemberNames& names
       if (!ReadField(key.length, NumberRule::Entire).given) {
         return Fault{label + ": \"distinct\": the key has no length, so it is no key"};
       }
-      numbers.push_back(
-          {label + " \"distinct\"", &inputs.keyDistinct[static_cast<std::size_t>(i)]});
+      numbers.push_back({"distinct", i, &inputs.keyDistinct[static_cast<std::size_t>(i)]});
     }
   }
-  numbers.push_back({"\"reservedDupPointers\"", &inputs.reservedDuplicatePointers});
-  numbers.push_back({"\"acsPages\"", &inputs.alternateCollatingSequences});
+  numbers.push_back({"reservedDupPointers", -1, &inputs.reservedDuplicatePointers});
+  numbers.push_back({"acsPages", -1, &inputs.alternateCollatingSequences});
   // The classic estimate reads a number from any text; a format only from a whole text that is
   // one.
   if (format) {
     for (const NumberMember& number : numbers) {
       const FieldReading reading = ReadField(*number.text, NumberRule::Entire);
       if (reading.given && !reading.isNumber) {
-        return Fault{number.where + ": " + QuotedText(*number.text) + " is no number: in " +
+        return Fault{number.Where() + ": " + QuotedText(*number.text) + " is no number: in " +
                      formatName + " the whole text must be one, such as 1,000,000"};
       }
     }
@@ -337,19 +345,22 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const MemberNames& names
   return std::nullopt;
 }
 
-// An element of "files": its entry, or why not, with the entry named as the message names it.
-Read<PlanEntry> ReadEntry(const JsonValue& value, std::size_t position) {
-  std::string label = "entry " + std::to_string(position + 1);
-  if (value.kind != Kind::Object) {
-    return Fault{label + " must be an object, not " + KindInWords(value)};
-  }
+// How a message names an element of "files": by its name where it has one, else by its place.
+std::string EntryLabel(const JsonValue& value, std::size_t position) {
   for (const JsonMember& member : value.members) {
     if (member.name == "name" && member.value.kind == Kind::String) {
-      label = "entry " + QuotedText(member.value.text);
-      break;
+      return "entry " + QuotedText(member.value.text);
     }
   }
-  PlanEntry entry;
+  return "entry " + std::to_string(position + 1);
+}
+
+// Reads an element of "files" into entry: nothing when it is one, else why not, with the entry
+// named as the message names it.
+std::optional<Fault> ReadEntry(const JsonValue& value, std::size_t position, PlanEntry& entry) {
+  if (value.kind != Kind::Object) {
+    return Fault{EntryLabel(value, position) + " must be an object, not " + KindInWords(value)};
+  }
   MemberNames names;
   std::array<bool, kKeyRows> distinctGiven{};
   std::optional<Fault> fault = ReadMembers(value, entry, names, distinctGiven);
@@ -360,13 +371,13 @@ Read<PlanEntry> ReadEntry(const JsonValue& value, std::size_t position) {
     fault = Fault{"\"name\" is empty"};
   }
   if (fault) {
-    return Fault{label + ": " + fault->message};
+    return Fault{EntryLabel(value, position) + ": " + fault->message};
   }
   // An empty growth is the same as none.
   if (entry.growthPerYear && !ReadField(*entry.growthPerYear, NumberRule::Entire).given) {
     entry.growthPerYear.reset();
   }
-  return entry;
+  return std::nullopt;
 }
 
 // The members of the plan around its entries.
@@ -537,12 +548,12 @@ Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileNam
   std::optional<Fault> entryFault;
   std::size_t position = 0;
   const auto takeEntry = [&](JsonValue&& element) {
-    Read<PlanEntry> entry = ReadEntry(element, position++);
-    if (!entry.ok()) {
-      entryFault = entry.error();
+    // Read in place: an entry is a kilobyte of texts.
+    entryFault = ReadEntry(element, position++, plan.entries.emplace_back());
+    if (entryFault) {
+      plan.entries.pop_back();
       return false;
     }
-    plan.entries.push_back(std::move(entry).value());
     return true;
   };
   const Result<JsonValue, JsonSyntaxError> document = ReadJsonDocument(text, "files", takeEntry);

@@ -9,19 +9,6 @@
 namespace vandrel {
 namespace {
 
-// Keeps the first table of a report, with the inputs it was built from.
-class FirstTable : public TableSink {
- public:
-  bool Take(const TableView& view) override {
-    table = view.table;
-    inputs = view.inputs;
-    return true;
-  }
-
-  SizeTable table;
-  TableInputs inputs;
-};
-
 FormatComparison RowOf(const Estimate& estimate, const SizeTable& table) {
   FormatComparison row;
   row.format = table.rules->format;
@@ -45,21 +32,37 @@ FormatComparison RowOf(const Estimate& estimate, const SizeTable& table) {
   return row;
 }
 
+// Takes the row of the first table of a report, with the inputs it was built from, as the
+// table is handed on: the table itself is not kept.
+class FirstRow : public TableSink {
+ public:
+  explicit FirstRow(const Report& report) : report_(report) {}
+
+  bool Take(const TableView& view) override {
+    column.row = RowOf(*report_.estimate(), view.table);
+    column.inputs = view.inputs;
+    return true;
+  }
+
+  FirstColumn column;
+
+ private:
+  const Report& report_;
+};
+
 }  // namespace
 
 FirstColumn BestOfFirstColumn(const InputsRecord& fields) {
   Report report(ReadInputs(fields));
-  FirstTable first;
+  FirstRow first(report);
   const Status built = report.AddTable(first);
-  FirstColumn column;
   if (!built.ok()) {
-    column.row.format = fields.fileFormat;
-    column.row.refused = built.error();
-    return column;
+    FirstColumn refused;
+    refused.row.format = fields.fileFormat;
+    refused.row.refused = built.error();
+    return refused;
   }
-  column.row = RowOf(*report.estimate(), first.table);
-  column.inputs = first.inputs;
-  return column;
+  return first.column;
 }
 
 Comparison CompareFormats(InputsRecord fields) {
