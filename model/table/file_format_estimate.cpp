@@ -63,10 +63,12 @@ Status FileFormatEstimate::ComputeCells(int64_t LengthOffset, SizeTable& table) 
     }
     row.IndexPages = index->IndexPages;
     row.indexFault = index->fault;
+    // The page, with its index of every key, is the same for the row's five cells.
+    const FormatPage page{row.PageSize, *index};
     for (int j = 0; j < kColumns; ++j) {
       const FormatRecord record{.RecordLength = table.RecordLength[j],
                                 .recordOverhead = recordOverhead_};
-      if (FillFormatCell(file_, record, {row.PageSize, *index}, row.cells[j])) {
+      if (FillFormatCell(file_, record, page, row.cells[j])) {
         return FileTooLarge(OversizedAt(table, j, row.PageSize));
       }
     }
