@@ -559,9 +559,6 @@ Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileNam
   const Result<JsonValue, JsonSyntaxError> document = ReadJsonDocument(text, "files", takeEntry);
   if (!document.ok()) {
     const JsonSyntaxError& error = document.error();
-    if (error.line == 0) {
-      return PlanError{prefix + error.reason};
-    }
     return PlanError{prefix + "line " + std::to_string(error.line) + ", column " +
                      std::to_string(error.column) + ": " + error.reason};
   }
