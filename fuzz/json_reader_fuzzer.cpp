@@ -2,9 +2,10 @@
 // same texts, and read the same strings, names and numbers in the same order. Two refusals are
 // the reader's own: nesting deeper than kMostJsonDepth (nlohmann-json has no bound), and, the
 // other way round, a number beyond the range of a double, which nlohmann-json refuses and the
-// reader keeps as written. A refusal names a line and a column within the text and gives a
-// reason in plain ASCII. And the elements the reader hands on are those it keeps when it hands
-// on none.
+// reader keeps as written. nlohmann-json also takes a NUL byte for the end of the text, where
+// the reader reads on, so a text it reads up to a NUL is compared up to that byte. A refusal names
+// a line and a column within the text and gives a reason in plain ASCII. And the elements the
+// reader hands on are those it keeps when it hands on none.
 
 #include <algorithm>
 #include <cstddef>
@@ -99,36 +100,49 @@ class Recorder : public nlohmann::json_sax<Json> {
 // The id of nlohmann-json's error for a number beyond the range of a double.
 constexpr int kNumberOverflow = 406;
 
+// The byte of the text at the line and column of a fault, checked to lie within the text or
+// just past its end.
+std::size_t FaultAt(std::string_view text, const vandrel::plan::JsonSyntaxError& error) {
+  FUZZ_CHECK(error.line >= 1 && error.column >= 1, "at line %lld, column %lld",
+             static_cast<long long>(error.line), static_cast<long long>(error.column));
+  std::size_t lineStart = 0;
+  for (int64_t line = 1; line < error.line; ++line) {
+    lineStart = text.find('\n', lineStart);
+    FUZZ_CHECK(lineStart != std::string_view::npos, "line %lld of a text of fewer",
+               static_cast<long long>(error.line));
+    ++lineStart;
+  }
+  const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+  const std::size_t at = lineStart + static_cast<std::size_t>(error.column) - 1;
+  FUZZ_CHECK(at <= lineEnd, "column %lld beyond its line", static_cast<long long>(error.column));
+  return at;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string_view text(reinterpret_cast<const char*>(data), size);
   // No name read from JSON is ever invalid UTF-8, so nothing is streamed.
   const auto none = [](JsonValue&&) {
     FUZZ_CHECK(false, "an element handed on");
     return true;
   };
-  const vandrel::Result<JsonValue, vandrel::plan::JsonSyntaxError> ours =
-      vandrel::plan::ReadJsonDocument(text, "\xff", none);
   Recorder theirs;
   const bool theirsRead = Json::sax_parse(text.begin(), text.end(), &theirs,
                                           Json::input_format_t::json, /*strict=*/true,
                                           /*ignore_comments=*/false);
+  vandrel::Result<JsonValue, vandrel::plan::JsonSyntaxError> ours =
+      vandrel::plan::ReadJsonDocument(text, "\xff", none);
+  if (!ours.ok() && theirsRead) {
+    const std::size_t at = FaultAt(text, ours.error());
+    if (at < text.size() && text[at] == '\0') {
+      text = text.substr(0, at);
+      ours = vandrel::plan::ReadJsonDocument(text, "\xff", none);
+    }
+  }
   if (!ours.ok()) {
     const vandrel::plan::JsonSyntaxError& error = ours.error();
-    FUZZ_CHECK(error.line >= 1 && error.column >= 1, "at line %lld, column %lld",
-               static_cast<long long>(error.line), static_cast<long long>(error.column));
-    // The line's start and the column within the text, or just past its end.
-    std::size_t lineStart = 0;
-    for (int64_t line = 1; line < error.line; ++line) {
-      lineStart = text.find('\n', lineStart);
-      FUZZ_CHECK(lineStart != std::string_view::npos, "line %lld of a text of fewer",
-                 static_cast<long long>(error.line));
-      ++lineStart;
-    }
-    const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
-    FUZZ_CHECK(lineStart + static_cast<std::size_t>(error.column) - 1 <= lineEnd,
-               "column %lld beyond its line", static_cast<long long>(error.column));
+    FaultAt(text, error);
     FUZZ_CHECK(!error.reason.empty(), "no reason");
     for (const char c : error.reason) {
       FUZZ_CHECK(c >= 0x20 && c < 0x7f, "a reason not plain ASCII: %s", error.reason.c_str());
