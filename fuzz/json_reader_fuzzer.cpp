@@ -123,7 +123,7 @@ std::size_t FaultAt(std::string_view text, const vandrel::plan::JsonSyntaxError&
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   // No name read from JSON is ever invalid UTF-8, so nothing is streamed.
-  const auto none = [](JsonValue&&) {
+  const auto none = [](const JsonValue&) {
     FUZZ_CHECK(false, "an element handed on");
     return true;
   };
@@ -166,8 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // same document with those arrays left empty.
   std::vector<JsonValue> handed;
   const vandrel::Result<JsonValue, vandrel::plan::JsonSyntaxError> streamed =
-      vandrel::plan::ReadJsonDocument(text, "files", [&handed](JsonValue&& element) {
-        handed.push_back(std::move(element));
+      vandrel::plan::ReadJsonDocument(text, "files", [&handed](const JsonValue& element) {
+        handed.push_back(element);
         return true;
       });
   FUZZ_CHECK(streamed.ok(), "refused when streamed: %s",

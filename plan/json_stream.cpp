@@ -60,13 +60,29 @@ void AppendUtf8(uint32_t code, std::string& out) {
   }
 }
 
+// Makes the value one of `kind`, with nothing left of what it held but the room of its strings
+// and lists: each streamed element is read into the same value, so that once the first entry of
+// a plan is read, the next ones of the same shape take no new memory.
+void Become(JsonValue& value, Kind kind) {
+  value.kind = kind;
+  if (kind != Kind::String && kind != Kind::Number) {
+    value.text.clear();
+  }
+  if (kind != Kind::Array) {
+    value.elements.clear();
+  }
+  if (kind != Kind::Object) {
+    value.members.clear();
+  }
+}
+
 // A recursive-descent reader over the text, one byte at a time from the start. Each Read
 // function starts at the first byte of what it reads and stops after its last; on a fault it
 // returns false, with the fault kept in fault().
 class Reader {
  public:
   Reader(std::string_view text, std::string_view streamed,
-         const std::function<bool(JsonValue&&)>& takeElement)
+         const std::function<bool(const JsonValue&)>& takeElement)
       : text_(text), streamed_(streamed), takeElement_(takeElement) {}
 
   bool ReadDocument(JsonValue& root) {
@@ -130,18 +146,18 @@ class Reader {
       case '[':
         return ReadArray(value, depth + 1, /*streamed=*/false);
       case '"':
-        value.kind = Kind::String;
+        Become(value, Kind::String);
         return ReadString(value.text);
       case 't':
-        value.kind = Kind::Boolean;
+        Become(value, Kind::Boolean);
         value.boolean = true;
         return ReadWord("true");
       case 'f':
-        value.kind = Kind::Boolean;
+        Become(value, Kind::Boolean);
         value.boolean = false;
         return ReadWord("false");
       case 'n':
-        value.kind = Kind::Null;
+        Become(value, Kind::Null);
         return ReadWord("null");
       default:
         if (At('-') || AtDigit()) {
@@ -194,93 +210,113 @@ class Reader {
       }
       SkipDigits();
     }
-    value.kind = Kind::Number;
+    Become(value, Kind::Number);
     value.text.assign(text_.substr(start, at_ - start));
     return true;
   }
 
-  bool ReadObject(JsonValue& value, int depth) {
-    if (depth > kMostJsonDepth) {
-      return Fail(
-          at_, "arrays and objects nest deeper than " + std::to_string(kMostJsonDepth) + " levels");
+  // The error of a container that would be nested `depth` deep, if that is too deep.
+  bool TooDeep(int depth) {
+    if (depth <= kMostJsonDepth) {
+      return false;
     }
-    value.kind = Kind::Object;
+    Fail(at_, "arrays and objects nest deeper than " + std::to_string(kMostJsonDepth) + " levels");
+    return true;
+  }
+
+  bool ReadObject(JsonValue& value, int depth) {
+    if (TooDeep(depth)) {
+      return false;
+    }
+    Become(value, Kind::Object);
     ++at_;
     SkipSpace();
-    if (At('}')) {
-      ++at_;
-      return true;
-    }
-    while (true) {
-      if (!At('"')) {
-        return Expected("a member name in quotes");
-      }
-      JsonMember& member = value.members.emplace_back();
-      if (!ReadString(member.name)) {
-        return false;
-      }
-      SkipSpace();
-      if (!At(':')) {
-        return Expected("':' after a member name");
-      }
-      ++at_;
-      SkipSpace();
-      // The streamed array is a member of the top object.
-      const bool streamed = depth == 1 && At('[') && member.name == streamed_;
-      if (!(streamed ? ReadArray(member.value, depth + 1, true) : ReadValue(member.value, depth))) {
-        return false;
-      }
-      SkipSpace();
-      if (At(',')) {
+    std::size_t count = 0;  // the members read; any after are left from a value read before
+    if (!At('}')) {
+      while (true) {
+        if (!At('"')) {
+          return Expected("a member name in quotes");
+        }
+        if (count == value.members.size()) {
+          value.members.emplace_back();
+        }
+        JsonMember& member = value.members[count];
+        ++count;
+        if (!ReadString(member.name)) {
+          return false;
+        }
+        SkipSpace();
+        if (!At(':')) {
+          return Expected("':' after a member name");
+        }
         ++at_;
         SkipSpace();
-        continue;
-      }
-      if (At('}')) {
+        // The streamed array is a member of the top object.
+        if (depth == 1 && At('[') && member.name == streamed_) {
+          if (!ReadArray(member.value, depth + 1, /*streamed=*/true)) {
+            return false;
+          }
+        } else if (!ReadValue(member.value, depth)) {
+          return false;
+        }
+        SkipSpace();
+        if (!At(',')) {
+          break;
+        }
         ++at_;
-        return true;
+        SkipSpace();
       }
-      return Expected("',' or '}' after a member");
+      if (!At('}')) {
+        return Expected("',' or '}' after a member");
+      }
     }
+    ++at_;
+    value.members.resize(count);
+    return true;
   }
 
   // An array; a streamed one hands each element on as it is read and keeps none.
   bool ReadArray(JsonValue& value, int depth, bool streamed) {
-    if (depth > kMostJsonDepth) {
-      return Fail(
-          at_, "arrays and objects nest deeper than " + std::to_string(kMostJsonDepth) + " levels");
+    if (TooDeep(depth)) {
+      return false;
     }
-    value.kind = Kind::Array;
+    Become(value, Kind::Array);
     ++at_;
     SkipSpace();
-    if (At(']')) {
-      ++at_;
-      return true;
-    }
-    while (true) {
-      if (streamed) {
-        JsonValue element;
-        if (!ReadValue(element, depth)) {
-          return false;
+    std::size_t count = 0;  // the elements kept; any after are left from a value read before
+    JsonValue element;      // each streamed one in turn
+    if (!At(']')) {
+      while (true) {
+        if (streamed) {
+          if (!ReadValue(element, depth)) {
+            return false;
+          }
+          if (taking_) {
+            taking_ = takeElement_(element);
+          }
+        } else {
+          if (count == value.elements.size()) {
+            value.elements.emplace_back();
+          }
+          if (!ReadValue(value.elements[count], depth)) {
+            return false;
+          }
+          ++count;
         }
-        if (taking_) {
-          taking_ = takeElement_(std::move(element));
+        SkipSpace();
+        if (!At(',')) {
+          break;
         }
-      } else if (!ReadValue(value.elements.emplace_back(), depth)) {
-        return false;
-      }
-      SkipSpace();
-      if (At(',')) {
         ++at_;
         SkipSpace();
-        continue;
       }
-      if (At(']')) {
-        ++at_;
-        return true;
+      if (!At(']')) {
+        return Expected("',' or ']' after an element");
       }
-      return Expected("',' or ']' after an element");
     }
+    ++at_;
+    value.elements.resize(count);
+    return true;
   }
 
   // A string from its opening quote, its escapes undone: each run of bytes between escapes is
@@ -447,7 +483,7 @@ class Reader {
 
   std::string_view text_;
   std::string_view streamed_;
-  const std::function<bool(JsonValue&&)>& takeElement_;
+  const std::function<bool(const JsonValue&)>& takeElement_;
   std::size_t at_ = 0;           // the byte read next
   std::size_t stringStart_ = 0;  // the opening quote of the string being read
   bool taking_ = true;           // whether the streamed elements are still wanted
@@ -458,7 +494,7 @@ class Reader {
 
 Result<JsonValue, JsonSyntaxError> ReadJsonDocument(
     std::string_view text, std::string_view streamed,
-    const std::function<bool(JsonValue&& element)>& takeElement) {
+    const std::function<bool(const JsonValue& element)>& takeElement) {
   Reader reader(text, streamed, takeElement);
   JsonValue root;
   if (!reader.ReadDocument(root)) {

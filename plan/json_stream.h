@@ -35,10 +35,11 @@ inline constexpr int kMostJsonDepth = 64;
 
 // The document, with the elements of the top-level member `streamed` (when it is an array)
 // handed to takeElement in order instead of kept: that member's value in the result is an empty
-// array. Once takeElement returns false, the elements after are read to the end of the text,
-// for its syntax, and dropped unseen.
+// array. An element lasts only as long as the call it is handed to (the next is read into the
+// same value). Once takeElement returns false, the elements after are read to the end of the
+// text, for its syntax, and dropped unseen.
 Result<JsonValue, JsonSyntaxError> ReadJsonDocument(
     std::string_view text, std::string_view streamed,
-    const std::function<bool(JsonValue&& element)>& takeElement);
+    const std::function<bool(const JsonValue& element)>& takeElement);
 
 }  // namespace vandrel::plan

@@ -50,7 +50,7 @@ std::string Shown(const JsonValue& value) {
 
 // Reads a text with nothing streamed.
 Result<JsonValue, JsonSyntaxError> Read(const std::string& text) {
-  return ReadJsonDocument(text, "streamed", [](JsonValue&&) {
+  return ReadJsonDocument(text, "streamed", [](const JsonValue&) {
     ADD_FAILURE() << "an element handed on";
     return true;
   });
@@ -274,7 +274,7 @@ TEST(JsonStream, HandsOnTheElementsOfTheTopMemberOnly) {
   std::vector<std::string> elements;
   const Result<JsonValue, JsonSyntaxError> document = ReadJsonDocument(
       R"({"a": {"files": [1]}, "files": [{"x": [true]}, "s", 2], "b": 3, "c": [[]]})", "files",
-      [&elements](JsonValue&& element) {
+      [&elements](const JsonValue& element) {
         elements.push_back(Shown(element));
         return true;
       });
@@ -285,7 +285,7 @@ TEST(JsonStream, HandsOnTheElementsOfTheTopMemberOnly) {
 
 TEST(JsonStream, KeepsAStreamedMemberThatIsNoArray) {
   const Result<JsonValue, JsonSyntaxError> document =
-      ReadJsonDocument(R"({"files": {"a": [1]}})", "files", [](JsonValue&&) {
+      ReadJsonDocument(R"({"files": {"a": [1]}})", "files", [](const JsonValue&) {
         ADD_FAILURE() << "an element handed on";
         return true;
       });
@@ -293,7 +293,7 @@ TEST(JsonStream, KeepsAStreamedMemberThatIsNoArray) {
   EXPECT_EQ(Shown(document.value()), "{\"files\":{\"a\":[1]}}");
   // At the top, an array is no member.
   const Result<JsonValue, JsonSyntaxError> array =
-      ReadJsonDocument("[[1]]", "files", [](JsonValue&&) {
+      ReadJsonDocument("[[1]]", "files", [](const JsonValue&) {
         ADD_FAILURE() << "an element handed on";
         return true;
       });
@@ -303,7 +303,7 @@ TEST(JsonStream, KeepsAStreamedMemberThatIsNoArray) {
 
 TEST(JsonStream, ReadsToTheEndOnceNoMoreElementsAreTaken) {
   std::vector<std::string> elements;
-  const auto takeOne = [&elements](JsonValue&& element) {
+  const auto takeOne = [&elements](const JsonValue& element) {
     elements.push_back(Shown(element));
     return false;
   };
@@ -325,7 +325,7 @@ TEST(JsonStream, ReadsToTheEndOnceNoMoreElementsAreTaken) {
 
 TEST(JsonStream, TheStreamedArrayCountsInTheDepth) {
   const auto count = [](int* elements) {
-    return [elements](JsonValue&&) {
+    return [elements](const JsonValue&) {
       ++*elements;
       return true;
     };
