@@ -42,7 +42,7 @@ std::string PlanOf(int entries) {
 
 void BM_JsonOfPlan(benchmark::State& state) {
   const std::string text = PlanOf(1000);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     std::size_t elements = 0;
     const auto document = vandrel::plan::ReadJsonDocument(text, "files", [&](auto&&) {
       ++elements;
@@ -59,7 +59,7 @@ BENCHMARK(BM_JsonOfPlan)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadPlan(benchmark::State& state) {
   const std::string text = PlanOf(1000);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): benchmark loop
     const auto plan = vandrel::plan::ReadPlan(text, "bench.vandrel");
     if (!plan.ok() || plan.value().entries.size() != 1000) {
       state.SkipWithError("the plan does not read");
