@@ -65,6 +65,7 @@ void AppendUtf8(uint32_t code, std::string& out) {
 // a plan is read, the next ones of the same shape take no new memory.
 void Become(JsonValue& value, Kind kind) {
   value.kind = kind;
+  value.boolean = false;
   if (kind != Kind::String && kind != Kind::Number) {
     value.text.clear();
   }

@@ -48,6 +48,28 @@ std::string Shown(const JsonValue& value) {
   return "?";
 }
 
+// Whether the value, and each inside it, holds only what its kind has.
+bool HoldsOnlyItsKind(const JsonValue& value) {
+  using Kind = JsonValue::Kind;
+  if ((value.kind != Kind::Boolean && value.boolean) ||
+      (value.kind != Kind::String && value.kind != Kind::Number && !value.text.empty()) ||
+      (value.kind != Kind::Array && !value.elements.empty()) ||
+      (value.kind != Kind::Object && !value.members.empty())) {
+    return false;
+  }
+  for (const JsonValue& element : value.elements) {
+    if (!HoldsOnlyItsKind(element)) {
+      return false;
+    }
+  }
+  for (const JsonMember& member : value.members) {
+    if (!HoldsOnlyItsKind(member.value)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Reads a text with nothing streamed.
 Result<JsonValue, JsonSyntaxError> Read(const std::string& text) {
   return ReadJsonDocument(text, "streamed", [](const JsonValue&) {
@@ -281,6 +303,23 @@ TEST(JsonStream, HandsOnTheElementsOfTheTopMemberOnly) {
   ASSERT_TRUE(document.ok()) << document.error().reason;
   EXPECT_EQ(elements, (std::vector<std::string>{"{\"x\":[true]}", "\"s\"", "2"}));
   EXPECT_EQ(Shown(document.value()), "{\"a\":{\"files\":[1]},\"files\":[],\"b\":3,\"c\":[[]]}");
+}
+
+TEST(JsonStream, EachElementHandedOnHoldsNothingOfTheOneBefore) {
+  std::vector<std::string> elements;
+  const Result<JsonValue, JsonSyntaxError> document = ReadJsonDocument(
+      R"({"files": [{"a": [1, 2], "b": "x"}, {"a": "y"}, {"c": {}}, [3, [4]], [5], {"a": [6]},
+                    "long text beyond the room of a short string", 7, {}, true, null]})",
+      "files", [&elements](const JsonValue& element) {
+        elements.push_back(Shown(element));
+        EXPECT_TRUE(HoldsOnlyItsKind(element)) << elements.back();
+        return true;
+      });
+  ASSERT_TRUE(document.ok()) << document.error().reason;
+  EXPECT_EQ(elements, (std::vector<std::string>{"{\"a\":[1,2],\"b\":\"x\"}", "{\"a\":\"y\"}",
+                                                "{\"c\":{}}", "[3,[4]]", "[5]", "{\"a\":[6]}",
+                                                "\"long text beyond the room of a short string\"",
+                                                "7", "{}", "true", "null"}));
 }
 
 TEST(JsonStream, KeepsAStreamedMemberThatIsNoArray) {
