@@ -22,7 +22,8 @@
 namespace vandrel::plan {
 
 // Where the text stops being JSON: the line and the column (in bytes, from 1) of the character
-// at fault (or the end of the text, where it ends too soon), and what is wrong there.
+// at fault (the opening quote of a string not closed; the end of the text where it ends before
+// the document does), and what is wrong there.
 struct JsonSyntaxError {
   int64_t line = 0;
   int64_t column = 0;
