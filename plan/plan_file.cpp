@@ -547,7 +547,7 @@ Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileNam
   Plan plan;
   std::optional<Fault> entryFault;
   std::size_t position = 0;
-  const auto takeEntry = [&](JsonValue&& element) {
+  const auto takeEntry = [&](const JsonValue& element) {
     // Read in place: an entry is a kilobyte of texts.
     entryFault = ReadEntry(element, position++, plan.entries.emplace_back());
     if (entryFault) {
@@ -559,9 +559,6 @@ Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileNam
   const Result<JsonValue, JsonSyntaxError> document = ReadJsonDocument(text, "files", takeEntry);
   if (!document.ok()) {
     const JsonSyntaxError& error = document.error();
-    if (error.line == 0) {
-      return PlanError{prefix + error.reason};
-    }
     return PlanError{prefix + "line " + std::to_string(error.line) + ", column " +
                      std::to_string(error.column) + ": " + error.reason};
   }

@@ -325,9 +325,7 @@ TEST(PlanUnread, ExitFourWithTheReason) {
       {{"--plan", missing}, missing + ": cannot open the plan: No such file or directory"},
       {{"--plan", version, "--output", "json"},
        version + ": \"vandrelPlan\" is 2: this Vandrel reads plans of version 1 only"},
-      {{"--plan", syntax},
-       syntax + ": line 2, column 13: syntax error while parsing value - unexpected '}'; "
-                "expected '[', '{', or a literal"},
+      {{"--plan", syntax}, syntax + ": line 2, column 13: expected a value"},
       {{"--plan", noCount, "--entry", "A"}, noCount + ": entry \"A\": \"count\" is missing"},
       {{"--plan", testing::TempDir()}, testing::TempDir() + ": cannot read the plan"},
       {{"--plan", kOrdersPlan, "--entry", "customer"},

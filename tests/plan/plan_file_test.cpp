@@ -133,7 +133,7 @@ TEST(PlanFile, ReadsBackWhatItWrites) {
 }
 
 TEST(PlanFile, LeftOutMembersTakeTheOptionsDefaults) {
-  const Plan plan = ReadOk(R"({"vandrelPlan": 1, "files": [{"name": "A", "count": 10,
+  const Plan plan = ReadOk(R"({"vandrelPlan": 1, "files": [{"name": "A", "count": -0,
       "size": 1e2, "keys": [{"length": 4}]}]})");
   ASSERT_EQ(plan.entries.size(), 1u);
   EXPECT_FALSE(plan.name);
@@ -141,7 +141,7 @@ TEST(PlanFile, LeftOutMembersTakeTheOptionsDefaults) {
   EXPECT_EQ(entry.inputs.fileFormat, FileFormat::Classic);
   EXPECT_EQ(entry.inputs.recordType, RecordType::Fixed);
   // A JSON number stands for its digits as written.
-  EXPECT_EQ(entry.inputs.recordCount, "10");
+  EXPECT_EQ(entry.inputs.recordCount, "-0");
   EXPECT_EQ(entry.inputs.recordSize, "1e2");
   EXPECT_EQ(entry.inputs.keys[0], (KeyRowText{"4", DuplicateKind::None}));
   EXPECT_EQ(entry, EntryOf("A", entry.inputs));
@@ -190,19 +190,21 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadPlans,
     testing::Values(
         BadPlan{"syntax", "{\n  \"vandrelPlan\": 1,\n  \"files\": [20abc]\n}",
-                "orders.vandrel: line 3, column 15: syntax error while parsing array - invalid "
-                "literal; last read: '20a'; expected ']'"},
+                "orders.vandrel: line 3, column 15: expected ',' or ']' after an element"},
         BadPlan{"cut short", "{\"vandrelPlan\": 1, \"files\": [",
-                "orders.vandrel: line 1, column 30: syntax error while parsing value - "
-                "unexpected end of input; expected '[', '{', or a literal"},
-        BadPlan{"empty", "",
-                "orders.vandrel: line 1, column 1: syntax error while parsing value - "
-                "unexpected end of input; expected '[', '{', or a literal"},
+                "orders.vandrel: line 1, column 30: unexpected end of the text"},
+        BadPlan{"empty", "", "orders.vandrel: line 1, column 1: unexpected end of the text"},
         BadPlan{"not UTF-8", "{\"vandrelPlan\": 1, \"name\": \"\xff\", \"files\": []}",
-                "orders.vandrel: line 1, column 29: syntax error while parsing value - invalid "
-                "string: ill-formed UTF-8 byte; last read: '\"\\xFF'"},
+                "orders.vandrel: line 1, column 29: invalid UTF-8 byte 0xFF"},
         BadPlan{"deep", std::string(100000, '['),
-                "orders.vandrel: arrays and objects nest deeper than 64 levels"},
+                "orders.vandrel: line 1, column 65: arrays and objects nest deeper than 64 levels"},
+        BadPlan{"an entry not closed",
+                "{\"vandrelPlan\": 1,\n  \"files\": [\n    {\"name\": \"A\", \"count\": 1\n  ]\n}",
+                "orders.vandrel: line 4, column 3: expected ',' or '}' after a member"},
+        BadPlan{"a name of Latin-1",
+                "{\"vandrelPlan\": 1, \"files\": [{\"name\": \"Stra\xDF"
+                "e\"}]}",
+                "orders.vandrel: line 1, column 45: invalid UTF-8 byte 0x65 after 0xDF"},
         BadPlan{"no object", "[]",
                 "orders.vandrel: not a Vandrel plan: the file holds a list, not an object"},
         BadPlan{"no version", "{\"files\": []}",

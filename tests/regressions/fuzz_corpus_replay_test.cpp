@@ -17,6 +17,7 @@
 extern "C" int VandrelFuzzNumberReader(const uint8_t* data, std::size_t size);
 extern "C" int VandrelFuzzSizeModel(const uint8_t* data, std::size_t size);
 extern "C" int VandrelFuzzPlanReader(const uint8_t* data, std::size_t size);
+extern "C" int VandrelFuzzJsonReader(const uint8_t* data, std::size_t size);
 #ifdef VANDREL_REPLAY_REPORT_ARGUMENTS
 extern "C" int VandrelFuzzReportArguments(const uint8_t* data, std::size_t size);
 #endif
@@ -77,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(SizeModel, FuzzCorpusReplay,
                          TestName);
 INSTANTIATE_TEST_SUITE_P(PlanReader, FuzzCorpusReplay,
                          testing::ValuesIn(CorpusFiles("plan_reader", VandrelFuzzPlanReader)),
+                         TestName);
+INSTANTIATE_TEST_SUITE_P(JsonReader, FuzzCorpusReplay,
+                         testing::ValuesIn(CorpusFiles("json_reader", VandrelFuzzJsonReader)),
                          TestName);
 #ifdef VANDREL_REPLAY_REPORT_ARGUMENTS
 INSTANTIATE_TEST_SUITE_P(ReportArguments, FuzzCorpusReplay,
