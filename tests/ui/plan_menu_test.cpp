@@ -153,6 +153,7 @@ class PlanMenuTest : public QObject {
   void addToPlanOffersTheNextFreeName();
   void planWindowDeletesUndoesAndShowsItsCaption();
   void enterLoadsTheEntryAndCalculates();
+  void enterEndsAGrowthEditWithoutLoading();
   void updateEntryAsks();
   void unsavedChangesAreAskedAbout_data();
   void unsavedChangesAreAskedAbout();
@@ -311,7 +312,10 @@ void PlanMenuTest::enterLoadsTheEntryAndCalculates() {
   QVERIFY(Document().Add(plan::EntryOf("OTHER", InputsRecord{})).ok());
   QCOMPARE(form1_->ChosenFormat(), FileFormat::Classic);
   PlanWindow& window = Plans().ShowPlan();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
+  window.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &window);
+  window.view().setFocus();
+  QTRY_VERIFY(window.view().hasFocus());
   window.ChooseEntry(0);
   QTest::keyClick(&window.view(), Qt::Key_Return);
   QCOMPARE(form1_->ChosenFormat(), FileFormat::Format95);
@@ -339,6 +343,29 @@ void PlanMenuTest::enterLoadsTheEntryAndCalculates() {
   QCOMPARE(plan::EntryOf("OTHER", form1_->Inputs()), Document().entry(1));
   QCOMPARE(Length(*form1_, 1)->text(), QString());
   QCOMPARE(AnswerText(ShownAnswerWindow(*form1_)), ModelReport(classic, 0));
+}
+
+void PlanMenuTest::enterEndsAGrowthEditWithoutLoading() {
+  TypeInputs(*form1_, FirstExampleTyped());
+  QVERIFY(Plans().AddInputsAs(QStringLiteral("A")));
+  PlanWindow& window = Plans().ShowPlan();
+  window.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &window);
+  QSignalSpy loads(&window, &PlanWindow::LoadEntry);
+  const QModelIndex growth =
+      window.sorted().mapFromSource(window.table().index(0, PlanTable::GrowthColumn));
+  window.view().setCurrentIndex(growth);
+  window.view().setFocus();
+  QTRY_VERIFY(window.view().hasFocus());
+  // Typing into the cell opens its editor; Enter ends the edit, and only that.
+  QTest::keyClicks(&window.view(), QStringLiteral("7"));
+  QLineEdit* editor = nullptr;
+  QTRY_VERIFY((editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr);
+  QTest::keyClicks(editor, QStringLiteral(",500"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTRY_COMPARE(Document().entry(0).growthPerYear, std::optional<std::string>("7,500"));
+  QCOMPARE(loads.count(), 0);
+  QVERIFY(ShownAnswerWindow(*form1_) == nullptr);
 }
 
 void PlanMenuTest::updateEntryAsks() {

@@ -122,6 +122,8 @@ PlanWindow& PlanMenu::ShowPlan() {
   if (!window_) {
     window_ = new PlanWindow(owner_, *document_);
     connect(window_, &PlanWindow::LoadEntry, this, &PlanMenu::Load);
+    // The plan's file commands work from its window too.
+    window_->addActions({open_, save_, saveAs_});
   }
   window_->show();
   window_->raise();
@@ -147,7 +149,7 @@ bool PlanMenu::MayDiscardPlan() {
     return true;
   }
   QMessageBox question(
-      QMessageBox::Question, QStringLiteral("Vandrel"),
+      QMessageBox::Question, QStringLiteral("Vandrel - Plan Not Saved"),
       QStringLiteral("The plan %1 has changes that are not saved.").arg(document_->FileName()),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &owner_);
   question.setObjectName(QStringLiteral("UnsavedPlanQuestion"));
@@ -195,7 +197,10 @@ bool PlanMenu::OpenPlanAt(const QString& path, bool ask) {
     return false;
   }
   AddRecentPlan(path);
-  static_cast<void>(ShowPlan());
+  PlanWindow& window = ShowPlan();
+  if (document_->entryCount() > 0) {
+    window.ChooseEntry(0);
+  }
   return true;
 }
 

@@ -56,6 +56,9 @@ PlanWindow::PlanWindow(QWidget& owner, PlanDocument& document)
     ShowWarning(*this, message, QStringLiteral("GrowthMessage"), Qt::WindowModal);
   });
   connect(&document_, &PlanDocument::CaptionChanged, this, &PlanWindow::ShowCaption);
+  // Each column as wide as its texts, for the plan as opened.
+  connect(&document_, &PlanDocument::PlanReset, view_, &QTableView::resizeColumnsToContents);
+  view_->resizeColumnsToContents();
   ShowCaption();
 }
 
@@ -91,8 +94,8 @@ void PlanWindow::Activated(const QModelIndex& index) {
 
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
   // Keys the view would otherwise take as editing: Enter loads, Delete removes. While the growth
-  // is edited its editor has the keys.
-  if (watched == view_ && event->type() == QEvent::KeyPress) {
+  // is edited its editor has the focus, and its Enter, which ends the edit, reaches the view too.
+  if (watched == view_ && event->type() == QEvent::KeyPress && view_->hasFocus()) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const int entry = ChosenEntry();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && entry >= 0) {
