@@ -87,8 +87,8 @@ int main(int argc, char* argv[]) {
   const QString path = folder.filePath(QStringLiteral("thousand.vandrel"));
   {
     vandrel::ui::PlanDocument written;
-    for (vandrel::plan::PlanEntry& entry : ThousandEntries().entries) {
-      if (!written.Add(std::move(entry)).ok()) {
+    for (const vandrel::plan::PlanEntry& entry : ThousandEntries().entries) {
+      if (!written.Add(entry).ok()) {
         std::fputs("an entry of the plan was refused\n", stderr);
         return EXIT_FAILURE;
       }

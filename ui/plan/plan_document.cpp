@@ -117,7 +117,7 @@ QString PlanDocument::FileName() const {
   return path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
 }
 
-Result<int, PlanProblem> PlanDocument::Add(plan::PlanEntry entry) {
+Result<int, PlanProblem> PlanDocument::Add(const plan::PlanEntry& entry) {
   if (entry.name.empty()) {
     return PlanProblem{QStringLiteral("An entry needs a name.")};
   }

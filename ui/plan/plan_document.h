@@ -56,7 +56,7 @@ class PlanDocument : public QObject {
 
   // Adds an entry at the end; refused when its name is empty or taken, or when the plan file
   // would not read it back (a number that is none for its estimate). The entry's index.
-  Result<int, PlanProblem> Add(plan::PlanEntry entry);
+  Result<int, PlanProblem> Add(const plan::PlanEntry& entry);
   // Gives the entry other inputs, refused as Add refuses them; its name and growth stay.
   Result<int, PlanProblem> UpdateInputs(int index, const InputsRecord& inputs);
   void Remove(int index);

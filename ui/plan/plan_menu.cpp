@@ -42,7 +42,7 @@ QString RunDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return {};
   }
-  const QString path = dialog.selectedFiles().constFirst();
+  QString path = dialog.selectedFiles().constFirst();
   RememberFolderOf(path);
   return path;
 }
@@ -109,7 +109,7 @@ void PlanMenu::FillRecent() {
   recent_->clear();
   const QStringList recent = RecentPlans();
   for (int i = 0; i < recent.size(); ++i) {
-    const QString path = recent.at(i);
+    const QString& path = recent.at(i);
     QAction* item =
         recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)),
                            this, [this, path] { static_cast<void>(OpenPlanAt(path)); });
@@ -212,7 +212,7 @@ QString PlanMenu::AskSavePath() {
   dialog->setDefaultSuffix(QStringLiteral("vandrel"));
   dialog->selectFile(document_->path().isEmpty() ? QStringLiteral("plan.vandrel")
                                                  : QFileInfo(document_->path()).fileName());
-  const QString path = RunDialog(*dialog);
+  QString path = RunDialog(*dialog);
   delete dialog;
   return path;
 }
