@@ -1,6 +1,8 @@
-// vandrel: the input window and the answer window of the size calculator.
+// vandrel: the input window and the answer window of the size calculator; a plan file named
+// on the command line opens at start.
 
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -8,6 +10,7 @@
 
 #include "app/display_opening.h"
 #include "app/display_request.h"
+#include "ui/plan/plan_menu.h"
 #include "ui/windows/input_window.h"
 
 namespace {
@@ -45,5 +48,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vandrel.Vandrel"));
   vandrel::ui::InputWindow form1;
   form1.show();
+  // "vandrel PLAN.vandrel": the plan opens at start, in the plan window; Qt has taken its own
+  // options out of the arguments.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) {
+    static_cast<void>(form1.planMenu().OpenPlanAt(arguments.at(1), false));
+  }
   return application.exec();
 }

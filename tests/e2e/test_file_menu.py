@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The File menu and the Next shortcut from the keyboard, in the real windows under a window
 manager, with a 9.5 report of three tables: Ctrl+N in the answer window appends the next table;
-Ctrl+S saves the report, under a whole path typed into the dialog's file name field, as the same
+Ctrl+Shift+E saves the report, under a whole path typed into the dialog's file name field, as the same
 bytes vandrel-report prints; Ctrl+P prints it, here to the PDF file that the print dialog offers
 where there is no printer, and the text of that file holds every column of every table, under
 the page's header and over its footer; Ctrl+Q ends the program."""
@@ -102,10 +102,10 @@ def body(args):
         user.copy_report(session, answer_window, expected.decode(),
                          "vandrel-report " + " ".join(REPORT_ARGS))
 
-        step("Ctrl+S, a whole path typed into the file name field, Return")
+        step("Ctrl+Shift+E, a whole path typed into the file name field, Return")
         saved = os.path.join(folder, "saved", "report.txt")
         os.mkdir(os.path.dirname(saved))
-        session.key("ctrl+s")
+        session.key("ctrl+shift+e")
         session.wait_window("Save Report As")
         session.key("ctrl+a")
         session.type_text(saved)

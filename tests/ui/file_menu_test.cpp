@@ -143,9 +143,13 @@ void FileMenuTest::itemsShortcutsAndAccessKeys() {
       shortcuts << item->shortcut().toString();
     }
   }
-  QCOMPARE(texts, (QStringList{QStringLiteral("&Save Report As…"), QStringLiteral("&Print…"),
-                               QStringLiteral("Print Pre&view…"), QStringLiteral("&Quit")}));
-  QCOMPARE(shortcuts, (QStringList{"Ctrl+S", "Ctrl+P", "", "Ctrl+Q"}));
+  QCOMPARE(texts, (QStringList{QStringLiteral("&New Plan"), QStringLiteral("&Open Plan…"),
+                               QStringLiteral("Open &Recent"), QStringLiteral("Save P&lan"),
+                               QStringLiteral("Save Plan &As…"), QStringLiteral("&Save Report As…"),
+                               QStringLiteral("&Print…"), QStringLiteral("Print Pre&view…"),
+                               QStringLiteral("&Quit")}));
+  QCOMPARE(shortcuts, (QStringList{"", "Ctrl+O", "", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Shift+E",
+                                   "Ctrl+P", "", "Ctrl+Q"}));
 }
 
 void FileMenuTest::saveAndPrintOnlyWhileAReportIsShown() {

@@ -98,7 +98,7 @@ void MenuBarTest::menusAndTheirItems() {
   for (const QAction* entry : form1_->menuBar().actions()) {
     titles << Shown(entry->text());
   }
-  QCOMPARE(titles, (QStringList{"File", "Format", "View", "Help"}));
+  QCOMPARE(titles, (QStringList{"File", "Format", "Plan", "View", "Help"}));
   const QMenu* format = Menu(*form1_, QStringLiteral("Format"));
   QCOMPARE(ItemTexts(format), (QStringList{"Classic", "6.x", "7.x", "8.x", "9.0", "9.5"}));
   const QActionGroup* group = format->actions().first()->actionGroup();
@@ -115,13 +115,16 @@ void MenuBarTest::menusAndTheirItems() {
            QKeySequence(QStringLiteral("Ctrl+G")));
   QCOMPARE(Item(*form1_, QStringLiteral("View"), QStringLiteral("Compare Formats"))->shortcut(),
            QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+  QCOMPARE(ItemTexts(Menu(*form1_, QStringLiteral("Plan"))),
+           (QStringList{"Add to Plan…", "Update Entry…", "", "Show Plan"}));
   QCOMPARE(ItemTexts(Menu(*form1_, QStringLiteral("Help"))),
            (QStringList{"Reading the Report", "About Vandrel"}));
   // Alt with a letter of its own opens each menu.
   QCOMPARE(form1_->menuBar().actions().at(0)->text(), QStringLiteral("&File"));
   QCOMPARE(form1_->menuBar().actions().at(1)->text(), QStringLiteral("F&ormat"));
-  QCOMPARE(form1_->menuBar().actions().at(2)->text(), QStringLiteral("&View"));
-  QCOMPARE(form1_->menuBar().actions().at(3)->text(), QStringLiteral("&Help"));
+  QCOMPARE(form1_->menuBar().actions().at(2)->text(), QStringLiteral("&Plan"));
+  QCOMPARE(form1_->menuBar().actions().at(3)->text(), QStringLiteral("&View"));
+  QCOMPARE(form1_->menuBar().actions().at(4)->text(), QStringLiteral("&Help"));
 }
 
 // Each choice in turn, from the one before it: what is checked and what Inputs() carries.

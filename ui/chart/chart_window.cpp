@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QCursor>
-#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "ui/chart/growth_series.h"
 #include "ui/chart/table_series.h"
 #include "ui/menus/format_menu.h"
+#include "ui/plan/plan_settings.h"
 #include "ui/windows/screen_fit.h"
 #include "ui/windows/vandrel_icon.h"
 
@@ -236,7 +236,7 @@ void ChartWindow::DrawGrowth() {
 }
 
 void ChartWindow::SaveChartAs() {
-  QFileDialog dialog(this, QStringLiteral("Save Chart As"), QDir::homePath(),
+  QFileDialog dialog(this, QStringLiteral("Save Chart As"), LastFolder(),
                      QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"));
   dialog.setObjectName(QStringLiteral("SaveChartDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -250,6 +250,7 @@ void ChartWindow::SaveChartAs() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
+  RememberFolderOf(dialog.selectedFiles().constFirst());
   if (const std::optional<QString> failure =
           SaveChartPicture(pictureParts(), dialog.selectedFiles().constFirst())) {
     QMessageBox::warning(this, QStringLiteral("Save Chart As"), *failure);

@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 
 #include "ui/menus/report_file.h"
+#include "ui/plan/plan_menu.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/input_window.h"
 #include "ui/windows/warning_box.h"
@@ -30,9 +31,13 @@ void ShowFileProblem(QWidget& over, const QString& message) {
 FileMenu::FileMenu(QMenuBar& bar, InputWindow& owner)
     : QObject(&owner), owner_(owner), menu_(bar.addMenu(QStringLiteral("&File"))) {
   menu_->setObjectName(QStringLiteral("FileMenu"));
+  // The plan first: the program's document.
+  owner.planMenu().AddFileItems(*menu_);
+  menu_->addSeparator();
   save_ = menu_->addAction(QStringLiteral("&Save Report As…"), this, &FileMenu::SaveReportAs);
   save_->setObjectName(QStringLiteral("SaveReportAction"));
-  save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  // Not Ctrl+E, which a text field takes as "to the end of the line" on Linux desktops.
+  save_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   print_ = menu_->addAction(QStringLiteral("&Print…"), this, &FileMenu::PrintReport);
   print_->setObjectName(QStringLiteral("PrintAction"));
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

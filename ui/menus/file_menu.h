@@ -1,9 +1,9 @@
 #pragma once
 
-// The File menu of the input window, first in its menu bar: "Save Report As..." (the report as
-// text, or as JSON as vandrel-report writes it), "Print...", "Print Preview..." and "Quit".
-// Saving, printing and the preview act on the report of the answer window, and are offered only
-// while one is shown.
+// The File menu of the input window, first in its menu bar: the plan's items (PlanMenu), then
+// "Save Report As..." (the report as text, or as JSON as vandrel-report writes it), "Print...",
+// "Print Preview..." and "Quit". Saving, printing and the preview act on the report of the
+// answer window, and are offered only while one is shown.
 
 #include <QObject>
 #include <QString>

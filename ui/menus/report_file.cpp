@@ -7,6 +7,7 @@
 
 #include "model/report/report.h"
 #include "model/text/byte_sink.h"
+#include "ui/plan/plan_settings.h"
 #include "writers/json_report.h"
 
 namespace vandrel::ui {
@@ -62,12 +63,14 @@ void OpenSaveDialog(QWidget& owner, const QString& title, const QString& name,
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setNameFilters({textFilter, jsonFilter});
   dialog->setDefaultSuffix(QStringLiteral("txt"));
+  dialog->setDirectory(LastFolder());
   dialog->selectFile(fileName);
   QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
                    [dialog, jsonFilter](const QString& filter) {
                      dialog->setDefaultSuffix(filter == jsonFilter ? QStringLiteral("json")
                                                                    : QStringLiteral("txt"));
                    });
+  QObject::connect(dialog, &QFileDialog::fileSelected, &owner, &RememberFolderOf);
   QObject::connect(dialog, &QFileDialog::fileSelected, &owner, save);
   dialog->setWindowModality(Qt::WindowModal);
   dialog->open();

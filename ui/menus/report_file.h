@@ -39,7 +39,8 @@ Result<QByteArray, QString> ReportBytes(const ReportSource& report, ReportKind k
 
 // Opens, modal to the window of `owner`, the toolkit's own Save dialog for a text or a JSON file
 // (by the filter chosen, or a name ending in ".json"), captioned `title` and named `name`, that
-// proposes `fileName`; `save` takes the path chosen. The dialog deletes itself when closed.
+// proposes `fileName` in the folder last used; `save` takes the path chosen. The dialog deletes
+// itself when closed.
 void OpenSaveDialog(QWidget& owner, const QString& title, const QString& name,
                     const QString& fileName, const std::function<void(const QString&)>& save);
 

@@ -103,6 +103,18 @@ void FormatArea::FillInputs(InputsRecord& inputs) const {
   inputs.referentialIntegrity = Referential_Integrity_->isChecked();
 }
 
+void FormatArea::ShowInputs(const InputsRecord& inputs) {
+  for (int k = 0; k < kKeyRows; ++k) {
+    Distinct_[k]->setText(QString::fromStdString(inputs.keyDistinct[k]));
+  }
+  System_Data_->setChecked(inputs.systemData);
+  Reserved_Pointers_->setText(QString::fromStdString(inputs.reservedDuplicatePointers));
+  Blank_Truncation_->setChecked(inputs.blankTruncation);
+  Vats_->setChecked(inputs.variableTailAllocationTables);
+  Collating_Sequences_->setText(QString::fromStdString(inputs.alternateCollatingSequences));
+  Referential_Integrity_->setChecked(inputs.referentialIntegrity);
+}
+
 std::vector<QWidget*> FormatArea::Options() const {
   return {System_Data_, Reserved_Pointers_,   Blank_Truncation_,
           Vats_,        Collating_Sequences_, Referential_Integrity_};

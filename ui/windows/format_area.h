@@ -36,6 +36,8 @@ class FormatArea : public QWidget {
   void SetVariableRecords(bool variable);
   // Puts what the area holds into the inputs of a format.
   void FillInputs(InputsRecord& inputs) const;
+  // Shows the format's own inputs of `inputs`, as FillInputs would give them back.
+  void ShowInputs(const InputsRecord& inputs);
 
   QLineEdit& Distinct(int row) const { return *Distinct_[row]; }
   // The file's options in the order Tab visits them.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QShowEvent>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ui/menus/format_menu.h"
 #include "ui/menus/help_menu.h"
 #include "ui/menus/view_menu.h"
+#include "ui/plan/plan_menu.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/field_tips.h"
 #include "ui/windows/format_area.h"
@@ -92,9 +94,12 @@ void InputWindow::CreateMenus() {
   // In the window on every desktop, also where a desktop would take menus into a bar of its own:
   // the controls stand below it.
   menuBar_->setNativeMenuBar(false);
+  // The File menu opens with the plan's items.
+  planMenu_ = new PlanMenu(*this);
   fileMenu_ = new FileMenu(*menuBar_, *this);
   formatMenu_ = new FormatMenu(*menuBar_, this);
   connect(formatMenu_, &FormatMenu::Changed, this, &InputWindow::Format_Change);
+  planMenu_->AddPlanMenu(*menuBar_);
   AddViewMenu(*menuBar_, *this);
   AddHelpMenu(*menuBar_, *this);
 
@@ -279,6 +284,26 @@ void InputWindow::ChooseFormat(FileFormat format) {
   formatMenu_->Choose(format);
 }
 
+void InputWindow::LoadInputs(const InputsRecord& inputs) {
+  ChooseFormat(inputs.fileFormat);
+  Record_Count_->setText(QString::fromStdString(inputs.recordCount));
+  Record_Size_->setText(QString::fromStdString(inputs.recordSize));
+  Record_Type_->setCurrentIndex(
+      std::max(0, Record_Type_->findData(static_cast<int>(inputs.recordType))));
+  // The classic estimate reads the first key row only; the others stay closed and empty.
+  const int rows = RulesOf(inputs.fileFormat).ownInputs ? kKeyRows : 1;
+  for (int k = 0; k < rows; ++k) {
+    Length_[k]->setText(QString::fromStdString(inputs.keys[k].length));
+    Duplicate_[k]->setCurrentIndex(
+        std::max(0, Duplicate_[k]->findData(static_cast<int>(inputs.keys[k].duplicate))));
+  }
+  formatArea_->ShowInputs(inputs);
+  CheckInputs();
+  if (Calculate_->isEnabled()) {
+    Calculate_Click();
+  }
+}
+
 void InputWindow::DisableNextCalculate() {
   NextCalculate_->setEnabled(false);
 }
@@ -302,6 +327,11 @@ void InputWindow::changeEvent(QEvent* event) {
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {
+  // Unsaved changes to the plan are saved or discarded first, or the window stays open.
+  if (!planMenu_->MayDiscardPlan()) {
+    event->ignore();
+    return;
+  }
   Form_Unload();
   event->accept();
 }
@@ -339,6 +369,7 @@ void InputWindow::Form_Unload() {
   coupling_.CloseAnswerWindow();
   CloseFormats(*this);
   CloseHelpWindows(*this);
+  planMenu_->CloseWindow();
 }
 
 void InputWindow::Record_Count_Change() {

@@ -28,6 +28,7 @@ namespace vandrel::ui {
 class FileMenu;
 class FormatArea;
 class FormatMenu;
+class PlanMenu;
 
 // A key row as Classic found it: its Length text and the index of its Duplicate list.
 struct KeptRow {
@@ -48,10 +49,15 @@ class InputWindow : public QWidget {
   FileFormat ChosenFormat() const;
   // Chooses a format in the Format menu, as the user does there.
   void ChooseFormat(FileFormat format);
+  // Shows the inputs in the window, their format chosen in the Format menu and every field
+  // filled in, then calculates their report.
+  void LoadInputs(const InputsRecord& inputs);
   // The answer window has closed: Next has no report to extend.
   void DisableNextCalculate();
 
   WindowCoupling& coupling() { return coupling_; }
+  // The plan of the run, its window and the menu items that act on it.
+  PlanMenu& planMenu() const { return *planMenu_; }
   // The area below the menu bar that holds the controls, laid out as the window was before it
   // had a menu bar.
   QWidget& clientArea() const { return *clientArea_; }
@@ -106,6 +112,7 @@ class InputWindow : public QWidget {
   QMenuBar* menuBar_;
   FileMenu* fileMenu_ = nullptr;
   FormatMenu* formatMenu_ = nullptr;
+  PlanMenu* planMenu_ = nullptr;
   QAction* nextAction_ = nullptr;
   QWidget* clientArea_;
   FormatArea* formatArea_ = nullptr;
