@@ -310,7 +310,8 @@ void HelpMenuTest::helpShowsTheReportAndTheFormats() {
       "\"-\" in both fields of the Answer line",
       "The \"Most\" line",
       "View > Compare Formats (Ctrl+Shift+F",
-      "Save Report As... (Ctrl+S)",
+      "Save Report As... (Ctrl+Shift+E)",
+      "Add to Plan... (Ctrl+D)",
       "What the estimate leaves out",
   };
   for (const QString& text : expected) {
