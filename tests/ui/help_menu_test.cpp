@@ -256,7 +256,7 @@ void HelpMenuTest::helpIsForTheWindowsUser() {
   // It describes the fields a format adds, which the window has.
   for (const char* field :
        {"**Max Record Count** (records)", "**Default Record Size** (bytes)", "**Record Type**",
-        "**Index 1 to Index 10, Length** (bytes)", "**Index 1 to Index 10, Duplicate**",
+        "**Index 1 to Index 10, Length (bytes)**", "**Index 1 to Index 10, Duplicate**",
         "**Distinct** (values)", "**System Data**", "**Reserved Duplicate Pointers**",
         "**Blank Truncation**", "**Variable-Tail Allocation Tables**",
         "**Alternate Collating Sequences** (pages)", "**Referential Integrity**"}) {

@@ -151,7 +151,7 @@ void InputWindowTest::labelsShowTheirWholeCaption_data() {
   QTest::newRow("bytes") << "Record_Size_Unit"
                          << "bytes" << QRect(205, 36, 48, 17);
   QTest::newRow("Label5") << "Label5"
-                          << "&Length" << QRect(64, 85, 33, 17);
+                          << "&Length (bytes)" << QRect(32, 85, 81, 17);
   QTest::newRow("Label6") << "Label6"
                           << "D&uplicate" << QRect(128, 85, 73, 17);
   QTest::newRow("Label4_0") << "Label4_0"
@@ -371,6 +371,18 @@ void InputWindowTest::unitsStandBesideTheirFields() {
       QVERIFY2(!otherPlace.intersects(place), qPrintable(other->objectName()));
     }
   }
+  // The key lengths have their unit in their heading, whose text ends above the fields' right
+  // edge and covers no other heading.
+  const auto* heading = form1.findChild<QLabel*>(QStringLiteral("Label5"));
+  const auto* length = form1.findChild<QWidget*>(QStringLiteral("Length_0"));
+  const auto* duplicate = form1.findChild<QLabel*>(QStringLiteral("Label6"));
+  QVERIFY(heading != nullptr && length != nullptr && duplicate != nullptr);
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
+  QVERIFY(ShownCaption(heading->text()).endsWith(QStringLiteral(" (bytes)")));
+  QCOMPARE(heading->geometry().right(), length->geometry().right());
+  QVERIFY(heading->alignment() & Qt::AlignRight);
+  QVERIFY(CaptionWidth(heading->font(), ShownCaption(heading->text())) <= heading->width());
+  QVERIFY(!heading->geometry().intersects(duplicate->geometry()));
 }
 
 void InputWindowTest::formLoadFillsTheLists() {

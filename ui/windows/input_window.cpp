@@ -173,8 +173,11 @@ void InputWindow::CreateControls() {
   QLabel* sizeUnit = NewLabel(area, QStringLiteral("Record_Size_Unit"), QStringLiteral("bytes"),
                               TwipsRect(kUnitsLeft, 540, 720, 255), kClassicWidth, labels);
 
-  Label5_ = NewLabel(area, QStringLiteral("Label5"), QStringLiteral("&Length"),
-                     TwipsRect(960, 1275, 495, 255), 1920, labels);
+  // The heading of the key lengths gives their unit, ending where the Length fields end: beside
+  // each field there is no room for it.
+  Label5_ = NewLabel(area, QStringLiteral("Label5"), QStringLiteral("&Length (bytes)"),
+                     TwipsRect(480, 1275, 1215, 255), 1920, labels);
+  Label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label6_ = NewLabel(area, QStringLiteral("Label6"), QStringLiteral("D&uplicate"),
                      TwipsRect(1920, 1275, 1095, 255), kControlsWidth - 120 + kCaptionGap, labels);
 
@@ -187,9 +190,9 @@ void InputWindow::CreateControls() {
     Label4_[k] = NewLabel(area, QStringLiteral("Label4_") + index, keyed,
                           TwipsRect(120, RowLabelTop(k), k == 9 ? 735 : 615, 255), 840, labels);
     // A row's fields are named by their row and their column: "Index 1 Length".
-    Length_[k] = NewTextBox(area, QStringLiteral("Length_") + index,
-                            caption + QLatin1Char(' ') + ShownCaption(Label5_->text()),
-                            TwipsRect(840, RowFieldTop(k), 855, 270));
+    Length_[k] =
+        NewTextBox(area, QStringLiteral("Length_") + index, caption + QStringLiteral(" Length"),
+                   TwipsRect(840, RowFieldTop(k), 855, 270));
     Duplicate_[k] = NewList(area, QStringLiteral("Duplicate_") + index,
                             caption + QLatin1Char(' ') + ShownCaption(Label6_->text()),
                             TwipsRect(1800, RowFieldTop(k), 1215, 300));
