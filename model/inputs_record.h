@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/file_format.h"
 
@@ -21,6 +23,30 @@ enum class DuplicateKind {
   Linked,     // duplicates chained from one entry: 8 bytes more in every record
   Repeating,  // every duplicate with an entry of its own; only a file format has them
 };
+
+// The name a plan file and vandrel-report's JSON give a kind: "none", "linked", "repeating".
+constexpr std::string_view DuplicatesName(DuplicateKind kind) {
+  switch (kind) {
+    case DuplicateKind::None:
+      break;
+    case DuplicateKind::Linked:
+      return "linked";
+    case DuplicateKind::Repeating:
+      return "repeating";
+  }
+  return "none";
+}
+
+// The kind of a name as DuplicatesName gives it; nothing for any other text.
+constexpr std::optional<DuplicateKind> DuplicateKindNamed(std::string_view name) {
+  for (DuplicateKind kind :
+       {DuplicateKind::None, DuplicateKind::Linked, DuplicateKind::Repeating}) {
+    if (DuplicatesName(kind) == name) {
+      return kind;
+    }
+  }
+  return std::nullopt;
+}
 
 // One key row of the input window: the Length text and what its Duplicate list shows.
 struct KeyRowText {

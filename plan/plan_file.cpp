@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -149,12 +151,9 @@ std::optional<Fault> ReadKey(const JsonValue& value, std::size_t index, KeyRowTe
       if (!text.ok()) {
         return Fault{label + ": " + text.error().message};
       }
-      if (text.value() == "none") {
-        key.duplicate = DuplicateKind::None;
-      } else if (text.value() == "linked") {
-        key.duplicate = DuplicateKind::Linked;
-      } else if (text.value() == "repeating") {
-        key.duplicate = DuplicateKind::Repeating;
+      const std::optional<DuplicateKind> kind = DuplicateKindNamed(text.value());
+      if (kind) {
+        key.duplicate = *kind;
       } else {
         return Fault{label +
                      ": \"duplicates\" must be \"none\", \"linked\" or \"repeating\", not " +
@@ -470,18 +469,6 @@ std::string Escaped(std::string_view text) {
   return escaped + "\"";
 }
 
-std::string_view DuplicatesName(DuplicateKind kind) {
-  switch (kind) {
-    case DuplicateKind::None:
-      return "none";
-    case DuplicateKind::Linked:
-      return "linked";
-    case DuplicateKind::Repeating:
-      return "repeating";
-  }
-  return {};
-}
-
 void WriteEntry(const PlanEntry& entry, std::string& out) {
   const InputsRecord& inputs = entry.inputs;
   const auto member = [&out](std::string_view name, std::string_view value) {
@@ -577,6 +564,11 @@ Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileNam
 }
 
 Result<Plan, PlanError> ReadPlanFile(const std::string& path) {
+  // Linux opens a folder and then fails to read it, Windows does not open it: say what it is.
+  std::error_code notFound;
+  if (std::filesystem::is_directory(path, notFound)) {
+    return PlanError{path + ": is a folder, not a plan"};
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     return PlanError{path + ": cannot open the plan: " + std::strerror(errno)};

@@ -13,6 +13,7 @@
 #include "model/table/estimate_rules.h"
 #include "model/text/inputs_line.h"
 #include "writers/json_report.h"
+#include "writers/text_columns.h"
 
 namespace vandrel::report {
 namespace {
@@ -40,30 +41,6 @@ constexpr int kLargestFileWidth = 17;
 constexpr int kShareWidth = 8;
 constexpr int kTextWidth = kFormatWidth + kPageSizeWidth + kFileSizeWidth + kSpareWidth +
                            kTotalPagesWidth + kMostRecordsWidth + kLargestFileWidth + kShareWidth;
-
-// The text of a line, right-aligned in width characters; a longer text as it is.
-void Right(std::string& line, std::string_view text, int width) {
-  const std::size_t field = static_cast<std::size_t>(width);
-  if (text.size() < field) {
-    line.append(field - text.size(), ' ');
-  }
-  line += text;
-}
-
-void Left(std::string& line, std::string_view text, int width) {
-  line += text;
-  const std::size_t field = static_cast<std::size_t>(width);
-  if (text.size() < field) {
-    line.append(field - text.size(), ' ');
-  }
-}
-
-// A share in percent with one decimal: "12.3%".
-std::string ShareText(double share) {
-  char text[32];
-  const int written = std::snprintf(text, sizeof text, "%.1f%%", share);
-  return written > 0 ? std::string(text, static_cast<std::size_t>(written)) : std::string();
-}
 
 std::string RowText(const FormatComparison& row) {
   std::string line;

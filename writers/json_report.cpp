@@ -160,18 +160,6 @@ void CellJson(const SizeTable& table, int row, int column, TableText& json) {
   json.Close('}');
 }
 
-std::string_view DuplicatesName(DuplicateKind duplicates) {
-  switch (duplicates) {
-    case DuplicateKind::None:
-      break;
-    case DuplicateKind::Linked:
-      return "linked";
-    case DuplicateKind::Repeating:
-      return "repeating";
-  }
-  return "none";
-}
-
 // The inputs a table was built from, the numbers under the names their messages' errors give
 // them; a format's own inputs only in a format.
 void InputsJson(const TableInputs& inputs, const EstimateRules& rules, bool withFormat,

@@ -16,6 +16,7 @@
 #include "model/table/estimate_rules.h"
 #include "writers/comparison_writer.h"
 #include "writers/json_report.h"
+#include "writers/text_columns.h"
 
 namespace vandrel::report {
 namespace {
@@ -34,32 +35,6 @@ constexpr int kFileSizeWidth = 32;
 constexpr int kMostRecordsWidth = 16;
 constexpr int kShareWidth = 8;
 constexpr int kYearsWidth = 14;
-
-// The text right-aligned in width characters; a longer text as it is.
-void Right(std::string& line, std::string_view text, int width) {
-  const std::size_t field = static_cast<std::size_t>(width);
-  if (text.size() < field) {
-    line.append(field - text.size(), ' ');
-  }
-  line += text;
-}
-
-void Left(std::string& line, std::string_view text, int width) {
-  line += text;
-  const std::size_t field = static_cast<std::size_t>(width);
-  if (text.size() < field) {
-    line.append(field - text.size(), ' ');
-  }
-}
-
-// A share in percent with one decimal: "12.3%".
-std::string ShareText(double share) {
-  char text[32];
-  const int written = std::snprintf(text, sizeof text, "%.1f%%", share);
-  return written > 0 && static_cast<std::size_t>(written) < sizeof text
-             ? std::string(text, static_cast<std::size_t>(written))
-             : std::string("-");
-}
 
 // Years with one decimal, the whole years grouped: "18,711.0"; "-" for none, or beyond 10^17.
 std::string YearsText(double years) {

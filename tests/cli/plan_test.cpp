@@ -327,7 +327,7 @@ TEST(PlanUnread, ExitFourWithTheReason) {
        version + ": \"vandrelPlan\" is 2: this Vandrel reads plans of version 1 only"},
       {{"--plan", syntax}, syntax + ": line 2, column 13: expected a value"},
       {{"--plan", noCount, "--entry", "A"}, noCount + ": entry \"A\": \"count\" is missing"},
-      {{"--plan", testing::TempDir()}, testing::TempDir() + ": cannot read the plan"},
+      {{"--plan", testing::TempDir()}, testing::TempDir() + ": is a folder, not a plan"},
       {{"--plan", kOrdersPlan, "--entry", "customer"},
        kOrdersPlan + ": the plan has no entry named \"customer\""},
       {{"--plan", kOrdersPlan, "--entry", ""}, kOrdersPlan + ": the plan has no entry named \"\""},

@@ -333,8 +333,7 @@ TEST(PlanFile, AMissingFileSaysSo) {
 TEST(PlanFile, AFolderIsNoPlan) {
   const Result<Plan, PlanError> plan = ReadPlanFile("/");
   ASSERT_FALSE(plan.ok());
-  // Linux opens a folder and fails to read it; Windows does not open it.
-  EXPECT_THAT(plan.error().message, testing::StartsWith("/: cannot "));
+  EXPECT_EQ(plan.error().message, "/: is a folder, not a plan");
 }
 
 TEST(Plan, EntryOfKeepsOnlyWhatItsEstimateReads) {
