@@ -376,8 +376,9 @@ void InputWindowTest::unitsStandBesideTheirFields() {
   const auto* heading = form1.findChild<QLabel*>(QStringLiteral("Label5"));
   const auto* length = form1.findChild<QWidget*>(QStringLiteral("Length_0"));
   const auto* duplicate = form1.findChild<QLabel*>(QStringLiteral("Label6"));
-  QVERIFY(heading != nullptr && length != nullptr && duplicate != nullptr);
-  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): QVERIFY returned if it was null
+  if (heading == nullptr || length == nullptr || duplicate == nullptr) {
+    QFAIL("the key lengths' heading, the first Length field or the Duplicate heading is missing");
+  }
   QVERIFY(ShownCaption(heading->text()).endsWith(QStringLiteral(" (bytes)")));
   QCOMPARE(heading->geometry().right(), length->geometry().right());
   QVERIFY(heading->alignment() & Qt::AlignRight);
