@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +12,11 @@
 #include "model/table/estimate_rules.h"
 #include "model/text/inputs_line.h"
 #include "writers/json_report.h"
+#include "writers/json_values.h"
 #include "writers/text_columns.h"
 
 namespace vandrel::report {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // The format that the comparison names but does not estimate, and why.
 constexpr std::string_view kUnestimatedFormat = "13.0";
@@ -85,14 +83,6 @@ void AddLines(std::string& text, std::string_view lines, std::string_view lineEn
   text += lineEnd;
 }
 
-std::string JsonText(std::string_view text) {
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string JsonNumber(const std::optional<int64_t>& value) {
-  return value ? std::to_string(*value) : std::string("null");
-}
-
 std::string RowJson(const FormatComparison& row) {
   std::string json = "{\"format\":" + JsonText(FileFormatName(row.format));
   const bool best = !row.refused && row.bestRow.has_value();
@@ -108,18 +98,10 @@ std::string RowJson(const FormatComparison& row) {
   number("TotalPages", row.cell.TotalPages);
   json += ",\"mostRecords\":" + JsonNumber(best ? row.mostRecords : std::nullopt);
   number("largestFile", row.largestFile);
-  json += ",\"share\":" + (best ? Json(row.share).dump() : std::string("null"));
+  json += ",\"share\":" + JsonReal(best ? std::optional<double>(row.share) : std::nullopt);
   json += ",\"smallest\":";
   json += row.smallest ? "true" : "false";
-  json += ",\"fault\":";
-  if (row.refused) {
-    json += "\"input\",\"message\":" + JsonText(row.refused->message);
-  } else if (best || row.fault == FitFault::None) {
-    json += "null";
-  } else {
-    json += JsonText(FaultName(row.fault));
-  }
-  json += '}';
+  json += ",\"fault\":" + FaultJson(row) + '}';
   return json;
 }
 
@@ -130,6 +112,16 @@ std::string_view RowReason(const FormatComparison& row) {
     return row.refused->message;
   }
   return row.fault == FitFault::None ? kBeyondLargestFile : FaultName(row.fault);
+}
+
+std::string FaultJson(const FormatComparison& row) {
+  if (row.refused) {
+    return "\"input\",\"message\":" + JsonText(row.refused->message);
+  }
+  if (row.bestRow || row.fault == FitFault::None) {
+    return "null";
+  }
+  return JsonText(FaultName(row.fault));
 }
 
 std::string_view UnestimatedReason() {

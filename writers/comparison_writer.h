@@ -48,6 +48,11 @@ namespace vandrel::report {
 // format that refuses the inputs, else the reason no page size fits.
 std::string_view RowReason(const FormatComparison& row);
 
+// What a row's JSON writes after "fault": null where the row has a best page size or its cell
+// fits but lies beyond the largest file, else the cell's fault, or "input" and then the
+// "message" member of why the format refuses the inputs.
+std::string FaultJson(const FormatComparison& row);
+
 // What the text says of 13.0, which it names but does not estimate.
 std::string_view UnestimatedReason();
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +15,11 @@
 #include "model/table/estimate_rules.h"
 #include "writers/comparison_writer.h"
 #include "writers/json_report.h"
+#include "writers/json_values.h"
 #include "writers/text_columns.h"
 
 namespace vandrel::report {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // The columns of the text: the width of each, blanks before it included.
 constexpr int kNameWidth = 31;  // left-aligned
@@ -115,18 +113,6 @@ std::string TotalText(const plan::PlanSummary& summary) {
   return line;
 }
 
-std::string JsonText(std::string_view text) {
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string JsonNumber(const std::optional<int64_t>& value) {
-  return value ? std::to_string(*value) : std::string("null");
-}
-
-std::string JsonReal(const std::optional<double>& value) {
-  return value ? Json(*value).dump() : std::string("null");
-}
-
 std::string EntryJson(const plan::PlanEntry& entry, const plan::EntrySize& size) {
   const bool sized = size.sized();
   const bool largestFile = sized && RulesOf(size.best.format).hasLargestFile;
@@ -148,15 +134,7 @@ std::string EntryJson(const plan::PlanEntry& entry, const plan::EntrySize& size)
       ",\"share\":" + JsonReal(largestFile ? std::optional<double>(size.best.share) : std::nullopt);
   json += ",\"growthPerYear\":" + JsonNumber(size.growthPerYear);
   json += ",\"fullInYears\":" + JsonReal(size.fullInYears);
-  json += ",\"fault\":";
-  if (size.best.refused) {
-    json += "\"input\",\"message\":" + JsonText(size.best.refused->message);
-  } else if (sized || size.best.fault == FitFault::None) {
-    json += "null";
-  } else {
-    json += JsonText(FaultName(size.best.fault));
-  }
-  json += '}';
+  json += ",\"fault\":" + FaultJson(size.best) + '}';
   return json;
 }
 
