@@ -17,83 +17,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/cli/first_column.h"
 #include "tests/cli/run_report.h"
 
 namespace vandrel::test {
 namespace {
 
-using Args = std::vector<std::string>;
-using Json = nlohmann::json;
-
-Args Joined(Args first, const Args& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 const std::array<const char*, 5> kFormats = {"6.x", "7.x", "8.x", "9.0", "9.5"};
-
-constexpr int64_t kGiB = int64_t{1} << 30;
-
-// The largest file of a format at a page size with this many records a data page, from the
-// guides' table in the README: 4, 64, 64, 128 and 256 GiB, and in 9.5 no more logical pages
-// than the records of a data page allow (256M up to 15 records, half as many for each doubling).
-int64_t LargestFile(const std::string& format, int64_t pageSize, int64_t recordsPerPage) {
-  if (format == "6.x") {
-    return 4 * kGiB;
-  }
-  if (format == "7.x" || format == "8.x") {
-    return 64 * kGiB;
-  }
-  if (format == "9.0") {
-    return 128 * kGiB;
-  }
-  int64_t pages = int64_t{256} << 20;
-  for (int64_t from = 16; from <= 2048 && recordsPerPage >= from; from *= 2) {
-    pages /= 2;
-  }
-  return std::min(256 * kGiB, pages * pageSize);
-}
-
-// What a row of the comparison must hold, read off the first table of one format's own JSON
-// report: the cell of the first column that fits within the largest file with the smallest
-// file, then the most spare bytes, then the smallest page size.
-// NOLINTNEXTLINE(bugprone-exception-escape): its JSON members, as the library declares them
-struct ExpectedRow {
-  std::optional<std::string> message;  // the format refuses the inputs
-  Json best = nullptr;                 // null where no cell counts
-  int64_t PageSize = 0;
-  Json fault = nullptr;  // of the cell at the smallest page size
-  Json inputs = nullptr;
-};
-
-ExpectedRow FromFormatReport(const std::string& format, const Args& inputs) {
-  const RunResult run = RunReport(Joined({"--file-format", format, "--output", "json"}, inputs));
-  ExpectedRow expected;
-  const Json report = Json::parse(run.out);
-  if (run.exitCode == 3) {
-    expected.message = report["error"]["message"].get<std::string>();
-    EXPECT_EQ(run.err, "vandrel-report: " + *expected.message + "\n");
-    return expected;
-  }
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  const Json& table = report["tables"][0];
-  expected.inputs = table["inputs"];
-  for (const Json& row : table["rows"]) {
-    const Json& cell = row["cells"][0];
-    if (!cell["fits"].get<bool>() || !cell["withinLimit"].get<bool>()) {
-      continue;
-    }
-    if (expected.best.is_null() || cell["FileSize"] < expected.best["FileSize"] ||
-        (cell["FileSize"] == expected.best["FileSize"] &&
-         cell["SpareBytes"] > expected.best["SpareBytes"])) {
-      expected.best = cell;
-      expected.PageSize = row["PageSize"].get<int64_t>();
-    }
-  }
-  const Json& first = table["rows"][0]["cells"][0];
-  expected.fault = first.contains("fault") ? first["fault"] : Json(nullptr);
-  return expected;
-}
 
 struct CompareCase {
   const char* name;
@@ -117,9 +47,9 @@ TEST_P(CompareRowsTest, EachRowIsTheBestCellOfItsFormat) {
 
   std::optional<int64_t> smallest;
   Json inputs = nullptr;
-  std::array<ExpectedRow, 5> expected;
+  std::array<FirstColumn, 5> expected;
   for (std::size_t i = 0; i < kFormats.size(); ++i) {
-    expected[i] = FromFormatReport(kFormats[i], GetParam().inputs);
+    expected[i] = FirstColumnOf(Joined({"--file-format", kFormats[i]}, GetParam().inputs));
     if (!expected[i].best.is_null()) {
       const int64_t size = expected[i].best["FileSize"].get<int64_t>();
       smallest = smallest ? std::min(*smallest, size) : size;
@@ -135,7 +65,7 @@ TEST_P(CompareRowsTest, EachRowIsTheBestCellOfItsFormat) {
                                   "mostRecords", "largestFile", "share"};
   for (std::size_t i = 0; i < kFormats.size(); ++i) {
     const Json& row = rows[i];
-    const ExpectedRow& want = expected[i];
+    const FirstColumn& want = expected[i];
     SCOPED_TRACE(kFormats[i]);
     EXPECT_EQ(row["format"], kFormats[i]);
     if (want.message) {
