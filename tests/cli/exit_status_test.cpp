@@ -13,8 +13,6 @@
 namespace vandrel::test {
 namespace {
 
-using Args = std::vector<std::string>;
-
 // --version prints the project's version; the test is built with the same number.
 TEST(InformationOptions, HelpAndVersionExitZero) {
   const RunResult version = RunReport({"--version"});

@@ -15,7 +15,6 @@
 namespace vandrel::test {
 namespace {
 
-using Args = std::vector<std::string>;
 using Json = nlohmann::json;
 
 // A count grouped in threes, as the report writes the Most line.
@@ -25,11 +24,6 @@ std::string Grouped(int64_t count) {
     digits.insert(static_cast<std::size_t>(at), ",");
   }
   return digits;
-}
-
-Args Joined(Args first, const Args& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
 }
 
 const Args kFirstExample = {"--count", "1000", "--size", "100", "--key", "10"};

@@ -11,19 +11,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "tests/cli/run_report.h"
 
 namespace vandrel::test {
 
-using Args = std::vector<std::string>;
 using Json = nlohmann::json;
-
-inline Args Joined(Args first, const Args& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
 
 inline constexpr int64_t kGiB = int64_t{1} << 30;
 

@@ -13,7 +13,6 @@ namespace vandrel::test {
 namespace {
 
 using Json = nlohmann::json;
-using Args = std::vector<std::string>;
 
 Json RunJson(Args args, int expectedExit = 0) {
   args.insert(args.end(), {"--format", "json"});

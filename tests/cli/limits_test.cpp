@@ -12,8 +12,6 @@
 namespace vandrel::test {
 namespace {
 
-using Args = std::vector<std::string>;
-
 struct LimitCase {
   const char* name;
   Args args;                              // with --next where a later table is the first to fail

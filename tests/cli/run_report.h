@@ -5,6 +5,15 @@
 
 namespace vandrel::test {
 
+// The arguments of a run, after the program name.
+using Args = std::vector<std::string>;
+
+// The arguments of first, then those of second.
+inline Args Joined(Args first, const Args& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 // What one run of the built vandrel-report gave.
 struct RunResult {
   int exitCode = -1;  // -1 when it did not exit normally

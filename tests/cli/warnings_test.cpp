@@ -12,8 +12,6 @@
 namespace vandrel::test {
 namespace {
 
-using Args = std::vector<std::string>;
-
 constexpr const char* kHint = " (to see the real figures, give a file format with --file-format)";
 
 struct WarningRun {
