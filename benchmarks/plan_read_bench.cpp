@@ -9,35 +9,16 @@
 #include <optional>
 #include <string>
 
-#include "model/file_format.h"
+#include "benchmarks/bench_plan.h"
 #include "plan/json_stream.h"
 #include "plan/plan.h"
 #include "plan/plan_file.h"
 
 namespace {
 
-constexpr std::array<vandrel::FileFormat, 6> kFormats = {
-    vandrel::FileFormat::Classic,  vandrel::FileFormat::Format6x, vandrel::FileFormat::Format7x,
-    vandrel::FileFormat::Format8x, vandrel::FileFormat::Format90, vandrel::FileFormat::Format95};
-
 // Entries of every format in turn with two keys, a third of them with growth.
 std::string PlanOf(int entries) {
-  vandrel::plan::Plan plan;
-  plan.name = "Benchmark";
-  for (int i = 0; i < entries; ++i) {
-    vandrel::InputsRecord inputs;
-    inputs.fileFormat = kFormats[static_cast<std::size_t>(i) % kFormats.size()];
-    inputs.recordCount = std::to_string(1000 + i * 2311 % 1000000);
-    inputs.recordSize = std::to_string(50 + i % 400);
-    inputs.keys[0] = {"10", vandrel::DuplicateKind::None};
-    inputs.keys[1] = {"20", vandrel::DuplicateKind::Linked};
-    std::optional<std::string> growth;
-    if (i % 3 == 0) {
-      growth = std::to_string(100 + i * 10);
-    }
-    plan.entries.push_back(vandrel::plan::EntryOf("FILE" + std::to_string(i), inputs, growth));
-  }
-  return vandrel::plan::PlanText(plan);
+  return vandrel::plan::PlanText(vandrel::bench::BenchmarkPlan(entries));
 }
 
 void BM_JsonOfPlan(benchmark::State& state) {

@@ -8,89 +8,35 @@
 //
 // Usage: bench_plan_report [runs] [entries]   (defaults 11, 1000)
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "benchmarks/bench_plan.h"
+#include "benchmarks/process_run.h"
 #include "model/file_format.h"
 #include "plan/plan.h"
 #include "plan/plan_file.h"
 
-extern char** environ;
-
 namespace {
 
-struct Run {
-  double seconds = 0;
-  double cpuSeconds = 0;  // user and system
-};
+using vandrel::bench::Median;
+using vandrel::bench::Run;
 
 // Runs a program with its standard output sent to /dev/null; exits on any failure (a plan with
 // an entry that cannot be sized included), since figures from a failed run would mislead.
 Run Spawn(const std::vector<std::string>& command) {
-  std::vector<std::string> text = command;
-  std::vector<char*> argv;
-  argv.reserve(text.size() + 1);
-  for (std::string& arg : text) {
-    argv.push_back(arg.data());
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    std::fprintf(stderr, "cannot start %s\n", argv[0]);
-    std::exit(1);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", argv[0]);
-    std::exit(1);
-  }
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  Run run;
-  run.seconds = elapsed.count();
-  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                   1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-  return run;
-}
-
-constexpr std::array<vandrel::FileFormat, 6> kFormats = {
-    vandrel::FileFormat::Classic,  vandrel::FileFormat::Format6x, vandrel::FileFormat::Format7x,
-    vandrel::FileFormat::Format8x, vandrel::FileFormat::Format90, vandrel::FileFormat::Format95};
-
-// The inputs of entry i: every format in turn, counts from a thousand to a million records
-// of 50 to 449 bytes (within the classic estimate's 999,999,999-byte files), a key without
-// duplicates and one with, all of which every format sizes.
-vandrel::InputsRecord EntryInputs(long i) {
-  vandrel::InputsRecord inputs;
-  inputs.fileFormat = kFormats[static_cast<std::size_t>(i) % kFormats.size()];
-  inputs.recordCount = std::to_string(1000 + i * 2311 % 1000000);
-  inputs.recordSize = std::to_string(50 + i % 400);
-  inputs.keys[0] = {"10", vandrel::DuplicateKind::None};
-  inputs.keys[1] = {"20", vandrel::DuplicateKind::Linked};
-  return inputs;
+  return vandrel::bench::Spawn(command, "/dev/null");
 }
 
 // The options that give the same inputs.
 std::vector<std::string> EntryOptions(long i) {
-  const vandrel::InputsRecord inputs = EntryInputs(i);
+  const vandrel::InputsRecord inputs = vandrel::bench::PlanEntryInputs(i);
   return {"--file-format", std::string(vandrel::FileFormatName(inputs.fileFormat)),
           "--count",       inputs.recordCount,
           "--size",        inputs.recordSize,
@@ -100,16 +46,6 @@ std::vector<std::string> EntryOptions(long i) {
 
 // Writes the plan of `entries` entries to a new file, and gives its path.
 std::string WritePlan(long entries) {
-  vandrel::plan::Plan plan;
-  plan.name = "Benchmark";
-  for (long i = 0; i < entries; ++i) {
-    std::optional<std::string> growth;
-    if (i % 3 == 0) {
-      growth = std::to_string(100 + i * 10);
-    }
-    plan.entries.push_back(
-        vandrel::plan::EntryOf("FILE" + std::to_string(i), EntryInputs(i), growth));
-  }
   char path[] = "/tmp/bench_plan_report_XXXXXX";
   const int fd = mkstemp(path);
   if (fd < 0) {
@@ -117,14 +53,9 @@ std::string WritePlan(long entries) {
     std::exit(1);
   }
   close(fd);
-  std::ofstream(path, std::ios::binary) << vandrel::plan::PlanText(plan);
+  std::ofstream(path, std::ios::binary)
+      << vandrel::plan::PlanText(vandrel::bench::BenchmarkPlan(entries));
   return path;
-}
-
-template <typename T>
-T Median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
