@@ -12,6 +12,7 @@
 #include "plan/plan_summary.h"
 #include "tools/exit_status.h"
 #include "tools/report_output.h"
+#include "writers/comparison_writer.h"
 #include "writers/file_sink.h"
 #include "writers/plan_summary_writer.h"
 
@@ -71,7 +72,7 @@ int WritePlan(const ReportOptions& options, std::FILE* out, std::FILE* err) {
     if (!summary.entries[i].sized()) {
       std::fprintf(err, "vandrel-report: the entry %s cannot be sized: %s\n",
                    QuotedText(plan.entries[i].name).c_str(),
-                   std::string(EntryReason(summary.entries[i])).c_str());
+                   std::string(RowReason(summary.entries[i].best)).c_str());
     }
   }
   return kExitBeyondLimits;

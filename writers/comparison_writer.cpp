@@ -27,6 +27,8 @@ constexpr std::string_view kUnestimatedText =
 constexpr std::string_view kHead = "Formats side by side:";
 constexpr std::string_view kNoInputs = "no format takes these inputs";
 constexpr std::string_view kBeyondLargestFile = "beyond the largest file";
+constexpr std::string_view kBeyondClassicStart =
+    "no page size holds it in a file below 999,999,999 bytes";
 
 // The columns of the text: the width of each, blanks before it included.
 constexpr int kFormatWidth = 6;  // left-aligned
@@ -111,7 +113,12 @@ std::string_view RowReason(const FormatComparison& row) {
   if (row.refused) {
     return row.refused->message;
   }
-  return row.fault == FitFault::None ? kBeyondLargestFile : FaultName(row.fault);
+  if (row.fault != FitFault::None) {
+    return FaultName(row.fault);
+  }
+  // A cell that fits and still is not best: a format's lies beyond its largest file; the classic
+  // estimate has none, and marks no cell whose file reaches its start value of the smallest file.
+  return RulesOf(row.format).hasLargestFile ? kBeyondLargestFile : kBeyondClassicStart;
 }
 
 std::string FaultJson(const FormatComparison& row) {

@@ -44,8 +44,9 @@
 
 namespace vandrel::report {
 
-// What the text says in place of the figures of a row without a best page size: the message of a
-// format that refuses the inputs, else the reason no page size fits.
+// What the text says in place of the figures of a row without a best page size: the message of an
+// estimate that refuses the inputs, else the reason no page size fits. The rows of a plan's
+// summary say it too, the classic estimate's among them.
 std::string_view RowReason(const FormatComparison& row);
 
 // What a row's JSON writes after "fault": null where the row has a best page size or its cell

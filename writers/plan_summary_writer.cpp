@@ -59,7 +59,7 @@ std::string EntryText(const plan::PlanEntry& entry, const plan::EntrySize& size)
   if (!size.inputs) {
     Right(line, "-", kRecordsWidth);
     line += "  ";
-    line += EntryReason(size);
+    line += RowReason(size.best);
     return line;
   }
   Right(line, Grouped(size.inputs->RecordCount), kRecordsWidth);
@@ -67,7 +67,7 @@ std::string EntryText(const plan::PlanEntry& entry, const plan::EntrySize& size)
   if (!size.sized()) {
     Right(line, "-", kPageSizeWidth);
     line += "  ";
-    line += EntryReason(size);
+    line += RowReason(size.best);
     return line;
   }
   const bool largestFile = RulesOf(size.best.format).hasLargestFile;
@@ -139,16 +139,6 @@ std::string EntryJson(const plan::PlanEntry& entry, const plan::EntrySize& size)
 }
 
 }  // namespace
-
-std::string_view EntryReason(const plan::EntrySize& size) {
-  // A classic table has no largest file to lie beyond: it marks no cell where none fits in a
-  // file below its start value of the smallest file.
-  if (!size.best.refused && size.best.fault == FitFault::None &&
-      !RulesOf(size.best.format).hasLargestFile) {
-    return "no page size holds it in a file below 999,999,999 bytes";
-  }
-  return RowReason(size.best);
-}
 
 std::string BinarySize(int64_t bytes) {
   struct Unit {

@@ -61,9 +61,6 @@ std::string BinarySize(int64_t bytes);
 // A name as the text's first column holds it: at most 30 bytes, control characters as "?".
 std::string NameCell(std::string_view name);
 
-// Why an entry that cannot be sized has no best cell, as its row gives it.
-std::string_view EntryReason(const plan::EntrySize& size);
-
 // The plan's name: its own, or else the file's name without its folder and extension.
 std::string PlanName(const plan::Plan& plan, std::string_view path);
 

@@ -137,6 +137,7 @@ class PlanDocumentTest : public QObject {
   void aBadPlanOpensNothing();
 
   void tableColumns();
+  void tableSaysWhyAClassicEntryIsUnsized();
   void totalRow();
   void sortingKeepsTheTotalLast_data();
   void sortingKeepsTheTotalLast();
@@ -446,6 +447,19 @@ void PlanDocumentTest::tableColumns() {
   QVERIFY(!(table.flags(table.index(3, PlanTable::GrowthColumn)) & Qt::ItemIsEditable));
   QCOMPARE(table.index(0, PlanTable::GrowthColumn).data(Qt::EditRole).toString(),
            QStringLiteral("100,000"));
+}
+
+// 2,000,000 records of 3,000 bytes take 6,000,000,000 bytes of data pages alone: every classic
+// file reaches the estimate's start value of the smallest file, 999,999,999 bytes, and none is
+// marked. The classic estimate has no largest file for such a file to lie beyond.
+void PlanDocumentTest::tableSaysWhyAClassicEntryIsUnsized() {
+  QVERIFY(
+      document_->Add(plan::EntryOf("BLOBS", Inputs(FileFormat::Classic, "2000000", "3000", "10")))
+          .ok());
+  const PlanTable table(*document_);
+  QCOMPARE(table.index(0, PlanTable::PageSizeColumn).data().toString(), QStringLiteral("-"));
+  QCOMPARE(table.index(0, PlanTable::FileSizeColumn).data().toString(),
+           QStringLiteral("no page size holds it in a file below 999,999,999 bytes"));
 }
 
 void PlanDocumentTest::totalRow() {
