@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -574,6 +575,13 @@ Result<Plan, PlanError> ReadPlanFile(const std::string& path) {
     return PlanError{path + ": cannot open the plan: " + std::strerror(errno)};
   }
   std::string text;
+  // A plan is read whole: its text takes the file's size at once, rather than growing block by
+  // block into fresh memory. A file whose size is unknown (a pipe) still reads, block by block.
+  std::error_code sizeUnknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeUnknown);
+  if (!sizeUnknown && size <= static_cast<std::uintmax_t>(kMostPlanBytes)) {
+    text.reserve(static_cast<std::size_t>(size));
+  }
   char block[1 << 16];
   while (file.read(block, sizeof block) || file.gcount() > 0) {
     text.append(block, static_cast<std::size_t>(file.gcount()));
