@@ -54,6 +54,7 @@ class JsonWriter : public TableSink {
   bool Begin() { return out_.Append("{\"tables\":["); }
   bool Take(const TableView& view) override;
   MostOf mostNeeded() const override { return MostOf::EveryCell; }
+  bool showsInputsLine() const override { return false; }  // the inputs are members of their own
   // Closes the document after `tables` tables, with the error of the next when there is one.
   bool End(const Status& failure, int64_t tables);
 

@@ -43,6 +43,7 @@ class FirstRow : public TableSink {
     column.inputs = view.inputs;
     return true;
   }
+  bool showsInputsLine() const override { return false; }
 
   FirstColumn column;
 

@@ -33,9 +33,6 @@ void Report::LoadKeys() {
     return;
   }
   estimate_ = std::move(opened).value();
-  if (estimate_->rules().namesFormat) {
-    inputsLine_ = InputsLine(estimate_->inputs(), TableWidth(estimate_->rules().layout));
-  }
 }
 
 Status Report::AddTable(TableSink& sink) {
@@ -62,6 +59,9 @@ Status Report::BuildTable(int64_t LengthOffset, TableSink& sink) {
   FindBestCells(table);
   if (table.rules->hasLargestFile) {
     FindMostRecords(*estimate_, sink.mostNeeded(), table);
+  }
+  if (inputsLine_.empty() && estimate_->rules().namesFormat && sink.showsInputsLine()) {
+    inputsLine_ = InputsLine(estimate_->inputs(), TableWidth(estimate_->rules().layout));
   }
   if (!sink.Take({table, estimate_->inputs(), inputsLine_, tables_ + 1})) {
     return {};

@@ -47,7 +47,7 @@ class Report {
   ReportInputs inputs_;
   std::shared_ptr<const Estimate> estimate_;
   std::optional<ModelError> refused_;  // why the inputs make no table
-  std::string inputsLine_;             // of a format's tables, made once
+  std::string inputsLine_;  // of a format's tables, made once, for the first sink that shows it
   int64_t LengthOffset_ = 0;
   int64_t tables_ = 0;
   // The latest table and the room of the next, which takes its place when it succeeds: every

@@ -62,7 +62,8 @@ struct SizeTable {
 enum class MostOf { BestCells, EveryCell };
 
 // What a sink is handed of each table of a report: the table, the inputs it was built from and,
-// for a format's table, the inputs in words, its lines parted by line feeds.
+// for a format's table and a sink that shows it, the inputs in words, its lines parted by line
+// feeds.
 struct TableView {
   const SizeTable& table;
   const TableInputs& inputs;
@@ -79,6 +80,8 @@ class TableSink {
   // report.
   virtual bool Take(const TableView& view) = 0;
   virtual MostOf mostNeeded() const { return MostOf::BestCells; }
+  // Whether it shows a format's inputs in words; a report makes them only for a sink that does.
+  virtual bool showsInputsLine() const { return true; }
 };
 
 // The five record lengths from RecordSize + LengthOffset on; or, when the last of them would
