@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FUZZ_CHECK(PlanText(again.value()) == written, "written twice, the plan differs:\n%s",
              written.c_str());
   const PlanSummary summary = SizePlan(plan.value());
-  FUZZ_CHECK(summary.files == static_cast<int64_t>(plan.value().entries.size()),
-             "%lld files summed of %zu", static_cast<long long>(summary.files),
+  FUZZ_CHECK(summary.total.files == static_cast<int64_t>(plan.value().entries.size()),
+             "%lld files summed of %zu", static_cast<long long>(summary.total.files),
              plan.value().entries.size());
   return 0;
 }

@@ -116,7 +116,7 @@ std::optional<Fault> Unknown(const std::string& name) {
   return Fault{"unknown member " + QuotedText(name)};
 }
 
-// A member of the entry or of a key that holds a number, as the entry's estimate reads it.
+// A member of the entry or of a key that holds a number, as the entry's estimate read it.
 struct NumberMember {
   const char* member = "";
   int key = -1;  // the index of the key it is a member of; -1 for a member of the entry
@@ -381,7 +381,7 @@ std::optional<Fault> ReadEntry(const JsonValue& value, std::size_t position, Pla
 }
 
 // The members of the plan around its entries.
-std::optional<Fault> ReadTop(const JsonValue& top, Plan& plan) {
+std::optional<Fault> ReadTop(const JsonValue& top, PlanHead& head) {
   if (top.kind != Kind::Object) {
     return Fault{"not a Vandrel plan: the file holds " + KindInWords(top) + ", not an object"};
   }
@@ -401,7 +401,7 @@ std::optional<Fault> ReadTop(const JsonValue& top, Plan& plan) {
       if (!name.ok()) {
         return name.error();
       }
-      plan.name = std::move(name).value();
+      head.name = std::move(name).value();
     } else if (member.name == "files") {
       if (member.value.kind != Kind::Array) {
         return WrongType("files", "a list of entries", member.value);
@@ -423,20 +423,24 @@ std::optional<Fault> ReadTop(const JsonValue& top, Plan& plan) {
   return std::nullopt;
 }
 
-// Entry names are unique: the first entry whose name an entry before it has, with both.
-std::optional<Fault> RepeatedName(const Plan& plan) {
-  std::unordered_map<std::string_view, std::size_t> first;
-  first.reserve(plan.entries.size());
-  for (std::size_t i = 0; i < plan.entries.size(); ++i) {
-    const auto [at, added] = first.emplace(plan.entries[i].name, i);
-    if (!added) {
-      return Fault{"entries " + std::to_string(at->second + 1) + " and " + std::to_string(i + 1) +
-                   " are both named " + QuotedText(plan.entries[i].name) +
-                   "; the names of a plan's entries must differ"};
+// Entry names are unique: the first entry, in the plan's order, whose name an entry before it
+// has, with both.
+class EntryNames {
+ public:
+  void Add(const std::string& name, std::size_t position) {
+    const auto [at, added] = first_.emplace(name, position);
+    if (!added && !repeated_) {
+      repeated_ = Fault{"entries " + std::to_string(at->second + 1) + " and " +
+                        std::to_string(position + 1) + " are both named " + QuotedText(name) +
+                        "; the names of a plan's entries must differ"};
     }
   }
-  return std::nullopt;
-}
+  const std::optional<Fault>& repeated() const { return repeated_; }
+
+ private:
+  std::unordered_map<std::string, std::size_t> first_;  // each name, and the first entry of it
+  std::optional<Fault> repeated_;
+};
 
 std::string Escaped(std::string_view text) {
   std::string escaped = "\"";
@@ -528,43 +532,8 @@ void WriteEntry(const PlanEntry& entry, std::string& out) {
   out += "\n    }";
 }
 
-}  // namespace
-
-Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileName) {
-  const std::string prefix = std::string(fileName) + ": ";
-  Plan plan;
-  std::optional<Fault> entryFault;
-  std::size_t position = 0;
-  const auto takeEntry = [&](const JsonValue& element) {
-    // Read in place: an entry is a kilobyte of texts.
-    entryFault = ReadEntry(element, position++, plan.entries.emplace_back());
-    if (entryFault) {
-      plan.entries.pop_back();
-      return false;
-    }
-    return true;
-  };
-  const Result<JsonValue, JsonSyntaxError> document = ReadJsonDocument(text, "files", takeEntry);
-  if (!document.ok()) {
-    const JsonSyntaxError& error = document.error();
-    return PlanError{prefix + "line " + std::to_string(error.line) + ", column " +
-                     std::to_string(error.column) + ": " + error.reason};
-  }
-  // What is wrong with the plan as a whole comes before what is wrong with an entry: a plan of
-  // another version may well have entries this version does not read.
-  if (std::optional<Fault> fault = ReadTop(document.value(), plan)) {
-    return PlanError{prefix + fault->message};
-  }
-  if (entryFault) {
-    return PlanError{prefix + entryFault->message};
-  }
-  if (std::optional<Fault> fault = RepeatedName(plan)) {
-    return PlanError{prefix + fault->message};
-  }
-  return plan;
-}
-
-Result<Plan, PlanError> ReadPlanFile(const std::string& path) {
+// The text of a plan's file, read whole; or why it cannot be.
+Result<std::string, PlanError> PlanFileText(const std::string& path) {
   // Linux opens a folder and then fails to read it, Windows does not open it: say what it is.
   std::error_code notFound;
   if (std::filesystem::is_directory(path, notFound)) {
@@ -593,7 +562,75 @@ Result<Plan, PlanError> ReadPlanFile(const std::string& path) {
   if (file.bad()) {
     return PlanError{path + ": cannot read the plan"};
   }
-  return ReadPlan(text, path);
+  return text;
+}
+
+}  // namespace
+
+Result<PlanHead, PlanError> ReadPlanEntries(std::string_view text, std::string_view fileName,
+                                            const EntryTaker& take) {
+  const std::string prefix = std::string(fileName) + ": ";
+  PlanHead head;
+  EntryNames names;
+  std::optional<Fault> entryFault;
+  std::size_t position = 0;
+  const auto takeEntry = [&](const JsonValue& element) {
+    PlanEntry entry;
+    entryFault = ReadEntry(element, position, entry);
+    if (entryFault) {
+      return false;
+    }
+    names.Add(entry.name, position++);
+    take(std::move(entry));
+    return true;
+  };
+  const Result<JsonValue, JsonSyntaxError> document = ReadJsonDocument(text, "files", takeEntry);
+  if (!document.ok()) {
+    const JsonSyntaxError& error = document.error();
+    return PlanError{prefix + "line " + std::to_string(error.line) + ", column " +
+                     std::to_string(error.column) + ": " + error.reason};
+  }
+  // What is wrong with the plan as a whole comes before what is wrong with an entry: a plan of
+  // another version may well have entries this version does not read. Two entries of one name
+  // come last: each entry must read before the plan can be told to have two of a name.
+  if (std::optional<Fault> fault = ReadTop(document.value(), head)) {
+    return PlanError{prefix + fault->message};
+  }
+  if (entryFault) {
+    return PlanError{prefix + entryFault->message};
+  }
+  if (names.repeated()) {
+    return PlanError{prefix + names.repeated()->message};
+  }
+  head.entries = static_cast<int64_t>(position);
+  return head;
+}
+
+Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileName) {
+  Plan plan;
+  Result<PlanHead, PlanError> head = ReadPlanEntries(
+      text, fileName, [&plan](PlanEntry&& entry) { plan.entries.push_back(std::move(entry)); });
+  if (!head.ok()) {
+    return head.error();
+  }
+  plan.name = std::move(head.value().name);
+  return plan;
+}
+
+Result<Plan, PlanError> ReadPlanFile(const std::string& path) {
+  const Result<std::string, PlanError> text = PlanFileText(path);
+  if (!text.ok()) {
+    return text.error();
+  }
+  return ReadPlan(text.value(), path);
+}
+
+Result<PlanHead, PlanError> ReadPlanFileEntries(const std::string& path, const EntryTaker& take) {
+  const Result<std::string, PlanError> text = PlanFileText(path);
+  if (!text.ok()) {
+    return text.error();
+  }
+  return ReadPlanEntries(text.value(), path, take);
 }
 
 std::string PlanText(const Plan& plan) {

@@ -37,6 +37,8 @@
 // them.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +63,26 @@ Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileNam
 // The plan's file: read whole, then ReadPlan; a file that cannot be opened or read, or is larger
 // than kMostPlanBytes, is a PlanError too.
 Result<Plan, PlanError> ReadPlanFile(const std::string& path);
+
+// What a plan file gives besides its entries.
+struct PlanHead {
+  std::optional<std::string> name;  // nothing when the file gives none
+  int64_t entries = 0;
+};
+
+// Takes each entry of a plan as it is read and checked.
+using EntryTaker = std::function<void(PlanEntry&& entry)>;
+
+// The plan of a plan file's text, its entries handed to take one by one, in order, as they are
+// read, rather than kept: what sizes or writes a plan as it is read needs no room for its
+// entries. The checks are those of ReadPlan, and so are the messages. Unlike ReadPlan, this hands
+// on entries before it knows whether the plan reads: where it fails, what take was handed is no
+// plan, and the caller drops it.
+Result<PlanHead, PlanError> ReadPlanEntries(std::string_view text, std::string_view fileName,
+                                            const EntryTaker& take);
+
+// ReadPlanEntries of a plan's file, read as ReadPlanFile reads it.
+Result<PlanHead, PlanError> ReadPlanFileEntries(const std::string& path, const EntryTaker& take);
 
 // The text of the plan's file. A plan read from the text of a file that this wrote is written
 // back byte for byte.

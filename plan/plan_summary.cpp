@@ -28,19 +28,22 @@ EntrySize SizeEntry(const PlanEntry& entry) {
   return size;
 }
 
+void PlanTotal::Add(const EntrySize& size) {
+  ++files;
+  if (size.sized()) {
+    ++sizedFiles;
+    if (FileSize) {
+      FileSize = Add64(*FileSize, size.best.cell.FileSize);
+    }
+  }
+}
+
 PlanSummary SizePlan(const Plan& plan) {
   PlanSummary summary;
   summary.entries.reserve(plan.entries.size());
   for (const PlanEntry& entry : plan.entries) {
-    EntrySize size = SizeEntry(entry);
-    ++summary.files;
-    if (size.sized()) {
-      ++summary.sizedFiles;
-      if (summary.FileSize) {
-        summary.FileSize = Add64(*summary.FileSize, size.best.cell.FileSize);
-      }
-    }
-    summary.entries.push_back(std::move(size));
+    summary.entries.push_back(SizeEntry(entry));
+    summary.total.Add(summary.entries.back());
   }
   return summary;
 }

@@ -30,12 +30,19 @@ struct EntrySize {
   bool sized() const { return best.bestRow.has_value(); }
 };
 
-struct PlanSummary {
-  std::vector<EntrySize> entries;  // in the plan's order
-  int64_t files = 0;               // every entry, sized or not
+// The total of a plan's entries, entry by entry.
+struct PlanTotal {
+  int64_t files = 0;  // every entry, sized or not
   int64_t sizedFiles = 0;
   // The sum of the sized entries' file sizes; nothing when it passes 2^63 - 1 bytes.
   std::optional<int64_t> FileSize = 0;
+
+  void Add(const EntrySize& size);
+};
+
+struct PlanSummary {
+  std::vector<EntrySize> entries;  // in the plan's order
+  PlanTotal total;
 };
 
 // The entry's figures.

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "model/inputs_record.h"
 #include "model/messages/quoting.h"
 #include "plan/plan.h"
 #include "plan/plan_file.h"
@@ -29,6 +31,8 @@ int WriteEntry(const ReportOptions& options, const plan::PlanEntry& entry, std::
                std::FILE* err) {
   ReportOptions entryOptions = options;
   entryOptions.inputs = entry.inputs;
+  // Messages name the inputs by their options, as the same inputs given as options would.
+  entryOptions.inputs.naming = InputNaming::CommandLine;
   return options.output == OutputFormat::Json ? WriteJsonReport(entryOptions, out, err)
                                               : WriteTextReport(entryOptions, out, err);
 }
@@ -37,45 +41,49 @@ int WriteEntry(const ReportOptions& options, const plan::PlanEntry& entry, std::
 
 int WritePlan(const ReportOptions& options, std::FILE* out, std::FILE* err) {
   const std::string& path = options.planFile.value_or(std::string());
-  Result<plan::Plan, plan::PlanError> read = plan::ReadPlanFile(path);
-  if (!read.ok()) {
-    return PlanUnread(err, read.error().message);
-  }
-  // Messages name the inputs by their options, as the entry's own report on the command line
-  // does.
-  plan::Plan plan = std::move(read).value();
-  for (plan::PlanEntry& entry : plan.entries) {
-    entry.inputs.naming = InputNaming::CommandLine;
-  }
   if (options.entry) {
-    const plan::PlanEntry* entry = plan::EntryNamed(plan, *options.entry);
+    Result<plan::Plan, plan::PlanError> read = plan::ReadPlanFile(path);
+    if (!read.ok()) {
+      return PlanUnread(err, read.error().message);
+    }
+    const plan::PlanEntry* entry = plan::EntryNamed(read.value(), *options.entry);
     if (entry == nullptr) {
       return PlanUnread(err, path + ": the plan has no entry named " + QuotedText(*options.entry));
     }
     return WriteEntry(options, *entry, out, err);
   }
-  const plan::PlanSummary summary = plan::SizePlan(plan);
-  const std::string name = PlanName(plan, path);
-  const std::string text =
-      options.output == OutputFormat::Json
-          ? PlanSummaryJson(plan, summary, name)
-          : PlanSummaryText(plan, summary, name, options.crlf ? LineEnd::CrLf : LineEnd::Lf);
+  // Each entry is sized and its line written as it is read; nothing reaches the output before
+  // the whole plan has read.
+  PlanSummaryWriter summary(options.output == OutputFormat::Json ? PlanSummaryWriter::Form::Json
+                                                                 : PlanSummaryWriter::Form::Text,
+                            options.crlf ? LineEnd::CrLf : LineEnd::Lf);
+  std::vector<std::string> unsized;  // what stderr says of each entry that cannot be sized
+  const Result<plan::PlanHead, plan::PlanError> read =
+      plan::ReadPlanFileEntries(path, [&summary, &unsized](plan::PlanEntry&& entry) {
+        // Messages name the inputs by their options, as the entry's own report on the command
+        // line does.
+        entry.inputs.naming = InputNaming::CommandLine;
+        const plan::EntrySize size = plan::SizeEntry(entry);
+        summary.AddEntry(entry, size);
+        if (!size.sized()) {
+          unsized.push_back("the entry " + QuotedText(entry.name) +
+                            " cannot be sized: " + std::string(RowReason(size.best)));
+        }
+      });
+  if (!read.ok()) {
+    return PlanUnread(err, read.error().message);
+  }
   FileSink sink(out);
-  if (!sink.Append(text) || !sink.Flush() || std::fflush(out) != 0 || std::ferror(out)) {
+  if (!sink.Append(summary.Head(PlanName(read.value().name, path))) ||
+      !sink.Append(summary.Entries()) || !sink.Append(summary.Tail()) || !sink.Flush() ||
+      std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "vandrel-report: cannot write the report: %s\n", std::strerror(errno));
     return kExitWriteFailed;
   }
-  if (summary.sizedFiles == summary.files) {
-    return kExitSuccess;
+  for (const std::string& why : unsized) {
+    std::fprintf(err, "vandrel-report: %s\n", why.c_str());
   }
-  for (std::size_t i = 0; i < summary.entries.size() && i < plan.entries.size(); ++i) {
-    if (!summary.entries[i].sized()) {
-      std::fprintf(err, "vandrel-report: the entry %s cannot be sized: %s\n",
-                   QuotedText(plan.entries[i].name).c_str(),
-                   std::string(RowReason(summary.entries[i].best)).c_str());
-    }
-  }
-  return kExitBeyondLimits;
+  return unsized.empty() ? kExitSuccess : kExitBeyondLimits;
 }
 
 }  // namespace vandrel::report

@@ -98,18 +98,17 @@ std::string Files(int64_t count) {
   return Grouped(count) + (count == 1 ? " file" : " files");
 }
 
-std::string TotalText(const plan::PlanSummary& summary) {
-  std::string line = "Total: " + Files(summary.files);
-  if (summary.sizedFiles != summary.files) {
-    line += ", " + Grouped(summary.sizedFiles) + " sized";
+std::string TotalText(const plan::PlanTotal& total) {
+  std::string line = "Total: " + Files(total.files);
+  if (total.sizedFiles != total.files) {
+    line += ", " + Grouped(total.sizedFiles) + " sized";
   }
   constexpr int kBeforeFileSize =
       kNameWidth + kFormatWidth + kRecordsWidth + kSizeWidth + kPageSizeWidth;
   if (line.size() < static_cast<std::size_t>(kBeforeFileSize)) {
     line.append(static_cast<std::size_t>(kBeforeFileSize) - line.size(), ' ');
   }
-  Right(line, summary.FileSize ? FileSizeText(*summary.FileSize) : std::string("-"),
-        kFileSizeWidth);
+  Right(line, total.FileSize ? FileSizeText(*total.FileSize) : std::string("-"), kFileSizeWidth);
   return line;
 }
 
@@ -187,39 +186,46 @@ std::string NameCell(std::string_view name) {
   return cell;
 }
 
-std::string PlanName(const plan::Plan& plan, std::string_view path) {
-  if (plan.name) {
-    return *plan.name;
+std::string PlanName(const std::optional<std::string>& own, std::string_view path) {
+  if (own) {
+    return *own;
   }
   return std::filesystem::path(path).stem().string();
 }
 
-std::string PlanSummaryText(const plan::Plan& plan, const plan::PlanSummary& summary,
-                            std::string_view name, LineEnd lineEnd) {
-  const std::string_view end = lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
-  std::string text = "Plan " + NameCell(name) + ": " + Files(summary.files);
-  text += end;
-  text += HeaderText();
-  text += end;
-  for (std::size_t i = 0; i < plan.entries.size() && i < summary.entries.size(); ++i) {
-    text += EntryText(plan.entries[i], summary.entries[i]);
-    text += end;
+PlanSummaryWriter::PlanSummaryWriter(Form form, LineEnd lineEnd)
+    : form_(form), lineEnd_(lineEnd == LineEnd::CrLf ? "\r\n" : "\n") {}
+
+void PlanSummaryWriter::AddEntry(const plan::PlanEntry& entry, const plan::EntrySize& size) {
+  if (form_ == Form::Json) {
+    entries_ += total_.files == 0 ? "\n" : ",\n";
+    entries_ += EntryJson(entry, size);
+  } else {
+    entries_ += EntryText(entry, size);
+    entries_ += lineEnd_;
   }
-  text += TotalText(summary);
-  text += end;
+  total_.Add(size);
+}
+
+std::string PlanSummaryWriter::Head(std::string_view name) const {
+  if (form_ == Form::Json) {
+    return "{\"plan\":{\"name\":" + JsonText(name) + ",\"files\":[";
+  }
+  std::string text = "Plan " + NameCell(name) + ": " + Files(total_.files);
+  text += lineEnd_;
+  text += HeaderText();
+  text += lineEnd_;
   return text;
 }
 
-std::string PlanSummaryJson(const plan::Plan& plan, const plan::PlanSummary& summary,
-                            std::string_view name) {
-  std::string json = "{\"plan\":{\"name\":" + JsonText(name) + ",\"files\":[";
-  for (std::size_t i = 0; i < plan.entries.size() && i < summary.entries.size(); ++i) {
-    json += i == 0 ? "\n" : ",\n";
-    json += EntryJson(plan.entries[i], summary.entries[i]);
+std::string PlanSummaryWriter::Tail() const {
+  if (form_ == Form::Json) {
+    return "\n],\"total\":{\"files\":" + std::to_string(total_.files) +
+           ",\"FileSize\":" + JsonNumber(total_.FileSize) + "}}}\n";
   }
-  json += "\n],\"total\":{\"files\":" + std::to_string(summary.files) +
-          ",\"FileSize\":" + JsonNumber(summary.FileSize) + "}}}\n";
-  return json;
+  std::string text = TotalText(total_);
+  text += lineEnd_;
+  return text;
 }
 
 }  // namespace vandrel::report

@@ -45,6 +45,7 @@
 // counts every entry, "total.FileSize" sums those that could be sized (null past 2^63 - 1 bytes).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,14 +63,33 @@ std::string BinarySize(int64_t bytes);
 std::string NameCell(std::string_view name);
 
 // The plan's name: its own, or else the file's name without its folder and extension.
-std::string PlanName(const plan::Plan& plan, std::string_view path);
+std::string PlanName(const std::optional<std::string>& own, std::string_view path);
 
-// The summary as text, every line ended by lineEnd. entries are the plan's, in its order.
-std::string PlanSummaryText(const plan::Plan& plan, const plan::PlanSummary& summary,
-                            std::string_view name, LineEnd lineEnd);
+// The summary of a plan, as text or as JSON, written entry by entry as the plan is read and
+// sized, so that no entry need be kept: the entries' lines first, then, once the plan has read
+// whole, the head that goes before them (it counts the entries, and a plan may give its name
+// after them) and the total after them.
+class PlanSummaryWriter {
+ public:
+  enum class Form { Text, Json };
 
-// The summary as one JSON document, ended by a line feed.
-std::string PlanSummaryJson(const plan::Plan& plan, const plan::PlanSummary& summary,
-                            std::string_view name);
+  // lineEnd ends the lines of the text; the JSON's lines end in line feeds.
+  PlanSummaryWriter(Form form, LineEnd lineEnd);
+
+  // The entry's line, added to the total.
+  void AddEntry(const plan::PlanEntry& entry, const plan::EntrySize& size);
+  const plan::PlanTotal& total() const { return total_; }
+
+  // The summary is Head, then Entries, then Tail.
+  std::string Head(std::string_view name) const;
+  const std::string& Entries() const { return entries_; }
+  std::string Tail() const;
+
+ private:
+  Form form_;
+  std::string_view lineEnd_;
+  std::string entries_;
+  plan::PlanTotal total_;
+};
 
 }  // namespace vandrel::report

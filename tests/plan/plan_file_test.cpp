@@ -8,6 +8,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plan/plan.h"
 
@@ -300,6 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"name": "a", "count": 1, "size": 2}, {"name": "A", "count": 1, "size": 2}]})",
                 "orders.vandrel: entries 1 and 3 are both named \"A\"; the names of a plan's "
                 "entries must differ"},
+        BadPlan{"a bad entry after two of one name",
+                R"({"vandrelPlan": 1, "files": [{"name": "A", "count": 1, "size": 2},
+                   {"name": "A", "count": 1, "size": 2}, {"name": "B", "size": 2}]})",
+                "orders.vandrel: entry \"B\": \"count\" is missing"},
         BadPlan{"first bad entry",
                 R"({"vandrelPlan": 1, "files": [{"name": "A", "size": 2},
                    {"name": "B", "size": 2}]})",
@@ -321,6 +327,22 @@ TEST(PlanFile, ALongNameAndManyEntriesRead) {
   EXPECT_EQ(plan.entries[kEntries - 1].name, "F99999");
   EXPECT_EQ(plan.entries[kEntries - 1].inputs.recordCount, "99999");
   EXPECT_EQ(ReadOk(PlanText(plan)), plan);
+}
+
+TEST(PlanFile, EntriesAreHandedOnInOrderAsTheyAreRead) {
+  const std::string text = R"({"files": [{"name": "B", "count": "5", "size": "9"},
+      {"name": "A", "count": "7", "size": "9"}], "name": "Orders", "vandrelPlan": 1})";
+  std::vector<PlanEntry> taken;
+  const Result<PlanHead, PlanError> head = ReadPlanEntries(
+      text, "orders.vandrel", [&taken](PlanEntry&& entry) { taken.push_back(std::move(entry)); });
+  ASSERT_TRUE(head.ok()) << head.error().message;
+  EXPECT_EQ(head.value().name, "Orders");
+  EXPECT_EQ(head.value().entries, 2);
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].name, "B");
+  EXPECT_EQ(taken[1].inputs.recordCount, "7");
+  // What ReadPlan keeps is what was handed on.
+  EXPECT_EQ(ReadOk(text).entries, taken);
 }
 
 TEST(PlanFile, AMissingFileSaysSo) {

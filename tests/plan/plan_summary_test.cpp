@@ -31,8 +31,8 @@ TEST(PlanSummary, SizesEachEntryAndTotalsTheSized) {
   };
   const PlanSummary summary = SizePlan(plan);
   ASSERT_EQ(summary.entries.size(), 5u);
-  EXPECT_EQ(summary.files, 5);
-  EXPECT_EQ(summary.sizedFiles, 2);
+  EXPECT_EQ(summary.total.files, 5);
+  EXPECT_EQ(summary.total.sizedFiles, 2);
 
   const EntrySize& formatted = summary.entries[0];
   ASSERT_TRUE(formatted.sized());
@@ -61,8 +61,8 @@ TEST(PlanSummary, SizesEachEntryAndTotalsTheSized) {
   EXPECT_EQ(summary.entries[4].best.refused->input, Input::RecordCount);
   EXPECT_FALSE(summary.entries[4].inputs);
 
-  ASSERT_TRUE(summary.FileSize);
-  EXPECT_EQ(*summary.FileSize, formatted.best.cell.FileSize + classic.best.cell.FileSize);
+  ASSERT_TRUE(summary.total.FileSize);
+  EXPECT_EQ(*summary.total.FileSize, formatted.best.cell.FileSize + classic.best.cell.FileSize);
 }
 
 TEST(PlanSummary, NoGrowthOrNoneAYearHasNoYearsToFull) {
@@ -76,8 +76,8 @@ TEST(PlanSummary, NoGrowthOrNoneAYearHasNoYearsToFull) {
 
 TEST(PlanSummary, AnEmptyPlanTotalsNothing) {
   const PlanSummary summary = SizePlan(Plan{});
-  EXPECT_EQ(summary.files, 0);
-  EXPECT_EQ(summary.FileSize, 0);
+  EXPECT_EQ(summary.total.files, 0);
+  EXPECT_EQ(summary.total.FileSize, 0);
 }
 
 }  // namespace

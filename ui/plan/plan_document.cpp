@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "model/arithmetic/integer_rules.h"
 #include "plan/plan_file.h"
 
 namespace vandrel::ui {
@@ -93,12 +92,10 @@ const plan::EntrySize& PlanDocument::size(int index) const {
   return sizes_.at(static_cast<std::size_t>(index));
 }
 
-std::optional<int64_t> PlanDocument::totalFileSize() const {
-  std::optional<int64_t> total = 0;
+plan::PlanTotal PlanDocument::total() const {
+  plan::PlanTotal total;
   for (const plan::EntrySize& entrySize : sizes_) {
-    if (entrySize.sized() && total) {
-      total = Add64(*total, entrySize.best.cell.FileSize);
-    }
+    total.Add(entrySize);
   }
   return total;
 }
@@ -231,7 +228,6 @@ void PlanDocument::Replace(plan::Plan plan, QString path) {
     sizes_.push_back(plan::SizeEntry(each));
   }
   path_ = std::move(path);
-  CountSized();
   emit PlanReset();
   emit CaptionChanged();
 }
@@ -248,28 +244,16 @@ void PlanDocument::Apply(int index, const std::optional<plan::PlanEntry>& from,
     emit EntryAboutToBeInserted(index);
     plan_.entries.insert(plan_.entries.begin() + index, *to);
     sizes_.insert(sizes_.begin() + index, plan::SizeEntry(*to));
-    CountSized();
     emit EntryInserted(index);
   } else if (from && !to) {
     emit EntryAboutToBeRemoved(index);
     plan_.entries.erase(plan_.entries.begin() + index);
     sizes_.erase(sizes_.begin() + index);
-    CountSized();
     emit EntryRemoved(index);
   } else if (from && to) {
     plan_.entries.at(at) = *to;
     sizes_.at(at) = plan::SizeEntry(*to);
-    CountSized();
     emit EntryChanged(index);
-  }
-}
-
-void PlanDocument::CountSized() {
-  sizedFiles_ = 0;
-  for (const plan::EntrySize& entrySize : sizes_) {
-    if (entrySize.sized()) {
-      ++sizedFiles_;
-    }
   }
 }
 

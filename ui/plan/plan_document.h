@@ -40,10 +40,8 @@ class PlanDocument : public QObject {
   const plan::PlanEntry& entry(int index) const;
   // The entry's figures, sized when the entry last changed.
   const plan::EntrySize& size(int index) const;
-  // The entries of every size, and the sum of the file sizes of those sized; nothing when the
-  // sum passes 2^63 - 1 bytes.
-  int64_t sizedFiles() const { return sizedFiles_; }
-  std::optional<int64_t> totalFileSize() const;
+  // The total of the entries' figures.
+  plan::PlanTotal total() const;
   // The entry of this name, or -1.
   int IndexNamed(const QString& name) const;
 
@@ -94,11 +92,9 @@ class PlanDocument : public QObject {
   void Replace(plan::Plan plan, QString path);
   void Push(int index, std::optional<plan::PlanEntry> from, std::optional<plan::PlanEntry> to,
             const QString& text);
-  void CountSized();
 
   plan::Plan plan_;
   std::vector<plan::EntrySize> sizes_;
-  int64_t sizedFiles_ = 0;
   QString path_;
   QUndoStack undo_;
 };

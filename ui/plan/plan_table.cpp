@@ -190,7 +190,7 @@ QVariant PlanTable::TotalData(int column, int role) const {
     shown.text =
         files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(GroupedText(files));
   } else if (column == FileSizeColumn) {
-    const std::optional<int64_t> total = document_.totalFileSize();
+    const std::optional<int64_t> total = document_.total().FileSize;
     shown.text = total ? GroupedText(*total) : QStringLiteral("beyond 2^63 - 1 bytes");
   }
   return role == SortRole ? QVariant() : QVariant(shown.text);
