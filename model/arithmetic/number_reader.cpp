@@ -287,6 +287,9 @@ std::string TypedDecimal(std::string_view text) {
 }
 
 EntireNumber ReadEntireNumber(std::string_view text) {
+  if (const std::optional<double> plain = PlainDigits(text)) {
+    return {true, std::string(text), plain, true};
+  }
   const std::string compact = Compact(text);
   if (const int radix = RadixOf(compact); radix != 0) {
     const std::string_view digits = std::string_view(compact).substr(2);

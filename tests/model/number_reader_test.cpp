@@ -143,6 +143,21 @@ TEST(ReadNumberDigits, DigitsAloneReadAsWithALeadingPlus) {
   }
 }
 
+// The entire rule reads digits alone by a shorter way than other texts: it must read them as it
+// reads them with a blank before, which takes the longer way.
+TEST(ReadEntireNumberDigits, DigitsAloneReadAsWithABlankBefore) {
+  for (const char* digits : {"0", "7", "007", "1000", "32768", "999999999999999", "000000000000001",
+                             "1000000000000000", "9007199254740993"}) {
+    const EntireNumber plain = ReadEntireNumber(digits);
+    const EntireNumber blank = ReadEntireNumber(std::string(" ") + digits);
+    EXPECT_TRUE(plain.isNumber) << digits;
+    EXPECT_EQ(plain.isNumber, blank.isNumber) << digits;
+    EXPECT_EQ(plain.text, blank.text) << digits;
+    EXPECT_EQ(plain.value, blank.value) << digits;
+    EXPECT_EQ(plain.whole, blank.whole) << digits;
+  }
+}
+
 // The floating-point range: beyond it there is no value, below it the value is 0.
 INSTANTIATE_TEST_SUITE_P(Range, ReadNumberTest,
                          ::testing::Values(ReadCase{"1e999", std::nullopt},
