@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -92,29 +94,32 @@ Read<bool> Flag(std::string_view member, const JsonValue& value) {
   return value.boolean;
 }
 
-// Members of one object, each named once. The names are those of the object read, which outlives
-// this.
-class MemberNames {
+// The members an object of a plan may have, named by a table, and those it gives, each once.
+template <std::size_t N>
+class Members {
  public:
-  // Nothing when the name is new; else why not.
-  std::optional<Fault> Add(std::string_view name) {
-    if (Has(name)) {
-      return Fault{"\"" + std::string(name) + "\" given twice"};
+  explicit Members(const std::array<std::string_view, N>& names) : names_(names) {}
+
+  // The index of the member of this name in the table; or why it is none: unknown, or given
+  // twice.
+  Read<std::size_t> Add(std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (names_[i] == name) {
+        if (given_[i]) {
+          return Fault{"\"" + std::string(name) + "\" given twice"};
+        }
+        given_[i] = true;
+        return i;
+      }
     }
-    names_.push_back(name);
-    return std::nullopt;
+    return Fault{"unknown member " + QuotedText(name)};
   }
-  bool Has(std::string_view name) const {
-    return std::find(names_.begin(), names_.end(), name) != names_.end();
-  }
+  bool Has(std::size_t index) const { return given_[index]; }
 
  private:
-  std::vector<std::string_view> names_;
+  const std::array<std::string_view, N>& names_;
+  std::bitset<N> given_;
 };
-
-std::optional<Fault> Unknown(const std::string& name) {
-  return Fault{"unknown member " + QuotedText(name)};
-}
 
 // A member of the entry or of a key that holds a number, as the entry's estimate read it.
 struct NumberMember {
@@ -129,68 +134,99 @@ struct NumberMember {
   }
 };
 
+enum KeyMember : std::size_t { kKeyLength, kKeyDuplicates, kKeyDistinct, kKeyMembers };
+constexpr std::array<std::string_view, kKeyMembers> kKeyMemberNames = {"length", "duplicates",
+                                                                       "distinct"};
+
 // One element of "keys".
 std::optional<Fault> ReadKey(const JsonValue& value, std::size_t index, KeyRowText& key,
                              std::string& distinct, bool& distinctGiven) {
-  const std::string label = "key " + std::to_string(index + 1);
+  const auto label = [index] { return "key " + std::to_string(index + 1); };
   if (value.kind != Kind::Object) {
-    return Fault{label + " must be an object, not " + KindInWords(value)};
+    return Fault{label() + " must be an object, not " + KindInWords(value)};
   }
-  MemberNames names;
+  Members names(kKeyMemberNames);
   for (const JsonMember& member : value.members) {
-    if (std::optional<Fault> twice = names.Add(member.name)) {
-      return Fault{label + ": " + twice->message};
+    const Read<std::size_t> added = names.Add(member.name);
+    if (!added.ok()) {
+      return Fault{label() + ": " + added.error().message};
     }
-    if (member.name == "length") {
-      Read<std::string> text = NumberText("length", member.value);
-      if (!text.ok()) {
-        return Fault{label + ": " + text.error().message};
-      }
-      key.length = std::move(text).value();
-    } else if (member.name == "duplicates") {
-      Read<std::string> text = Text("duplicates", member.value);
-      if (!text.ok()) {
-        return Fault{label + ": " + text.error().message};
-      }
-      const std::optional<DuplicateKind> kind = DuplicateKindNamed(text.value());
-      if (kind) {
-        key.duplicate = *kind;
-      } else {
-        return Fault{label +
-                     ": \"duplicates\" must be \"none\", \"linked\" or \"repeating\", not " +
-                     QuotedText(text.value())};
-      }
-    } else if (member.name == "distinct") {
-      Read<std::string> text = NumberText("distinct", member.value);
-      if (!text.ok()) {
-        return Fault{label + ": " + text.error().message};
-      }
-      distinct = std::move(text).value();
-      distinctGiven = true;
-    } else {
-      return Fault{label + ": " + Unknown(member.name)->message};
+    const std::string_view name = kKeyMemberNames[added.value()];
+    Read<std::string> text =
+        added.value() == kKeyDuplicates ? Text(name, member.value) : NumberText(name, member.value);
+    if (!text.ok()) {
+      return Fault{label() + ": " + text.error().message};
+    }
+    switch (added.value()) {
+      case kKeyLength:
+        key.length = std::move(text).value();
+        break;
+      case kKeyDuplicates:
+        if (const std::optional<DuplicateKind> kind = DuplicateKindNamed(text.value())) {
+          key.duplicate = *kind;
+        } else {
+          return Fault{label() +
+                       ": \"duplicates\" must be \"none\", \"linked\" or \"repeating\", not " +
+                       QuotedText(text.value())};
+        }
+        break;
+      default:
+        distinct = std::move(text).value();
+        distinctGiven = true;
     }
   }
-  if (!names.Has("length")) {
-    return Fault{label + ": \"length\" is missing"};
+  if (!names.Has(kKeyLength)) {
+    return Fault{label() + ": \"length\" is missing"};
   }
   return std::nullopt;
 }
 
+// The members of an entry, in the order an entry is written.
+enum EntryMember : std::size_t {
+  kName,
+  kFileFormat,
+  kCount,
+  kSize,
+  kType,
+  kKeys,
+  kSystemData,
+  kReservedDupPointers,
+  kBlankTruncation,
+  kVats,
+  kAcsPages,
+  kReferentialIntegrity,
+  kGrowthPerYear,
+  kEntryMembers
+};
+constexpr std::array<std::string_view, kEntryMembers> kEntryMemberNames = {"name",
+                                                                           "fileFormat",
+                                                                           "count",
+                                                                           "size",
+                                                                           "type",
+                                                                           "keys",
+                                                                           "systemData",
+                                                                           "reservedDupPointers",
+                                                                           "blankTruncation",
+                                                                           "vats",
+                                                                           "acsPages",
+                                                                           "referentialIntegrity",
+                                                                           "growthPerYear"};
+using EntryMembers = Members<kEntryMembers>;
+
 // The members that only a file format reads, in the order an entry is written.
-constexpr std::array<std::string_view, 6> kFormatOnly = {"systemData",      "reservedDupPointers",
-                                                         "blankTruncation", "vats",
-                                                         "acsPages",        "referentialIntegrity"};
+constexpr std::array<EntryMember, 6> kFormatOnly = {
+    kSystemData, kReservedDupPointers, kBlankTruncation, kVats, kAcsPages, kReferentialIntegrity};
 
 // The members of an entry, read; the checks that span members follow in ReadEntry.
-std::optional<Fault> ReadMembers(const JsonValue& value, PlanEntry& entry, MemberNames& names,
+std::optional<Fault> ReadMembers(const JsonValue& value, PlanEntry& entry, EntryMembers& names,
                                  std::array<bool, kKeyRows>& distinctGiven) {
   InputsRecord& inputs = entry.inputs;
   for (const JsonMember& member : value.members) {
-    if (std::optional<Fault> twice = names.Add(member.name)) {
-      return twice;
+    const Read<std::size_t> added = names.Add(member.name);
+    if (!added.ok()) {
+      return added.error();
     }
-    const std::string& name = member.name;
+    const std::string_view name = kEntryMemberNames[added.value()];
     const JsonValue& v = member.value;
     std::optional<Fault> fault;
     auto take = [&fault](auto read, auto& target) {
@@ -200,68 +236,82 @@ std::optional<Fault> ReadMembers(const JsonValue& value, PlanEntry& entry, Membe
         target = std::move(read).value();
       }
     };
-    if (name == "name") {
-      take(Text(name, v), entry.name);
-    } else if (name == "fileFormat") {
-      Read<std::string> text = Text(name, v);
-      if (!text.ok()) {
-        return text.error();
-      }
-      const std::optional<FileFormat> format = FileFormatNamed(Lower(text.value()));
-      if (!format) {
-        return Fault{"\"fileFormat\" must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not " +
-                     QuotedText(text.value())};
-      }
-      inputs.fileFormat = *format;
-    } else if (name == "count") {
-      take(NumberText(name, v), inputs.recordCount);
-    } else if (name == "size") {
-      take(NumberText(name, v), inputs.recordSize);
-    } else if (name == "type") {
-      Read<std::string> text = Text(name, v);
-      if (!text.ok()) {
-        return text.error();
-      }
-      const std::string type = Lower(text.value());
-      if (type != "fixed" && type != "variable") {
-        return Fault{"\"type\" must be fixed or variable, not " + QuotedText(text.value())};
-      }
-      inputs.recordType = type == "fixed" ? RecordType::Fixed : RecordType::Variable;
-    } else if (name == "keys") {
-      if (v.kind != Kind::Array) {
-        return WrongType(name, "a list of keys", v);
-      }
-      if (v.elements.size() > static_cast<std::size_t>(kKeyRows)) {
-        return Fault{"\"keys\": at most " + std::to_string(kKeyRows) + " keys, " +
-                     std::to_string(v.elements.size()) + " given"};
-      }
-      for (std::size_t i = 0; i < v.elements.size(); ++i) {
-        bool given = false;
-        if (std::optional<Fault> keyFault =
-                ReadKey(v.elements[i], i, inputs.keys[i], inputs.keyDistinct[i], given)) {
-          return keyFault;
+    switch (added.value()) {
+      case kName:
+        take(Text(name, v), entry.name);
+        break;
+      case kFileFormat: {
+        Read<std::string> text = Text(name, v);
+        if (!text.ok()) {
+          return text.error();
         }
-        distinctGiven[i] = given;
+        const std::optional<FileFormat> format = FileFormatNamed(Lower(text.value()));
+        if (!format) {
+          return Fault{"\"fileFormat\" must be classic, 6.x, 7.x, 8.x, 9.0 or 9.5, not " +
+                       QuotedText(text.value())};
+        }
+        inputs.fileFormat = *format;
+        break;
       }
-      entry.keyCount = static_cast<int>(v.elements.size());
-    } else if (name == "systemData") {
-      take(Flag(name, v), inputs.systemData);
-    } else if (name == "reservedDupPointers") {
-      take(NumberText(name, v), inputs.reservedDuplicatePointers);
-    } else if (name == "blankTruncation") {
-      take(Flag(name, v), inputs.blankTruncation);
-    } else if (name == "vats") {
-      take(Flag(name, v), inputs.variableTailAllocationTables);
-    } else if (name == "acsPages") {
-      take(NumberText(name, v), inputs.alternateCollatingSequences);
-    } else if (name == "referentialIntegrity") {
-      take(Flag(name, v), inputs.referentialIntegrity);
-    } else if (name == "growthPerYear") {
-      std::string growth;
-      take(NumberText(name, v), growth);
-      entry.growthPerYear = std::move(growth);
-    } else {
-      return Unknown(name);
+      case kCount:
+        take(NumberText(name, v), inputs.recordCount);
+        break;
+      case kSize:
+        take(NumberText(name, v), inputs.recordSize);
+        break;
+      case kType: {
+        Read<std::string> text = Text(name, v);
+        if (!text.ok()) {
+          return text.error();
+        }
+        const std::string type = Lower(text.value());
+        if (type != "fixed" && type != "variable") {
+          return Fault{"\"type\" must be fixed or variable, not " + QuotedText(text.value())};
+        }
+        inputs.recordType = type == "fixed" ? RecordType::Fixed : RecordType::Variable;
+        break;
+      }
+      case kKeys:
+        if (v.kind != Kind::Array) {
+          return WrongType(name, "a list of keys", v);
+        }
+        if (v.elements.size() > static_cast<std::size_t>(kKeyRows)) {
+          return Fault{"\"keys\": at most " + std::to_string(kKeyRows) + " keys, " +
+                       std::to_string(v.elements.size()) + " given"};
+        }
+        for (std::size_t i = 0; i < v.elements.size(); ++i) {
+          bool given = false;
+          if (std::optional<Fault> keyFault =
+                  ReadKey(v.elements[i], i, inputs.keys[i], inputs.keyDistinct[i], given)) {
+            return keyFault;
+          }
+          distinctGiven[i] = given;
+        }
+        entry.keyCount = static_cast<int>(v.elements.size());
+        break;
+      case kSystemData:
+        take(Flag(name, v), inputs.systemData);
+        break;
+      case kReservedDupPointers:
+        take(NumberText(name, v), inputs.reservedDuplicatePointers);
+        break;
+      case kBlankTruncation:
+        take(Flag(name, v), inputs.blankTruncation);
+        break;
+      case kVats:
+        take(Flag(name, v), inputs.variableTailAllocationTables);
+        break;
+      case kAcsPages:
+        take(NumberText(name, v), inputs.alternateCollatingSequences);
+        break;
+      case kReferentialIntegrity:
+        take(Flag(name, v), inputs.referentialIntegrity);
+        break;
+      default: {
+        std::string growth;
+        take(NumberText(name, v), growth);
+        entry.growthPerYear = std::move(growth);
+      }
     }
     if (fault) {
       return fault;
@@ -272,20 +322,21 @@ std::optional<Fault> ReadMembers(const JsonValue& value, PlanEntry& entry, Membe
 
 // The checks of an entry that span its members: what its estimate has, and what it reads as a
 // number.
-std::optional<Fault> CheckEntry(const PlanEntry& entry, const MemberNames& names,
+std::optional<Fault> CheckEntry(const PlanEntry& entry, const EntryMembers& names,
                                 const std::array<bool, kKeyRows>& distinctGiven) {
-  for (const std::string_view required : {"name", "count", "size"}) {
+  for (const EntryMember required : {kName, kCount, kSize}) {
     if (!names.Has(required)) {
-      return Fault{"\"" + std::string(required) + "\" is missing"};
+      return Fault{"\"" + std::string(kEntryMemberNames[required]) + "\" is missing"};
     }
   }
   const InputsRecord& inputs = entry.inputs;
   const bool format = RulesOf(inputs.fileFormat).ownInputs;
   const std::string formatName(FileFormatName(inputs.fileFormat));
   if (!format) {
-    for (const std::string_view member : kFormatOnly) {
+    for (const EntryMember member : kFormatOnly) {
       if (names.Has(member)) {
-        return Fault{"\"" + std::string(member) + "\": only for a fileFormat other than classic"};
+        return Fault{"\"" + std::string(kEntryMemberNames[member]) +
+                     "\": only for a fileFormat other than classic"};
       }
     }
   }
@@ -295,37 +346,39 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const MemberNames& names
                    ": true only with \"type\": \"variable\""};
     }
   }
-  std::vector<NumberMember> numbers = {{"count", -1, &inputs.recordCount},
-                                       {"size", -1, &inputs.recordSize}};
-  numbers.reserve(4 + 2 * kKeyRows);
+  // Checked once the keys are: a key's fault comes before a number's.
+  std::array<NumberMember, 4 + 2 * kKeyRows> numbers{};
+  std::size_t count = 0;
+  numbers[count++] = {"count", -1, &inputs.recordCount};
+  numbers[count++] = {"size", -1, &inputs.recordSize};
   for (int i = 0; i < entry.keyCount; ++i) {
-    const std::string label = "key " + std::to_string(i + 1);
+    const auto label = [i] { return "key " + std::to_string(i + 1); };
     const KeyRowText& key = inputs.keys[static_cast<std::size_t>(i)];
     if (!format && key.duplicate == DuplicateKind::Repeating) {
-      return Fault{label +
+      return Fault{label() +
                    ": \"duplicates\": the classic estimate has keys of none or linked only, "
                    "not \"repeating\""};
     }
-    numbers.push_back({"length", i, &key.length});
+    numbers[count++] = {"length", i, &key.length};
     if (distinctGiven[static_cast<std::size_t>(i)]) {
       if (!format) {
-        return Fault{label + ": \"distinct\": only for a fileFormat other than classic"};
+        return Fault{label() + ": \"distinct\": only for a fileFormat other than classic"};
       }
       if (key.duplicate != DuplicateKind::Linked) {
-        return Fault{label + ": \"distinct\": only with \"duplicates\": \"linked\""};
+        return Fault{label() + ": \"distinct\": only with \"duplicates\": \"linked\""};
       }
       if (!ReadField(key.length, NumberRule::Entire).given) {
-        return Fault{label + ": \"distinct\": the key has no length, so it is no key"};
+        return Fault{label() + ": \"distinct\": the key has no length, so it is no key"};
       }
-      numbers.push_back({"distinct", i, &inputs.keyDistinct[static_cast<std::size_t>(i)]});
+      numbers[count++] = {"distinct", i, &inputs.keyDistinct[static_cast<std::size_t>(i)]};
     }
   }
-  numbers.push_back({"reservedDupPointers", -1, &inputs.reservedDuplicatePointers});
-  numbers.push_back({"acsPages", -1, &inputs.alternateCollatingSequences});
+  numbers[count++] = {"reservedDupPointers", -1, &inputs.reservedDuplicatePointers};
+  numbers[count++] = {"acsPages", -1, &inputs.alternateCollatingSequences};
   // The classic estimate reads a number from any text; a format only from a whole text that is
   // one.
   if (format) {
-    for (const NumberMember& number : numbers) {
+    for (const NumberMember& number : std::span(numbers).first(count)) {
       const FieldReading reading = ReadField(*number.text, NumberRule::Entire);
       if (reading.given && !reading.isNumber) {
         return Fault{number.Where() + ": " + QuotedText(*number.text) + " is no number: in " +
@@ -361,7 +414,7 @@ std::optional<Fault> ReadEntry(const JsonValue& value, std::size_t position, Pla
   if (value.kind != Kind::Object) {
     return Fault{EntryLabel(value, position) + " must be an object, not " + KindInWords(value)};
   }
-  MemberNames names;
+  EntryMembers names(kEntryMemberNames);
   std::array<bool, kKeyRows> distinctGiven{};
   std::optional<Fault> fault = ReadMembers(value, entry, names, distinctGiven);
   if (!fault) {
@@ -380,34 +433,41 @@ std::optional<Fault> ReadEntry(const JsonValue& value, std::size_t position, Pla
   return std::nullopt;
 }
 
+enum TopMember : std::size_t { kVandrelPlan, kPlanName, kFiles, kTopMembers };
+constexpr std::array<std::string_view, kTopMembers> kTopMemberNames = {"vandrelPlan", "name",
+                                                                       "files"};
+
 // The members of the plan around its entries.
 std::optional<Fault> ReadTop(const JsonValue& top, PlanHead& head) {
   if (top.kind != Kind::Object) {
     return Fault{"not a Vandrel plan: the file holds " + KindInWords(top) + ", not an object"};
   }
-  MemberNames names;
+  Members names(kTopMemberNames);
   std::optional<std::string> version;
   for (const JsonMember& member : top.members) {
-    if (std::optional<Fault> twice = names.Add(member.name)) {
-      return twice;
+    const Read<std::size_t> added = names.Add(member.name);
+    if (!added.ok()) {
+      return added.error();
     }
-    if (member.name == "vandrelPlan") {
-      if (member.value.kind != Kind::Number) {
-        return WrongType("vandrelPlan", "a number", member.value);
+    switch (added.value()) {
+      case kVandrelPlan:
+        if (member.value.kind != Kind::Number) {
+          return WrongType("vandrelPlan", "a number", member.value);
+        }
+        version = member.value.text;
+        break;
+      case kPlanName: {
+        Read<std::string> name = Text("name", member.value);
+        if (!name.ok()) {
+          return name.error();
+        }
+        head.name = std::move(name).value();
+        break;
       }
-      version = member.value.text;
-    } else if (member.name == "name") {
-      Read<std::string> name = Text("name", member.value);
-      if (!name.ok()) {
-        return name.error();
-      }
-      head.name = std::move(name).value();
-    } else if (member.name == "files") {
-      if (member.value.kind != Kind::Array) {
-        return WrongType("files", "a list of entries", member.value);
-      }
-    } else {
-      return Unknown(member.name);
+      default:
+        if (member.value.kind != Kind::Array) {
+          return WrongType("files", "a list of entries", member.value);
+        }
     }
   }
   if (!version) {
@@ -417,7 +477,7 @@ std::optional<Fault> ReadTop(const JsonValue& top, PlanHead& head) {
     return Fault{"\"vandrelPlan\" is " + *version + ": this Vandrel reads plans of version " +
                  std::to_string(kPlanVersion) + " only"};
   }
-  if (!names.Has("files")) {
+  if (!names.Has(kFiles)) {
     return Fault{"\"files\" is missing"};
   }
   return std::nullopt;
