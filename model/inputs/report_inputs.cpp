@@ -9,22 +9,30 @@ bool HoldsText(std::string_view text) {
   return text.find_first_not_of(" \t\n") != std::string_view::npos;
 }
 
-}  // namespace
-
-FieldReading ReadField(std::string_view text, NumberRule rule) {
-  FieldReading field;
-  field.text = std::string(text);
+// Reads the text into a field in place: a report reads some two dozen fields, most of them
+// empty, and building each apart to move it into its place would cost more than reading it.
+void ReadInto(std::string_view text, NumberRule rule, FieldReading& field) {
+  field.text.assign(text);
   field.given = HoldsText(text);
   if (rule == NumberRule::Leading) {
     field.isNumber = true;
     field.value = ReadNumber(text);
-    return field;
+    field.whole = false;
+    field.digits.clear();
+    return;
   }
   EntireNumber read = ReadEntireNumber(text);
   field.isNumber = read.isNumber;
   field.value = read.value;
   field.whole = read.whole;
   field.digits = std::move(read.text);
+}
+
+}  // namespace
+
+FieldReading ReadField(std::string_view text, NumberRule rule) {
+  FieldReading field;
+  ReadInto(text, rule, field);
   return field;
 }
 
@@ -32,20 +40,20 @@ ReportInputs ReadFields(const InputsRecord& fields, NumberRule rule) {
   ReportInputs inputs;
   inputs.format = fields.fileFormat;
   inputs.naming = fields.naming;
-  inputs.RecordCount = ReadField(fields.recordCount, rule);
-  inputs.RecordSize = ReadField(fields.recordSize, rule);
+  ReadInto(fields.recordCount, rule, inputs.RecordCount);
+  ReadInto(fields.recordSize, rule, inputs.RecordSize);
   inputs.recordType = fields.recordType;
   for (int k = 0; k < kKeyRows; ++k) {
     KeyRowReading& key = inputs.keys[k];
-    key.length = ReadField(fields.keys[k].length, rule);
+    ReadInto(fields.keys[k].length, rule, key.length);
     key.duplicates = fields.keys[k].duplicate;
-    key.distinct = ReadField(fields.keyDistinct[k], rule);
+    ReadInto(fields.keyDistinct[k], rule, key.distinct);
   }
   inputs.systemData = fields.systemData;
-  inputs.ReservedDuplicatePointers = ReadField(fields.reservedDuplicatePointers, rule);
+  ReadInto(fields.reservedDuplicatePointers, rule, inputs.ReservedDuplicatePointers);
   inputs.blankTruncation = fields.blankTruncation;
   inputs.variableTailAllocationTables = fields.variableTailAllocationTables;
-  inputs.AlternateCollatingSequences = ReadField(fields.alternateCollatingSequences, rule);
+  ReadInto(fields.alternateCollatingSequences, rule, inputs.AlternateCollatingSequences);
   inputs.referentialIntegrity = fields.referentialIntegrity;
   return inputs;
 }

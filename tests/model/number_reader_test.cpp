@@ -158,6 +158,18 @@ TEST(ReadEntireNumberDigits, DigitsAloneReadAsWithABlankBefore) {
   }
 }
 
+// The empty text, the text of most fields, is read by a shorter way too.
+TEST(ReadEntireNumberDigits, TheEmptyTextIsNoNumberAsBlanksAreNone) {
+  const EntireNumber empty = ReadEntireNumber("");
+  const EntireNumber blanks = ReadEntireNumber("  ");
+  EXPECT_FALSE(empty.isNumber);
+  EXPECT_EQ(empty.isNumber, blanks.isNumber);
+  EXPECT_EQ(empty.text, blanks.text);
+  EXPECT_EQ(empty.value, blanks.value);
+  EXPECT_EQ(empty.whole, blanks.whole);
+  EXPECT_EQ(ReadNumber(""), ReadNumber("  "));
+}
+
 // The floating-point range: beyond it there is no value, below it the value is 0.
 INSTANTIATE_TEST_SUITE_P(Range, ReadNumberTest,
                          ::testing::Values(ReadCase{"1e999", std::nullopt},
