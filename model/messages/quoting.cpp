@@ -1,6 +1,9 @@
 #include "model/messages/quoting.h"
 
+#include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "model/arithmetic/number_reader.h"
@@ -8,16 +11,15 @@
 namespace vandrel {
 namespace {
 
-// Digits grouped in threes: "1234567" as "1,234,567".
-std::string GroupedDigits(std::string_view digits) {
-  std::string out;
+// Appends digits grouped in threes: "1234567" as "1,234,567".
+void AppendGrouped(std::string_view digits, std::string& out) {
+  out.reserve(out.size() + digits.size() + digits.size() / 3);
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) {
       out += ',';
     }
     out += digits[i];
   }
-  return out;
 }
 
 // Characters of a text beyond these are left out of a quote, which ends in "..." then.
@@ -56,8 +58,16 @@ constexpr std::string_view kBlanks = " \t\n";
 }  // namespace
 
 std::string Grouped(int64_t value) {
-  const std::string digits = std::to_string(value < 0 ? -(value + 1) + uint64_t{1} : value);
-  return (value < 0 ? "-" : "") + GroupedDigits(digits);
+  // The magnitude as unsigned: -(2^63) has none as a signed number.
+  const uint64_t magnitude =
+      value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1 : static_cast<uint64_t>(value);
+  std::array<char, 20> digits{};  // 2^64 - 1 has 20
+  const std::to_chars_result written =
+      std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  std::string out = value < 0 ? "-" : "";
+  AppendGrouped(
+      std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())), out);
+  return out;
 }
 
 std::string QuotedText(std::string_view text) {

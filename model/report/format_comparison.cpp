@@ -54,7 +54,7 @@ class FirstRow : public TableSink {
 }  // namespace
 
 FirstColumn BestOfFirstColumn(const InputsRecord& fields) {
-  Report report(ReadInputs(fields));
+  Report report(fields);
   FirstRow first(report);
   const Status built = report.AddTable(first);
   if (!built.ok()) {

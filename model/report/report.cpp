@@ -26,6 +26,10 @@ Report::Report(ReportInputs inputs) : inputs_(std::move(inputs)) {
   LoadKeys();
 }
 
+Report::Report(const InputsRecord& fields) : inputs_(ReadInputs(fields)) {
+  LoadKeys();
+}
+
 void Report::LoadKeys() {
   Result<std::shared_ptr<const Estimate>> opened = OpenEstimate(inputs_);
   if (!opened.ok()) {

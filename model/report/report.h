@@ -23,6 +23,8 @@ namespace vandrel {
 class Report {
  public:
   explicit Report(ReportInputs inputs);
+  // The report of the fields as given, read by the rules of their estimate (ReadInputs) in place.
+  explicit Report(const InputsRecord& fields);
 
   // Builds the report's next table and hands it to sink. On failure, and when the sink does not
   // take the table, the report stays as it was: its latest table, its lengths and its count of
