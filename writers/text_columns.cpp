@@ -1,7 +1,9 @@
 #include "writers/text_columns.h"
 
+#include <array>
+#include <charconv>
 #include <cstddef>
-#include <cstdio>
+#include <system_error>
 
 namespace vandrel::report {
 
@@ -22,11 +24,17 @@ void Left(std::string& line, std::string_view text, int width) {
 }
 
 std::string ShareText(double share) {
-  char text[32];
-  const int written = std::snprintf(text, sizeof text, "%.1f%%", share);
-  return written > 0 && static_cast<std::size_t>(written) < sizeof text
-             ? std::string(text, static_cast<std::size_t>(written))
-             : std::string("-");
+  // As printf's "%.1f" writes it in the C locale, whatever the program's locale; a share of more
+  // than 30 characters has no such text.
+  constexpr std::size_t kMostShareChars = 30;
+  std::array<char, kMostShareChars + 1> text{};
+  const std::to_chars_result written = std::to_chars(
+      text.data(), text.data() + kMostShareChars, share, std::chars_format::fixed, 1);
+  if (written.ec != std::errc()) {
+    return "-";
+  }
+  *written.ptr = '%';
+  return std::string(text.data(), static_cast<std::size_t>(written.ptr + 1 - text.data()));
 }
 
 }  // namespace vandrel::report

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "writers/plan_summary_writer.h"
+#include "writers/text_columns.h"
 
 namespace vandrel::report {
 namespace {
@@ -74,6 +77,18 @@ TEST(NameCell, CutToThirtyBytes) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NameCell(c.name), c.cell) << c.name;
+  }
+}
+
+// A share is written as printf's "%.1f" writes it in the C locale, ties of the binary value to
+// even included, and a share too long for its text is "-".
+TEST(ShareText, AsPrintfWritesItWithOneDecimal) {
+  for (const double share : {0.0, 0.04, 0.05, 0.15, 0.25, 0.35, 0.45, 2.5, 12.345, 99.95, 99.96,
+                             100.0, 1e20, 1e27, 1e28, 1e300}) {
+    std::array<char, 512> printed{};
+    std::snprintf(printed.data(), printed.size(), "%.1f%%", share);
+    const std::string expected = std::string(printed.data()).size() <= 31 ? printed.data() : "-";
+    EXPECT_EQ(ShareText(share), expected) << share;
   }
 }
 
