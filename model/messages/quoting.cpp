@@ -1,7 +1,6 @@
 #include "model/messages/quoting.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,17 +9,6 @@
 
 namespace vandrel {
 namespace {
-
-// Appends digits grouped in threes: "1234567" as "1,234,567".
-void AppendGrouped(std::string_view digits, std::string& out) {
-  out.reserve(out.size() + digits.size() + digits.size() / 3);
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) {
-      out += ',';
-    }
-    out += digits[i];
-  }
-}
 
 // Characters of a text beyond these are left out of a quote, which ends in "..." then.
 constexpr std::size_t kMostQuotedCharacters = 30;
@@ -59,15 +47,22 @@ constexpr std::string_view kBlanks = " \t\n";
 
 std::string Grouped(int64_t value) {
   // The magnitude as unsigned: -(2^63) has none as a signed number.
-  const uint64_t magnitude =
+  uint64_t magnitude =
       value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1 : static_cast<uint64_t>(value);
-  std::array<char, 20> digits{};  // 2^64 - 1 has 20
-  const std::to_chars_result written =
-      std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
-  std::string out = value < 0 ? "-" : "";
-  AppendGrouped(
-      std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())), out);
-  return out;
+  // Written from the last digit back: 2^64 - 1 has 20 digits, 6 commas between them.
+  std::array<char, 27> text{};
+  std::size_t first = text.size();
+  for (int digits = 0; magnitude > 0 || digits == 0; ++digits) {
+    if (digits > 0 && digits % 3 == 0) {
+      text[--first] = ',';
+    }
+    text[--first] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (value < 0) {
+    text[--first] = '-';
+  }
+  return std::string(text.data() + first, text.size() - first);
 }
 
 std::string QuotedText(std::string_view text) {
