@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/arithmetic/number_reader.h"
 #include "model/input_names.h"
 #include "model/inputs/report_inputs.h"
 #include "model/messages/quoting.h"
@@ -367,7 +368,7 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const EntryMembers& name
       if (key.duplicate != DuplicateKind::Linked) {
         return Fault{label() + ": \"distinct\": only with \"duplicates\": \"linked\""};
       }
-      if (!ReadField(key.length, NumberRule::Entire).given) {
+      if (!HoldsText(key.length)) {
         return Fault{label() + ": \"distinct\": the key has no length, so it is no key"};
       }
       numbers[count++] = {"distinct", i, &inputs.keyDistinct[static_cast<std::size_t>(i)]};
@@ -379,17 +380,16 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const EntryMembers& name
   // one.
   if (format) {
     for (const NumberMember& number : std::span(numbers).first(count)) {
-      const FieldReading reading = ReadField(*number.text, NumberRule::Entire);
-      if (reading.given && !reading.isNumber) {
+      if (HoldsText(*number.text) && !ReadEntireNumber(*number.text).isNumber) {
         return Fault{number.Where() + ": " + QuotedText(*number.text) + " is no number: in " +
                      formatName + " the whole text must be one, such as 1,000,000"};
       }
     }
   }
   if (entry.growthPerYear) {
-    const FieldReading growth = ReadField(*entry.growthPerYear, NumberRule::Entire);
-    if (growth.given && (!growth.isNumber || !growth.whole || !growth.value || *growth.value < 0 ||
-                         *growth.value > kMostGrowth)) {
+    const EntireNumber growth = ReadEntireNumber(*entry.growthPerYear);
+    if (HoldsText(*entry.growthPerYear) && (!growth.isNumber || !growth.whole || !growth.value ||
+                                            *growth.value < 0 || *growth.value > kMostGrowth)) {
       return Fault{"\"growthPerYear\": " + QuotedText(*entry.growthPerYear) +
                    " must be a whole number of records, 0 to " +
                    Grouped(static_cast<int64_t>(kMostGrowth))};
@@ -427,7 +427,7 @@ std::optional<Fault> ReadEntry(const JsonValue& value, std::size_t position, Pla
     return Fault{EntryLabel(value, position) + ": " + fault->message};
   }
   // An empty growth is the same as none.
-  if (entry.growthPerYear && !ReadField(*entry.growthPerYear, NumberRule::Entire).given) {
+  if (entry.growthPerYear && !HoldsText(*entry.growthPerYear)) {
     entry.growthPerYear.reset();
   }
   return std::nullopt;

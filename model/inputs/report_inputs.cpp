@@ -3,11 +3,12 @@
 #include "model/arithmetic/number_reader.h"
 
 namespace vandrel {
-namespace {
 
 bool HoldsText(std::string_view text) {
   return text.find_first_not_of(" \t\n") != std::string_view::npos;
 }
+
+namespace {
 
 // Reads the text into a field in place: a report reads some two dozen fields, most of them
 // empty, and building each apart to move it into its place would cost more than reading it.

@@ -32,6 +32,10 @@ struct FieldReading {
 
 FieldReading ReadField(std::string_view text, NumberRule rule);
 
+// Whether a field's text is given: it holds anything but the blanks, tabs and line feeds a
+// reader skips.
+bool HoldsText(std::string_view text);
+
 struct KeyRowReading {
   FieldReading length;
   DuplicateKind duplicates = DuplicateKind::None;
