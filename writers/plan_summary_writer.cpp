@@ -52,15 +52,15 @@ std::string FileSizeText(int64_t bytes) {
   return Grouped(bytes) + " (" + BinarySize(bytes) + ")";
 }
 
-std::string EntryText(const plan::PlanEntry& entry, const plan::EntrySize& size) {
-  std::string line;
+// Appends the entry's line, without its end.
+void AddEntryText(const plan::PlanEntry& entry, const plan::EntrySize& size, std::string& line) {
   Left(line, NameCell(entry.name), kNameWidth);
   Left(line, FileFormatName(entry.inputs.fileFormat), kFormatWidth);
   if (!size.inputs) {
     Right(line, "-", kRecordsWidth);
     line += "  ";
     line += RowReason(size.best);
-    return line;
+    return;
   }
   Right(line, Grouped(size.inputs->RecordCount), kRecordsWidth);
   Right(line, Grouped(size.inputs->RecordSize), kSizeWidth);
@@ -68,7 +68,7 @@ std::string EntryText(const plan::PlanEntry& entry, const plan::EntrySize& size)
     Right(line, "-", kPageSizeWidth);
     line += "  ";
     line += RowReason(size.best);
-    return line;
+    return;
   }
   const bool largestFile = RulesOf(size.best.format).hasLargestFile;
   Right(line, Grouped(size.best.PageSize), kPageSizeWidth);
@@ -77,7 +77,6 @@ std::string EntryText(const plan::PlanEntry& entry, const plan::EntrySize& size)
         kMostRecordsWidth);
   Right(line, largestFile ? ShareText(size.best.share) : "-", kShareWidth);
   Right(line, size.fullInYears ? YearsText(*size.fullInYears) : "-", kYearsWidth);
-  return line;
 }
 
 std::string HeaderText() {
@@ -201,7 +200,7 @@ void PlanSummaryWriter::AddEntry(const plan::PlanEntry& entry, const plan::Entry
     entries_ += total_.files == 0 ? "\n" : ",\n";
     entries_ += EntryJson(entry, size);
   } else {
-    entries_ += EntryText(entry, size);
+    AddEntryText(entry, size, entries_);
     entries_ += lineEnd_;
   }
   total_.Add(size);
