@@ -246,9 +246,6 @@ EntireNumber ReadEntireDecimal(const std::string& compact) {
 }  // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
-  if (text.empty()) {
-    return 0.0;  // the text of most fields of a report
-  }
   if (const std::optional<double> plain = PlainDigits(text)) {
     return plain;
   }
@@ -290,9 +287,6 @@ std::string TypedDecimal(std::string_view text) {
 }
 
 EntireNumber ReadEntireNumber(std::string_view text) {
-  if (text.empty()) {
-    return {};  // the text of most fields of a report
-  }
   if (const std::optional<double> plain = PlainDigits(text)) {
     return {true, std::string(text), plain, true};
   }

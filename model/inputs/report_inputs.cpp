@@ -15,6 +15,15 @@ namespace {
 void ReadInto(std::string_view text, NumberRule rule, FieldReading& field) {
   field.text.assign(text);
   field.given = HoldsText(text);
+  if (!field.given) {
+    // Blanks alone, or nothing, as most fields of a report hold: 0 by the leading rule, no
+    // number by the entire one.
+    field.isNumber = rule == NumberRule::Leading;
+    field.value = field.isNumber ? std::optional<double>(0) : std::nullopt;
+    field.whole = false;
+    field.digits.clear();
+    return;
+  }
   if (rule == NumberRule::Leading) {
     field.isNumber = true;
     field.value = ReadNumber(text);

@@ -158,7 +158,7 @@ TEST(ReadEntireNumberDigits, DigitsAloneReadAsWithABlankBefore) {
   }
 }
 
-// The empty text, the text of most fields, is read by a shorter way too.
+// The empty text is no number, as blanks alone are none.
 TEST(ReadEntireNumberDigits, TheEmptyTextIsNoNumberAsBlanksAreNone) {
   const EntireNumber empty = ReadEntireNumber("");
   const EntireNumber blanks = ReadEntireNumber("  ");

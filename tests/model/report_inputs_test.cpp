@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"", kEntire, false, false, kNoValue, false, ""},
                       ReadingCase{"   ", kLeading, false, true, 0, false, ""},
                       ReadingCase{"   ", kEntire, false, false, kNoValue, false, ""},
+                      ReadingCase{" \t\n", kLeading, false, true, 0, false, ""},
                       ReadingCase{" \t\n", kEntire, false, false, kNoValue, false, ""}));
 
 // Every numeric field of a record holds a grouped number of its own, "<n>,000": the leading
