@@ -673,7 +673,7 @@ Result<Plan, PlanError> ReadPlan(std::string_view text, std::string_view fileNam
   if (!head.ok()) {
     return head.error();
   }
-  plan.name = std::move(head.value().name);
+  plan.name = std::move(head).value().name;
   return plan;
 }
 

@@ -28,8 +28,8 @@ std::string ShareText(double share) {
   // than 30 characters has no such text.
   constexpr std::size_t kMostShareChars = 30;
   std::array<char, kMostShareChars + 1> text{};
-  const std::to_chars_result written = std::to_chars(
-      text.data(), text.data() + kMostShareChars, share, std::chars_format::fixed, 1);
+  const std::to_chars_result written =
+      std::to_chars(text.data(), text.data() + kMostShareChars, share, std::chars_format::fixed, 1);
   if (written.ec != std::errc()) {
     return "-";
   }
