@@ -25,6 +25,8 @@ class ScreenFitTest : public QObject {
  private slots:
   void fittedClientSize_data();
   void fittedClientSize();
+  void frameAround_data();
+  void frameAround();
   void answerWindowOpensBesideTheInputWindowWithinTheScreen();
   void helpWindowOpensNoLargerThanTheScreen();
   void chartWindowOpensNoLargerThanTheScreen();
@@ -52,6 +54,26 @@ void ScreenFitTest::fittedClientSize() {
   QFETCH(QRect, available);
   QFETCH(QSize, fitted);
   QCOMPARE(FittedClientSize(QSize(680, 193), frame, available), fitted);
+}
+
+void ScreenFitTest::frameAround_data() {
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QMargins>("margins");
+  const QRect client(100, 120, 680, 193);
+  QTest::newRow("openbox's frame") << QRect(99, 100, 682, 214) << QMargins(1, 20, 1, 1);
+  QTest::newRow("no frame") << client << QMargins();
+  // openbox under load: the frame at the window's place, but not yet of its size.
+  QTest::newRow("a frame of one pixel") << QRect(99, 100, 1, 1) << QMargins();
+  QTest::newRow("a frame of the window's last place") << QRect(500, 300, 682, 214) << QMargins();
+  QTest::newRow("a frame a pixel too narrow") << QRect(99, 100, 680, 214) << QMargins();
+}
+
+// What the answer, chart and help windows fit themselves to once they are shown: a frame that
+// does not hold the window is none, or they would take the room of its negative margins.
+void ScreenFitTest::frameAround() {
+  QFETCH(QRect, frame);
+  QFETCH(QMargins, margins);
+  QCOMPARE(FrameAround(frame, QRect(100, 120, 680, 193)), margins);
 }
 
 void ScreenFitTest::answerWindowOpensBesideTheInputWindowWithinTheScreen() {

@@ -16,8 +16,13 @@ QSize FittedClientSize(QSize design, QMargins frame, QRect available) {
 }
 
 QMargins FrameMargins(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QRect client = window.geometry();
+  return FrameAround(window.frameGeometry(), window.geometry());
+}
+
+QMargins FrameAround(QRect frame, QRect client) {
+  if (!frame.contains(client)) {
+    return {};
+  }
   return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
           frame.bottom() - client.bottom()};
 }

@@ -19,6 +19,11 @@ QSize FittedClientSize(QSize design, QMargins frame, QRect available);
 // The frame the window system draws around a window that it has shown: no margins before that.
 QMargins FrameMargins(const QWidget& window);
 
+// The margins of a frame around a client rectangle; none where the frame does not hold the
+// client: a window system that is still building a window's frame may tell of a frame of one
+// pixel, or of one at the window's last place, and such a frame is not yet the window's.
+QMargins FrameAround(QRect frame, QRect client);
+
 // The free area of the screen the window opens on; empty when there is no screen.
 QRect AvailableArea(const QWidget& window);
 
