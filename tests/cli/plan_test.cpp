@@ -244,11 +244,19 @@ TEST(PlanUnread, ExitFourWithTheReason) {
       ScratchFile("syntax.vandrel", "{\"vandrelPlan\": 1,\n  \"files\": [}\n");
   const std::string noCount = ScratchFile(
       "count.vandrel", "{\"vandrelPlan\": 1, \"files\": [{\"name\": \"A\", \"size\": \"1\"}]}");
+  // Its first entry is sized before the second is read: still nothing is written.
+  const std::string secondBad =
+      ScratchFile("second.vandrel",
+                  "{\"vandrelPlan\": 1, \"files\": [{\"name\": \"A\", \"count\": \"5\", "
+                  "\"size\": \"9\"}, {\"name\": \"B\", \"size\": \"1\"}]}");
   const struct {
     Args args;
     std::string err;
   } cases[] = {
       {{"--plan", missing}, missing + ": cannot open the plan: No such file or directory"},
+      {{"--plan", secondBad}, secondBad + ": entry \"B\": \"count\" is missing"},
+      {{"--plan", secondBad, "--output", "json"},
+       secondBad + ": entry \"B\": \"count\" is missing"},
       {{"--plan", version, "--output", "json"},
        version + ": \"vandrelPlan\" is 2: this Vandrel reads plans of version 1 only"},
       {{"--plan", syntax}, syntax + ": line 2, column 13: expected a value"},
