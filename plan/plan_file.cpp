@@ -124,7 +124,7 @@ class Members {
 
 // A member of the entry or of a key that holds a number, as the entry's estimate read it.
 struct NumberMember {
-  const char* member = "";
+  std::string_view member;
   int key = -1;  // the index of the key it is a member of; -1 for a member of the entry
   const std::string* text = nullptr;
 
@@ -135,9 +135,15 @@ struct NumberMember {
   }
 };
 
+// The member of each element of "keys" that holds an input: "keys[].length" is "length".
+constexpr std::string_view KeyMemberOf(Input input) {
+  constexpr std::string_view kOfKeys = "keys[].";
+  return NamesOf(input).plan.substr(kOfKeys.size());
+}
+
 enum KeyMember : std::size_t { kKeyLength, kKeyDuplicates, kKeyDistinct, kKeyMembers };
-constexpr std::array<std::string_view, kKeyMembers> kKeyMemberNames = {"length", "duplicates",
-                                                                       "distinct"};
+constexpr std::array<std::string_view, kKeyMembers> kKeyMemberNames = {
+    KeyMemberOf(Input::KeyLength), "duplicates", KeyMemberOf(Input::KeyDistinct)};
 
 // One element of "keys".
 std::optional<Fault> ReadKey(const JsonValue& value, std::size_t index, KeyRowText& key,
@@ -177,7 +183,7 @@ std::optional<Fault> ReadKey(const JsonValue& value, std::size_t index, KeyRowTe
     }
   }
   if (!names.Has(kKeyLength)) {
-    return Fault{label() + ": \"length\" is missing"};
+    return Fault{label() + ": \"" + std::string(kKeyMemberNames[kKeyLength]) + "\" is missing"};
   }
   return std::nullopt;
 }
@@ -199,19 +205,22 @@ enum EntryMember : std::size_t {
   kGrowthPerYear,
   kEntryMembers
 };
-constexpr std::array<std::string_view, kEntryMembers> kEntryMemberNames = {"name",
-                                                                           "fileFormat",
-                                                                           "count",
-                                                                           "size",
-                                                                           "type",
-                                                                           "keys",
-                                                                           "systemData",
-                                                                           "reservedDupPointers",
-                                                                           "blankTruncation",
-                                                                           "vats",
-                                                                           "acsPages",
-                                                                           "referentialIntegrity",
-                                                                           "growthPerYear"};
+// The names in the order of EntryMember; those of the inputs as every part of the program names
+// them.
+constexpr std::array<std::string_view, kEntryMembers> kEntryMemberNames = {
+    "name",
+    "fileFormat",
+    NamesOf(Input::RecordCount).plan,
+    NamesOf(Input::RecordSize).plan,
+    "type",
+    "keys",
+    "systemData",
+    NamesOf(Input::ReservedDuplicatePointers).plan,
+    "blankTruncation",
+    "vats",
+    NamesOf(Input::AlternateCollatingSequences).plan,
+    "referentialIntegrity",
+    "growthPerYear"};
 using EntryMembers = Members<kEntryMembers>;
 
 // The members that only a file format reads, in the order an entry is written.
@@ -350,8 +359,8 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const EntryMembers& name
   // Checked once the keys are: a key's fault comes before a number's.
   std::array<NumberMember, 4 + 2 * kKeyRows> numbers{};
   std::size_t count = 0;
-  numbers[count++] = {"count", -1, &inputs.recordCount};
-  numbers[count++] = {"size", -1, &inputs.recordSize};
+  numbers[count++] = {kEntryMemberNames[kCount], -1, &inputs.recordCount};
+  numbers[count++] = {kEntryMemberNames[kSize], -1, &inputs.recordSize};
   for (int i = 0; i < entry.keyCount; ++i) {
     const auto label = [i] { return "key " + std::to_string(i + 1); };
     const KeyRowText& key = inputs.keys[static_cast<std::size_t>(i)];
@@ -360,7 +369,7 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const EntryMembers& name
                    ": \"duplicates\": the classic estimate has keys of none or linked only, "
                    "not \"repeating\""};
     }
-    numbers[count++] = {"length", i, &key.length};
+    numbers[count++] = {kKeyMemberNames[kKeyLength], i, &key.length};
     if (distinctGiven[static_cast<std::size_t>(i)]) {
       if (!format) {
         return Fault{label() + ": \"distinct\": only for a fileFormat other than classic"};
@@ -371,11 +380,13 @@ std::optional<Fault> CheckEntry(const PlanEntry& entry, const EntryMembers& name
       if (!HoldsText(key.length)) {
         return Fault{label() + ": \"distinct\": the key has no length, so it is no key"};
       }
-      numbers[count++] = {"distinct", i, &inputs.keyDistinct[static_cast<std::size_t>(i)]};
+      numbers[count++] = {kKeyMemberNames[kKeyDistinct], i,
+                          &inputs.keyDistinct[static_cast<std::size_t>(i)]};
     }
   }
-  numbers[count++] = {"reservedDupPointers", -1, &inputs.reservedDuplicatePointers};
-  numbers[count++] = {"acsPages", -1, &inputs.alternateCollatingSequences};
+  numbers[count++] = {kEntryMemberNames[kReservedDupPointers], -1,
+                      &inputs.reservedDuplicatePointers};
+  numbers[count++] = {kEntryMemberNames[kAcsPages], -1, &inputs.alternateCollatingSequences};
   // The classic estimate reads a number from any text; a format only from a whole text that is
   // one.
   if (format) {
@@ -544,28 +555,37 @@ void WriteEntry(const PlanEntry& entry, std::string& out) {
   };
   const auto flag = [](bool value) { return value ? "true" : "false"; };
   out += "    {\n";
-  member("name", Escaped(entry.name));
+  member(kEntryMemberNames[kName], Escaped(entry.name));
   out += ",\n";
-  member("fileFormat", Escaped(FileFormatName(inputs.fileFormat)));
+  member(kEntryMemberNames[kFileFormat], Escaped(FileFormatName(inputs.fileFormat)));
   out += ",\n";
-  member("count", Escaped(inputs.recordCount));
+  member(kEntryMemberNames[kCount], Escaped(inputs.recordCount));
   out += ",\n";
-  member("size", Escaped(inputs.recordSize));
+  member(kEntryMemberNames[kSize], Escaped(inputs.recordSize));
   out += ",\n";
-  member("type", inputs.recordType == RecordType::Fixed ? "\"fixed\"" : "\"variable\"");
+  member(kEntryMemberNames[kType],
+         inputs.recordType == RecordType::Fixed ? "\"fixed\"" : "\"variable\"");
   out += ",\n";
+  const auto keyMember = [&out](KeyMember name, std::string_view value) {
+    out += "\"";
+    out += kKeyMemberNames[name];
+    out += "\": ";
+    out += value;
+  };
   if (entry.keyCount == 0) {
-    member("keys", "[]");
+    member(kEntryMemberNames[kKeys], "[]");
   } else {
-    member("keys", "[\n");
+    member(kEntryMemberNames[kKeys], "[\n");
     for (int i = 0; i < entry.keyCount; ++i) {
       const KeyRowText& key = inputs.keys[static_cast<std::size_t>(i)];
       const std::string& distinct = inputs.keyDistinct[static_cast<std::size_t>(i)];
-      out += "        {\"length\": " + Escaped(key.length) + ", \"duplicates\": \"";
-      out += DuplicatesName(key.duplicate);
-      out += "\"";
+      out += "        {";
+      keyMember(kKeyLength, Escaped(key.length));
+      out += ", ";
+      keyMember(kKeyDuplicates, "\"" + std::string(DuplicatesName(key.duplicate)) + "\"");
       if (!distinct.empty()) {
-        out += ", \"distinct\": " + Escaped(distinct);
+        out += ", ";
+        keyMember(kKeyDistinct, Escaped(distinct));
       }
       out += i + 1 < entry.keyCount ? "},\n" : "}\n";
     }
@@ -573,21 +593,21 @@ void WriteEntry(const PlanEntry& entry, std::string& out) {
   }
   if (RulesOf(inputs.fileFormat).ownInputs) {
     out += ",\n";
-    member("systemData", flag(inputs.systemData));
+    member(kEntryMemberNames[kSystemData], flag(inputs.systemData));
     out += ",\n";
-    member("reservedDupPointers", Escaped(inputs.reservedDuplicatePointers));
+    member(kEntryMemberNames[kReservedDupPointers], Escaped(inputs.reservedDuplicatePointers));
     out += ",\n";
-    member("blankTruncation", flag(inputs.blankTruncation));
+    member(kEntryMemberNames[kBlankTruncation], flag(inputs.blankTruncation));
     out += ",\n";
-    member("vats", flag(inputs.variableTailAllocationTables));
+    member(kEntryMemberNames[kVats], flag(inputs.variableTailAllocationTables));
     out += ",\n";
-    member("acsPages", Escaped(inputs.alternateCollatingSequences));
+    member(kEntryMemberNames[kAcsPages], Escaped(inputs.alternateCollatingSequences));
     out += ",\n";
-    member("referentialIntegrity", flag(inputs.referentialIntegrity));
+    member(kEntryMemberNames[kReferentialIntegrity], flag(inputs.referentialIntegrity));
   }
   if (entry.growthPerYear) {
     out += ",\n";
-    member("growthPerYear", Escaped(*entry.growthPerYear));
+    member(kEntryMemberNames[kGrowthPerYear], Escaped(*entry.growthPerYear));
   }
   out += "\n    }";
 }

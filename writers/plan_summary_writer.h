@@ -78,7 +78,6 @@ class PlanSummaryWriter {
 
   // The entry's line, added to the total.
   void AddEntry(const plan::PlanEntry& entry, const plan::EntrySize& size);
-  const plan::PlanTotal& total() const { return total_; }
 
   // The summary is Head, then Entries, then Tail.
   std::string Head(std::string_view name) const;
