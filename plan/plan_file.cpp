@@ -99,7 +99,9 @@ Read<bool> Flag(std::string_view member, const JsonValue& value) {
 template <std::size_t N>
 class Members {
  public:
+  // The table outlives this: a table of the program's, never a temporary.
   explicit Members(const std::array<std::string_view, N>& names) : names_(names) {}
+  explicit Members(const std::array<std::string_view, N>&&) = delete;
 
   // The index of the member of this name in the table; or why it is none: unknown, or given
   // twice.
@@ -164,7 +166,7 @@ std::optional<Fault> ReadKey(const JsonValue& value, std::size_t index, KeyRowTe
     if (!text.ok()) {
       return Fault{label() + ": " + text.error().message};
     }
-    switch (added.value()) {
+    switch (static_cast<KeyMember>(added.value())) {
       case kKeyLength:
         key.length = std::move(text).value();
         break;
@@ -177,9 +179,12 @@ std::optional<Fault> ReadKey(const JsonValue& value, std::size_t index, KeyRowTe
                        QuotedText(text.value())};
         }
         break;
-      default:
+      case kKeyDistinct:
         distinct = std::move(text).value();
         distinctGiven = true;
+        break;
+      case kKeyMembers:  // Add gives the index of a name of the table only
+        break;
     }
   }
   if (!names.Has(kKeyLength)) {
@@ -246,7 +251,7 @@ std::optional<Fault> ReadMembers(const JsonValue& value, PlanEntry& entry, Entry
         target = std::move(read).value();
       }
     };
-    switch (added.value()) {
+    switch (static_cast<EntryMember>(added.value())) {
       case kName:
         take(Text(name, v), entry.name);
         break;
@@ -317,11 +322,14 @@ std::optional<Fault> ReadMembers(const JsonValue& value, PlanEntry& entry, Entry
       case kReferentialIntegrity:
         take(Flag(name, v), inputs.referentialIntegrity);
         break;
-      default: {
+      case kGrowthPerYear: {
         std::string growth;
         take(NumberText(name, v), growth);
         entry.growthPerYear = std::move(growth);
+        break;
       }
+      case kEntryMembers:  // Add gives the index of a name of the table only
+        break;
     }
     if (fault) {
       return fault;
@@ -460,7 +468,7 @@ std::optional<Fault> ReadTop(const JsonValue& top, PlanHead& head) {
     if (!added.ok()) {
       return added.error();
     }
-    switch (added.value()) {
+    switch (static_cast<TopMember>(added.value())) {
       case kVandrelPlan:
         if (member.value.kind != Kind::Number) {
           return WrongType("vandrelPlan", "a number", member.value);
@@ -475,10 +483,13 @@ std::optional<Fault> ReadTop(const JsonValue& top, PlanHead& head) {
         head.name = std::move(name).value();
         break;
       }
-      default:
+      case kFiles:
         if (member.value.kind != Kind::Array) {
           return WrongType("files", "a list of entries", member.value);
         }
+        break;
+      case kTopMembers:  // Add gives the index of a name of the table only
+        break;
     }
   }
   if (!version) {
@@ -682,7 +693,6 @@ Result<PlanHead, PlanError> ReadPlanEntries(std::string_view text, std::string_v
   if (names.repeated()) {
     return PlanError{prefix + names.repeated()->message};
   }
-  head.entries = static_cast<int64_t>(position);
   return head;
 }
 

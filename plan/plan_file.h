@@ -67,7 +67,6 @@ Result<Plan, PlanError> ReadPlanFile(const std::string& path);
 // What a plan file gives besides its entries.
 struct PlanHead {
   std::optional<std::string> name;  // nothing when the file gives none
-  int64_t entries = 0;
 };
 
 // Takes each entry of a plan as it is read and checked.

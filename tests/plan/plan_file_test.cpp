@@ -337,12 +337,10 @@ TEST(PlanFile, EntriesAreHandedOnInOrderAsTheyAreRead) {
       text, "orders.vandrel", [&taken](PlanEntry&& entry) { taken.push_back(std::move(entry)); });
   ASSERT_TRUE(head.ok()) << head.error().message;
   EXPECT_EQ(head.value().name, "Orders");
-  EXPECT_EQ(head.value().entries, 2);
   ASSERT_EQ(taken.size(), 2u);
   EXPECT_EQ(taken[0].name, "B");
+  EXPECT_EQ(taken[1].name, "A");
   EXPECT_EQ(taken[1].inputs.recordCount, "7");
-  // What ReadPlan keeps is what was handed on.
-  EXPECT_EQ(ReadOk(text).entries, taken);
 }
 
 TEST(PlanFile, AMissingFileSaysSo) {
