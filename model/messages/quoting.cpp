@@ -49,8 +49,8 @@ std::string Grouped(int64_t value) {
   // The magnitude as unsigned: -(2^63) has none as a signed number.
   uint64_t magnitude =
       value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1 : static_cast<uint64_t>(value);
-  // Written from the last digit back: 2^64 - 1 has 20 digits, 6 commas between them.
-  std::array<char, 27> text{};
+  // Written from the last digit back: 2^63 has 19 digits, 6 commas between them, and a sign.
+  std::array<char, 26> text{};
   std::size_t first = text.size();
   for (int digits = 0; magnitude > 0 || digits == 0; ++digits) {
     if (digits > 0 && digits % 3 == 0) {

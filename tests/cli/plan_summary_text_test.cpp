@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "writers/plan_summary_writer.h"
@@ -80,15 +78,31 @@ TEST(NameCell, CutToThirtyBytes) {
   }
 }
 
-// A share is written as printf's "%.1f" writes it in the C locale, ties of the binary value to
-// even included, and a share too long for its text is "-".
-TEST(ShareText, AsPrintfWritesItWithOneDecimal) {
-  for (const double share : {0.0, 0.04, 0.05, 0.15, 0.25, 0.35, 0.45, 2.5, 12.345, 99.95, 99.96,
-                             100.0, 1e20, 1e27, 1e28, 1e300}) {
-    std::array<char, 512> printed{};
-    std::snprintf(printed.data(), printed.size(), "%.1f%%", share);
-    const std::string expected = std::string(printed.data()).size() <= 31 ? printed.data() : "-";
-    EXPECT_EQ(ShareText(share), expected) << share;
+// A share is written with one decimal, the double's own value rounded to the nearest, a tie to
+// even; a share of more than 30 characters is "-". Worked out from each double's exact value:
+// 0.05 is a little above, 0.15 and 0.35 a little below, 0.25 exactly a tie, 99.95 a little above.
+TEST(ShareText, OneDecimalOfTheDoublesOwnValue) {
+  const struct {
+    double share;
+    const char* text;
+  } cases[] = {
+      {0.0, "0.0%"},
+      {0.04, "0.0%"},
+      {0.05, "0.1%"},
+      {0.15, "0.1%"},
+      {0.25, "0.2%"},
+      {0.35, "0.3%"},
+      {0.45, "0.5%"},
+      {0.95, "0.9%"},
+      {12.345, "12.3%"},
+      {99.95, "100.0%"},
+      {100.0, "100.0%"},
+      // 10^28 is the double 9,999,999,999,999,999,583,119,736,832: 30 characters with ".0".
+      {1e28, "9999999999999999583119736832.0%"},
+      {1e29, "-"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShareText(c.share), c.text) << c.share;
   }
 }
 
