@@ -327,6 +327,19 @@ TEST(CheckedInputs, OnlyAFormatsTableHasAnInputsLine) {
   EXPECT_EQ(format.inputsLine,
             "File format 8.x: 1,000 records of 100 bytes, fixed length; key 4 (linked, 50 "
             "distinct)");
+
+  // A sink that does not show the line is handed none; one after it that shows it still is.
+  class WithoutLine : public test_support::LatestTable {
+   public:
+    bool showsInputsLine() const override { return false; }
+  };
+  WithoutLine without;
+  Report lineless(ReadInputs(fields));
+  ASSERT_TRUE(lineless.AddTable(without).ok());
+  EXPECT_EQ(without.inputsLine, "");
+  test_support::LatestTable after;
+  ASSERT_TRUE(lineless.AddTable(after).ok());
+  EXPECT_EQ(after.inputsLine, format.inputsLine);
 }
 
 }  // namespace
