@@ -28,16 +28,16 @@ int PlanUnread(std::FILE* err, const std::string& message) {
 
 // An entry's inputs as vandrel-report takes them: messages name the inputs by their options, as
 // the entry's own report on the command line does.
-InputsRecord AsOptions(InputsRecord inputs) {
+void NameByOptions(InputsRecord& inputs) {
   inputs.naming = InputNaming::CommandLine;
-  return inputs;
 }
 
 // The entry's report, with the options but its inputs, which the entry gives.
 int WriteEntry(const ReportOptions& options, const plan::PlanEntry& entry, std::FILE* out,
                std::FILE* err) {
   ReportOptions entryOptions = options;
-  entryOptions.inputs = AsOptions(entry.inputs);
+  entryOptions.inputs = entry.inputs;
+  NameByOptions(entryOptions.inputs);
   return options.output == OutputFormat::Json ? WriteJsonReport(entryOptions, out, err)
                                               : WriteTextReport(entryOptions, out, err);
 }
@@ -65,7 +65,7 @@ int WritePlan(const ReportOptions& options, std::FILE* out, std::FILE* err) {
   std::vector<std::string> unsized;  // what stderr says of each entry that cannot be sized
   const Result<plan::PlanHead, plan::PlanError> read =
       plan::ReadPlanFileEntries(path, [&summary, &unsized](plan::PlanEntry&& entry) {
-        entry.inputs = AsOptions(std::move(entry.inputs));
+        NameByOptions(entry.inputs);
         const plan::EntrySize size = plan::SizeEntry(entry);
         summary.AddEntry(entry, size);
         if (!size.sized()) {
