@@ -97,9 +97,21 @@ RunResult RunReport(const std::vector<std::string>& args, const char* stdoutPath
   startup.hStdOutput = out.get();
   startup.hStdError = err.get();
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(VANDREL_REPORT_PATH, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                      nullptr, nullptr, &startup, &process)) {
-    throw std::runtime_error(std::string("cannot start ") + VANDREL_REPORT_PATH);
+  // Wine, which runs these tests on Linux, has once in many thousands of runs refused to start
+  // the program; starting it is no part of what a test checks, so a refusal is tried again,
+  // a bounded number of times, and the errors of every try reach the message.
+  constexpr int kTries = 3;
+  std::string errors;
+  for (int tries = 1;; ++tries) {
+    if (CreateProcessA(VANDREL_REPORT_PATH, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                       nullptr, nullptr, &startup, &process)) {
+      break;
+    }
+    errors += (errors.empty() ? "" : ", ") + std::to_string(GetLastError());
+    if (tries == kTries) {
+      throw std::runtime_error(std::string("cannot start ") + VANDREL_REPORT_PATH +
+                               " (Windows errors " + errors + ")");
+    }
   }
   const Handle thread(process.hThread);
   const Handle child(process.hProcess);
