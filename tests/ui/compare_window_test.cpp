@@ -39,11 +39,6 @@ Q_DECLARE_METATYPE(vandrel::FileFormat)
 
 namespace {
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
 // A whole number in threes, written here apart from the program's own grouping.
 QString InThrees(int64_t value) {
   QString digits = QString::number(value);

@@ -32,11 +32,6 @@ using namespace vandrel::ui::test_support;
 
 namespace {
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
 FileMenu& FileMenuOf(InputWindow& form1) {
   return *form1.findChild<FileMenu*>();
 }

@@ -15,11 +15,13 @@
 
 #include "plan/plan.h"
 #include "plan/plan_file.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/plan/plan_document.h"
 #include "ui/plan/plan_table.h"
 
 using namespace vandrel;
 using namespace vandrel::ui;
+using namespace vandrel::ui::test_support;
 
 namespace {
 
@@ -84,16 +86,6 @@ plan::PlanEntry Orders() {
 // 100,000,000 records of 4,000 bytes in 6.x: beyond the largest file at every page size.
 plan::PlanEntry Big() {
   return plan::EntryOf("BIG", Inputs(FileFormat::Format6x, "100,000,000", "4000", "10"));
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QStringList Names(const PlanDocument& document) {

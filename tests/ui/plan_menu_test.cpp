@@ -36,16 +36,6 @@ namespace {
 
 constexpr int kWaitMs = 5000;
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The visible top-level window of this name, or nullptr.
 QWidget* ShownWindow(const QString& name) {
   for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -132,6 +134,18 @@ inline void ChooseItem(QComboBox* list, const QString& text) {
   for (int i = 0; i < list->count() && list->currentText() != text; ++i) {
     QTest::keyClick(list, Qt::Key_Down);
   }
+}
+
+// The bytes of a file, or "<no file>" when it cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+// Writes the bytes into a file, new or over an old one; false when that fails.
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A menu's title or an item's text as it is shown, without the mark of its keyboard letter.
