@@ -135,14 +135,19 @@ Result<int, PlanProblem> PlanDocument::Add(const plan::PlanEntry& entry) {
 
 Result<int, PlanProblem> PlanDocument::UpdateInputs(int index, const InputsRecord& inputs) {
   const plan::PlanEntry& old = entry(index);
-  Result<plan::PlanEntry, PlanProblem> read =
-      ReadBack(plan::EntryOf(old.name, inputs, old.growthPerYear));
+  return Change(index, plan::EntryOf(old.name, inputs, old.growthPerYear),
+                QStringLiteral("Update %1"));
+}
+
+Result<int, PlanProblem> PlanDocument::Change(int index, const plan::PlanEntry& changed,
+                                              const QString& step) {
+  const plan::PlanEntry& old = entry(index);
+  Result<plan::PlanEntry, PlanProblem> read = ReadBack(changed);
   if (!read.ok()) {
     return read.error();
   }
   if (read.value() != old) {
-    Push(index, old, std::move(read).value(),
-         QStringLiteral("Update %1").arg(QString::fromStdString(old.name)));
+    Push(index, old, std::move(read).value(), step.arg(QString::fromStdString(old.name)));
   }
   return index;
 }
@@ -163,19 +168,10 @@ void PlanDocument::Remove(int index) {
 }
 
 Result<int, PlanProblem> PlanDocument::SetGrowth(int index, const QString& text) {
-  const plan::PlanEntry& old = entry(index);
-  plan::PlanEntry changed = old;
+  plan::PlanEntry changed = entry(index);
   changed.growthPerYear = text.toStdString();
   // The reader's own judgement, and its normal form: an empty growth is none.
-  Result<plan::PlanEntry, PlanProblem> read = ReadBack(changed);
-  if (!read.ok()) {
-    return read.error();
-  }
-  if (read.value() != old) {
-    Push(index, old, std::move(read).value(),
-         QStringLiteral("Growth of %1").arg(QString::fromStdString(old.name)));
-  }
-  return index;
+  return Change(index, changed, QStringLiteral("Growth of %1"));
 }
 
 Result<int64_t, PlanProblem> PlanDocument::Save(const QString& path) {
@@ -222,11 +218,7 @@ void PlanDocument::Replace(plan::Plan plan, QString path) {
   emit PlanAboutToBeReset();
   undo_.clear();
   plan_ = std::move(plan);
-  sizes_.clear();
-  sizes_.reserve(plan_.entries.size());
-  for (const plan::PlanEntry& each : plan_.entries) {
-    sizes_.push_back(plan::SizeEntry(each));
-  }
+  sizes_ = plan::SizePlan(plan_).entries;
   path_ = std::move(path);
   emit PlanReset();
   emit CaptionChanged();

@@ -89,6 +89,9 @@ class PlanDocument : public QObject {
  private:
   // The entry as the plan file reads it back, or the reader's message.
   Result<plan::PlanEntry, PlanProblem> ReadBack(const plan::PlanEntry& entry) const;
+  // Entry index changed as the reader reads it back, one step named by `step` with the entry's
+  // name for its %1; no step where it reads back as it was.
+  Result<int, PlanProblem> Change(int index, const plan::PlanEntry& changed, const QString& step);
   void Replace(plan::Plan plan, QString path);
   void Push(int index, std::optional<plan::PlanEntry> from, std::optional<plan::PlanEntry> to,
             const QString& text);
