@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "benchmarks/gui/paint_clock.h"
 #include "benchmarks/gui/report_session.h"
 #include "ui/chart/chart_window.h"
 #include "ui/menus/view_menu.h"
@@ -45,29 +46,10 @@ double Millis(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// When each window last finished painting: a top-level window paints on its update request.
-class PaintClock : public QApplication {
- public:
-  using QApplication::QApplication;
+using vandrel::bench::PaintClock;
 
-  bool notify(QObject* receiver, QEvent* event) override {
-    const bool update = event->type() == QEvent::UpdateRequest;
-    const bool done = QApplication::notify(receiver, event);
-    if (update) {
-      ++paints;
-      if (receiver->objectName() == QLatin1String("Form2")) {
-        reportPainted = Clock::now();
-      } else if (receiver->objectName() == QLatin1String("ChartWindow")) {
-        chartPainted = Clock::now();
-      }
-    }
-    return done;
-  }
-
-  std::optional<Clock::time_point> reportPainted;
-  std::optional<Clock::time_point> chartPainted;
-  int64_t paints = 0;  // of any window
-};
+const QString kReport = QStringLiteral("Form2");
+const QString kChart = QStringLiteral("ChartWindow");
 
 PaintClock& Painting() {
   return *static_cast<PaintClock*>(QCoreApplication::instance());
@@ -107,23 +89,23 @@ NextTimes TimeNexts(vandrel::ui::InputWindow& form1, bool chart) {
   auto& next = Control<QPushButton>(form1, QStringLiteral("NextCalculate"));
   PaintClock& painting = Painting();
   for (int i = 0; i < kSamples; ++i) {
-    painting.reportPainted.reset();
-    painting.chartPainted.reset();
+    painting.Forget();
     const auto start = Clock::now();
     next.click();
     for (;;) {
-      const int64_t before = painting.paints;
+      const int64_t before = painting.paints();
       vandrel::bench::ReportSession::Settle();
-      if (painting.reportPainted && (!chart || painting.chartPainted) &&
-          painting.paints == before) {
+      if (painting.PaintedAt(kReport) && (!chart || painting.PaintedAt(kChart)) &&
+          painting.paints() == before) {
         break;
       }
       if (Clock::now() - start > kPaintBound) {
-        std::fprintf(stderr, "Next painted no %s\n", painting.reportPainted ? "chart" : "report");
+        std::fprintf(stderr, "Next painted no %s\n",
+                     painting.PaintedAt(kReport) ? "chart" : "report");
         std::exit(EXIT_FAILURE);
       }
     }
-    times.report.push_back(Millis(start, *painting.reportPainted));
+    times.report.push_back(Millis(start, *painting.PaintedAt(kReport)));
     times.all.push_back(Millis(start, Clock::now()));
   }
   return times;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/gui/paint_clock.h"
 #include "plan/plan.h"
 #include "plan/plan_file.h"
 #include "ui/plan/plan_document.h"
@@ -34,22 +35,9 @@ constexpr double kGoalMs = 300;
 // A bound on waiting for the window to paint, far above the goal.
 constexpr auto kPaintBound = std::chrono::seconds(10);
 
-// When the plan window last finished painting: a top-level window paints on its update request.
-class PaintClock : public QApplication {
- public:
-  using QApplication::QApplication;
+using vandrel::bench::PaintClock;
 
-  bool notify(QObject* receiver, QEvent* event) override {
-    const bool update = event->type() == QEvent::UpdateRequest;
-    const bool done = QApplication::notify(receiver, event);
-    if (update && receiver->objectName() == QLatin1String("PlanWindow")) {
-      planPainted = Clock::now();
-    }
-    return done;
-  }
-
-  std::optional<Clock::time_point> planPainted;
-};
+const QString kPlanWindow = QStringLiteral("PlanWindow");
 
 // A plan such as a database has: files of every kind and size, each with its own inputs.
 vandrel::plan::Plan ThousandEntries() {
@@ -103,21 +91,21 @@ int main(int argc, char* argv[]) {
   form1.show();
   std::vector<double> samples;
   for (int sample = 0; sample < kSamples; ++sample) {
-    application.planPainted.reset();
+    application.Forget();
     const Clock::time_point start = Clock::now();
     if (!form1.planMenu().OpenPlanAt(path, false)) {
       std::fputs("the plan did not open\n", stderr);
       return EXIT_FAILURE;
     }
-    while (!application.planPainted && Clock::now() - start < kPaintBound) {
+    while (!application.PaintedAt(kPlanWindow) && Clock::now() - start < kPaintBound) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    if (!application.planPainted) {
+    const std::optional<Clock::time_point> painted = application.PaintedAt(kPlanWindow);
+    if (!painted) {
       std::fputs("the plan window never painted\n", stderr);
       return EXIT_FAILURE;
     }
-    samples.push_back(
-        std::chrono::duration<double, std::milli>(*application.planPainted - start).count());
+    samples.push_back(std::chrono::duration<double, std::milli>(*painted - start).count());
     if (form1.planMenu().document().entryCount() != kEntries) {
       std::fputs("the plan window does not show every entry\n", stderr);
       return EXIT_FAILURE;
