@@ -13,6 +13,7 @@
 #include "model/table/estimate_rules.h"
 #include "model/text/text_out.h"
 #include "writers/comparison_writer.h"
+#include "writers/text_columns.h"
 
 namespace vandrel::ui {
 namespace {
@@ -132,7 +133,7 @@ QString ComparisonTable::CellText(int row, int column) const {
     case LargestFileColumn:
       return GroupedText(compared.largestFile);
     case ShareColumn:
-      return QString::asprintf("%.1f%%", compared.share);
+      return QString::fromStdString(report::ShareText(compared.share));
     default:
       return QString();
   }

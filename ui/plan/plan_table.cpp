@@ -9,6 +9,7 @@
 #include "ui/menus/format_menu.h"
 #include "ui/plan/plan_document.h"
 #include "writers/comparison_writer.h"
+#include "writers/text_columns.h"
 
 namespace vandrel::ui {
 namespace {
@@ -153,7 +154,7 @@ QVariant PlanTable::EntryData(int row, int column, int role) const {
       break;
     case ShareColumn:
       if (size.sized() && largestFile) {
-        shown = {QString::asprintf("%.1f%%", best.share), best.share};
+        shown = {Text(report::ShareText(best.share)), best.share};
       }
       break;
     case FullInYearsColumn:
