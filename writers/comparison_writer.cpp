@@ -27,8 +27,6 @@ constexpr std::string_view kUnestimatedText =
 constexpr std::string_view kHead = "Formats side by side:";
 constexpr std::string_view kNoInputs = "no format takes these inputs";
 constexpr std::string_view kBeyondLargestFile = "beyond the largest file";
-constexpr std::string_view kBeyondClassicStart =
-    "no page size holds it in a file below 999,999,999 bytes";
 
 // The columns of the text: the width of each, blanks before it included.
 constexpr int kFormatWidth = 6;  // left-aligned
@@ -118,7 +116,12 @@ std::string_view RowReason(const FormatComparison& row) {
   }
   // A cell that fits and still is not best: a format's lies beyond its largest file; the classic
   // estimate has none, and marks no cell whose file reaches its start value of the smallest file.
-  return RulesOf(row.format).hasLargestFile ? kBeyondLargestFile : kBeyondClassicStart;
+  if (RulesOf(row.format).hasLargestFile) {
+    return kBeyondLargestFile;
+  }
+  static const std::string beyondClassicStart =
+      "no page size holds it in a file below " + Grouped(kNoBestSize) + " bytes";
+  return beyondClassicStart;
 }
 
 std::string FaultJson(const FormatComparison& row) {
